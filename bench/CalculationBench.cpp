@@ -18,7 +18,7 @@ void Factors(BeamModel& m) {
     m.qk2MovingPercent = 70;
     m.gammaG = 1.15;
     m.gammaQ = 1.5;
-    m.designCode = kEurocode;
+    m.designCode = DesignCode::Eurocode;
 }
 
 /// Eurocode, 8 spans, 2 cantilevers, 50 distributed-load rows and 100 point

@@ -13,7 +13,7 @@ namespace {
 
 /// A simply supported 8 m span with a uniform design load w_d (N/mm) at 240
 /// stations and the deflection of a characteristic load g_k (N/mm).
-Session LoadedSpan(const char* key, const char* designCode, double designLoad, double permanentLoad) {
+Session LoadedSpan(const char* key, DesignCode designCode, double designLoad, double permanentLoad) {
     constexpr double L = 8000;
     constexpr int n = 240;
     Session s;
@@ -68,19 +68,19 @@ void RunSteel(benchmark::State& state, Session session, const char* expected) {
 // scan checks all 24 rows in full, station loops and deflections included,
 // and ends on HEM 1000.
 void BM_HemFullScanEurocode(benchmark::State& state) {
-    RunSteel(state, LoadedSpan("HEM", kEurocode, 6.25, 1000), "1000");
+    RunSteel(state, LoadedSpan("HEM", DesignCode::Eurocode, 6.25, 1000), "1000");
 }
 BENCHMARK(BM_HemFullScanEurocode)->Unit(benchmark::kMicrosecond);
 
 void BM_HemFullScanOldCode(benchmark::State& state) {
-    RunSteel(state, LoadedSpan("HEM", kLimitState, 6.25, 1000), "1000");
+    RunSteel(state, LoadedSpan("HEM", DesignCode::LimitState, 6.25, 1000), "1000");
 }
 BENCHMARK(BM_HemFullScanOldCode)->Unit(benchmark::kMicrosecond);
 
 // 700 kNm in S355: the search runs through the round tubes up to 457 × 12.5
 // (fy·1.2·W = 804 kNm; 457 × 10 gives 654 kNm), row 75 of 115.
 void BM_RoundTubeSearch(benchmark::State& state) {
-    RunSteel(state, LoadedSpan("RPPU", kEurocode, 87.5, 0), "457");
+    RunSteel(state, LoadedSpan("RPPU", DesignCode::Eurocode, 87.5, 0), "457");
 }
 BENCHMARK(BM_RoundTubeSearch)->Unit(benchmark::kMicrosecond);
 

@@ -31,7 +31,7 @@ Session CalculatedBeam(double span, double gk, double qk1, double loadWidth) {
     SelectQk2Category(m, 8);
     m.gammaG = m.userGammaG = 1.15;
     m.gammaQ = m.userGammaQ = 1.5;
-    m.designCode = kEurocode;
+    m.designCode = DesignCode::Eurocode;
     RunCalculation(s);
     return s;
 }

@@ -22,10 +22,6 @@ bool AnyPositive(const StationArray& a) {
     return std::any_of(a.begin(), a.end(), [](double v) { return v > 0; });
 }
 
-bool IsKnownCode(const std::string& code) {
-    return code == kEurocode || code == kPermissibleStress || code == kLimitState;
-}
-
 /// The load-duration classes that occur: a class is present when a load of
 /// that class has a positive lumped force somewhere (qk2 is never long-term).
 void NoteDurationClasses(const BeamModel& model, CalculationResults& r) {
@@ -79,15 +75,15 @@ void RunPasses(Session& session) {
     BeamModel& model = session.model;
     CalculationResults& r = session.results;
     const int first = model.isEurocode() ? 3 : 1;
-    r.lastDesignPass = model.designCode == kPermissibleStress ? 1
-                       : model.designCode == kLimitState  ? 2
+    r.lastDesignPass = model.designCode == DesignCode::PermissibleStress ? 1
+                       : model.designCode == DesignCode::LimitState  ? 2
                                                           : kPassCount;
     for (int pass = first; pass <= r.lastDesignPass; ++pass) {
         r.designPass = pass;
         SolvePass(model, r);
         FoldPassEnvelope(model, r);
         session.design.selection.reportText.clear();
-        if (model.designCode == kPermissibleStress) break;
+        if (model.designCode == DesignCode::PermissibleStress) break;
     }
 }
 
@@ -141,7 +137,7 @@ CalculationOutcome RunCalculation(Session& session) {
     // A KFI never derived (a factor pair outside the consequence classes on a
     // fresh model) is 1, as the passes take it; the basis text shows it too.
     if (model.kfi == 0) model.kfi = 1;
-    if (!IsKnownCode(model.designCode)) model.designCode = DesignCodeFromFactors(model.gammaG, model.gammaQ);
+    if (model.designCode == DesignCode::Unset) model.designCode = DesignCodeFromFactors(model.gammaG, model.gammaQ);
 
     session.modelChanged = 0;
     model.lastRunLoadWidth = model.loadWidth;
@@ -184,17 +180,18 @@ CalculationOutcome RunCalculation(Session& session) {
 
 std::string BuildCalculationBasis(const BeamModel& model, const CalculationResults& results) {
     std::string text;
-    const std::string& code = model.designCode;
+    const DesignCode code = model.designCode;
+    const std::string codeText = DesignCodeText(code);
     Line(text, "M/V-voimasuurekuvaajat laskettu alla luetelluista kuormitustapauksista ");
     Line(text, "Gk-kuormiin tulee sisällyttää rakenteiden oma paino ja muut pysyväisluonteiset kuormat. ");
     Line(text);
 
-    if (code == kLimitState) {
-        Line(text, "Kuormakertoimet " + code + "-tilamenettelyn mukaan.");
-    } else if (code == kEurocode) {
-        Line(text, "Kuormakertoimet " + code + "-menettelyn mukaan.");
-    } else if (code == kPermissibleStress) {
-        Line(text, "Kuormakertoimet " + code + "-jänn menettelyn mukaan.");
+    if (code == DesignCode::LimitState) {
+        Line(text, "Kuormakertoimet " + codeText + "-tilamenettelyn mukaan.");
+    } else if (code == DesignCode::Eurocode) {
+        Line(text, "Kuormakertoimet " + codeText + "-menettelyn mukaan.");
+    } else if (code == DesignCode::PermissibleStress) {
+        Line(text, "Kuormakertoimet " + codeText + "-jänn menettelyn mukaan.");
         Line(text, "  1.0Gk + 1.0Qk1 + 1.0Qk2  ");
         Line(text);
         Line(text, " M/V-arvot laskettu suoraan annetuilla Gk/Qk-kuormilla ilman kuorman "
@@ -202,10 +199,10 @@ std::string BuildCalculationBasis(const BeamModel& model, const CalculationResul
         Line(text);
         Line(text, "Näillä arvoilla ei voida suorittaa rakenteiden mitoitusta Eurokoodin mukaan!");
     } else {
-        Line(text, "Kuormakertoimet " + code);
+        Line(text, "Kuormakertoimet " + codeText);
     }
 
-    if (code == kLimitState) {
+    if (code == DesignCode::LimitState) {
         Line(text, "Min/Max-rasituskuviot kertoimilla 1.2 tai 0.9 ja 1.6 (B1 murtorajatila).");
         Line(text, "Mitoitus suoritetaan RakMk B1 (1998), B7 (1996) ja B10 (2001) mukaan.");
         Line(text, "Näillä arvoilla ei suoriteta rakenteiden mitoitusta Eurokoodin mukaan.");
@@ -214,14 +211,14 @@ std::string BuildCalculationBasis(const BeamModel& model, const CalculationResul
         Line(text, "  0.90Gk");
         Line(text);
     }
-    if (code == kEurocode) EurocodeCombinationLines(text, model);
+    if (code == DesignCode::Eurocode) EurocodeCombinationLines(text, model);
 
     Line(text, "- Qk1-kuorma käsitellään aina kokonaisuudessaa liikkuvana kuormana.(kentittäin On/Off) ");
     Line(text, "- Qk2-kuormasta haluttu osa (tässä olet määrittänyt " +
                    std::to_string(model.qk2FixedPercent) + "% ) voidaan käsitellä kiinteänä kuormana.");
     if (results.hasQ1 != 1 && results.hasQ2 != 1)
         Line(text, "Et ole antanut muuttuvia hyötykuormia (Qk1/Qk2)! Onko kuormitus annettu oikein?");
-    if (code == kEurocode) {
+    if (code == DesignCode::Eurocode) {
         if (results.hasG != 1)
             Line(text, "Et ole antanut pysyviä G-kuormia! Käytännön rakenteissa on aina rakenteiden "
                        "omaa painoa! ");

@@ -327,7 +327,7 @@ bool DurationClassPresent(const CalculationResults& r, int c) {
 }
 
 void CombineNationalCode(const BeamModel& model, CalculationResults& r) {
-    const bool limitState = model.designCode == kLimitState;
+    const bool limitState = model.designCode == DesignCode::LimitState;
     const PassEnvelope& p1 = r.passEnvelope[1];
     const PassEnvelope& p2 = limitState ? r.passEnvelope[2] : r.passEnvelope[1];
     const int n = r.stationCount;

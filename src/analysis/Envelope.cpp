@@ -308,8 +308,8 @@ void FoldPassEnvelope(BeamModel& model, CalculationResults& results) {
     // the run into the permissible-stress method.
     results.loadRatioFactor = 1;
     const bool nationalPass = results.designPass == 1 || results.designPass == 2;
-    if (nationalPass && model.gammaG == 1 && model.gammaQ == 1) model.designCode = kPermissibleStress;
-    if (model.designCode == kPermissibleStress)
+    if (nationalPass && model.gammaG == 1 && model.gammaQ == 1) model.designCode = DesignCode::PermissibleStress;
+    if (model.designCode == DesignCode::PermissibleStress)
         results.loadRatioFactor = LoadRatioFactor(model, results, imposed);
 
     FoldReactions(model, results);

@@ -90,7 +90,7 @@ bool ApplyTimberOptions(const CommandOptions& o, Session& session, std::string& 
                 sel.oldDurationIndex = letter[0] - 'a';
                 found = true;
             }
-            if (!found) return Refuse(err, "--duration takes A, B or C under " + session.model.designCode);
+            if (!found) return Refuse(err, std::string("--duration takes A, B or C under ") + DesignCodeText(session.model.designCode));
         }
     } else if (!eurocode) {
         sel.oldDurationLetter = "B";
@@ -221,7 +221,7 @@ json SteelJson(const Session& s) {
     const DesignSelection& sel = d.selection;
     json j;
     j["familyKey"] = sel.familyKey;
-    j["designCode"] = m.designCode;
+    j["designCode"] = DesignCodeText(m.designCode);
     j["fy"] = sel.fy;
     j["deflectionDivisor"] = sel.deflectionDivisor;
     j["section"] = {{"width", sel.width}, {"height", sel.height}, {"wallThickness", sel.wallThickness}};
@@ -287,7 +287,7 @@ json TimberJson(const Session& s) {
     const CalculationResults& r = s.results;
     json j;
     j["familyKey"] = sel.familyKey;
-    j["designCode"] = m.designCode;
+    j["designCode"] = DesignCodeText(m.designCode);
     if (IsLogKey(sel.familyKey))
         j["section"] = {{"N", sel.logCount}, {"D", sel.logDiameter}};
     else

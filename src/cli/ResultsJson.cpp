@@ -78,7 +78,7 @@ json ResultsToJson(const Session& session, bool withCases) {
     const BeamModel& m = session.model;
     const CalculationResults& r = session.results;
     json j;
-    j["designCode"] = m.designCode;
+    j["designCode"] = DesignCodeText(m.designCode);
     j["kfi"] = static_cast<double>(m.kfi);
     j["consequenceClass"] = m.consequenceClass;
     j["reliabilityClass"] = m.reliabilityClass;

@@ -95,7 +95,7 @@ std::vector<DeflectionRow> PrintedDeflectionRows(const Session& session) {
     if (m.isEurocode())
         kinds = {DeflectionRow::Kind::Instantaneous,
                  timber ? DeflectionRow::Kind::Final : DeflectionRow::Kind::Frequent};
-    else if (timber || m.designCode != kPermissibleStress)
+    else if (timber || m.designCode != DesignCode::PermissibleStress)
         kinds = {DeflectionRow::Kind::Instantaneous};
 
     const double divisor = EffectiveDeflectionDivisor(session.design.selection);

@@ -31,10 +31,17 @@ struct PointLoadRow {
     double qk2Share() const { return Qk2 > 0 ? 100.0 * Qk2 / (Qk1 + Qk2) : 0.0; }
 };
 
-/// The literals of the design methods.
-inline constexpr const char* kEurocode = "Eurokoodi";
-inline constexpr const char* kPermissibleStress = "SALL";
-inline constexpr const char* kLimitState = "RAJA";
+/// The design method that the partial-factor pair selects: the Eurocode, or
+/// the permissible-stress or limit-state method of the older national codes.
+/// `Unset` is a beam that no calculation has prepared yet.
+enum class DesignCode { Unset, Eurocode, PermissibleStress, LimitState };
+
+/// The method's own literal, as files and texts carry it: "Eurokoodi",
+/// "SALL", "RAJA"; empty for `Unset`.
+const char* DesignCodeText(DesignCode code);
+
+/// The method named by `text`; `Unset` for any other text.
+DesignCode DesignCodeFromText(const std::string& text);
 
 /// The literals of the imposed-load duration classes (the permanent class has none).
 inline constexpr const char* kLongTerm = "Pitkäaikainen";
@@ -90,7 +97,7 @@ struct BeamModel {
     double gammaQ = 0;
     double userGammaG = 0;
     double userGammaQ = 0;
-    std::string designCode;
+    DesignCode designCode = DesignCode::Unset;
     float kfi = 0;
     std::string consequenceClass;
     std::string reliabilityClass;
@@ -99,7 +106,7 @@ struct BeamModel {
     float codeFamily = 0;         // 2 Eurocode factors, 1 the national methods
     float lastRunCodeFamily = 0;
 
-    bool isEurocode() const { return designCode == kEurocode; }
+    bool isEurocode() const { return designCode == DesignCode::Eurocode; }
     bool englishReport() const { return reportLanguage == "englanti"; }
 };
 

@@ -83,10 +83,10 @@ void ReapplyCategories(BeamModel& model) {
     if (auto row = FindQk2Category(model.qk2Category)) SelectQk2Category(model, *row);
 }
 
-std::string DesignCodeFromFactors(double gammaG, double gammaQ) {
-    if (SameFactor(gammaG, 1.0) && SameFactor(gammaQ, 1.0)) return kPermissibleStress;
-    if (SameFactor(gammaG, 1.2) && SameFactor(gammaQ, 1.6)) return kLimitState;
-    return kEurocode;
+DesignCode DesignCodeFromFactors(double gammaG, double gammaQ) {
+    if (SameFactor(gammaG, 1.0) && SameFactor(gammaQ, 1.0)) return DesignCode::PermissibleStress;
+    if (SameFactor(gammaG, 1.2) && SameFactor(gammaQ, 1.6)) return DesignCode::LimitState;
+    return DesignCode::Eurocode;
 }
 
 std::optional<std::string> CategoryRefusal(const BeamModel& model) {

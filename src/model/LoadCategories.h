@@ -47,7 +47,7 @@ void ReapplyCategories(BeamModel& model);
 /// The design method chosen by the factor pair, as the distributed-loads
 /// window's "&Laske" decides it: 1 and 1 give "SALL", 1.2 with 1.6 "RAJA",
 /// everything else "Eurokoodi".
-std::string DesignCodeFromFactors(double gammaG, double gammaQ);
+DesignCode DesignCodeFromFactors(double gammaG, double gammaQ);
 
 /// The refusal that stops a calculation started from the distributed-loads
 /// window (the same category for both loads, or two instantaneous loads), or

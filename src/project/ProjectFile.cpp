@@ -223,7 +223,7 @@ std::string ProjectBytes(const BeamModel& m, const CalculationResults& r) {
         .text(m.qk1Category)
         .text(m.qk2Category)
         .real(m.kcr)
-        .text(m.designCode)
+        .text(DesignCodeText(m.designCode))
         .end();
     return w.bytes();
 }
@@ -493,7 +493,7 @@ RunCounts ReadRecords(RecordReader& in, BeamModel& m) {
     m.qk1Category = in.text();
     m.qk2Category = in.text();
     m.kcr = in.single();
-    m.designCode = in.text();
+    m.designCode = DesignCodeFromText(in.text());
     in.finish();
     return run;
 }

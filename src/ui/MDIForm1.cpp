@@ -216,7 +216,7 @@ void MDIForm1::runCalculation() {
     BeamModel& model = session_.model;
     // A beam calculated before any load window chose the method gets the
     // method of its factor pair rather than none.
-    if (model.designCode.empty()) model.designCode = DesignCodeFromFactors(model.gammaG, model.gammaQ);
+    if (model.designCode == DesignCode::Unset) model.designCode = DesignCodeFromFactors(model.gammaG, model.gammaQ);
     const CalculationOutcome outcome = RunCalculation(session_);
     for (const std::string& warning : outcome.warnings) messages_.inform(FromUtf8(warning));
     if (raskuviot_) raskuviot_->showResults();

@@ -67,7 +67,7 @@ public:
         return *this;
     }
     /// Design method and partial factors (also sets userGammaG/userGammaQ).
-    BeamBuilder& Code(const std::string& designCode, double gammaG, double gammaQ, float kfi = 1) {
+    BeamBuilder& Code(DesignCode designCode, double gammaG, double gammaQ, float kfi = 1) {
         designCode_ = designCode;
         gammaG_ = gammaG;
         gammaQ_ = gammaQ;
@@ -140,7 +140,7 @@ private:
     DistributedLoadRow uniformLoad_;
     std::vector<PointLoadRow> points_;
     int fixedPercent_ = 0;
-    std::string designCode_ = kPermissibleStress;
+    DesignCode designCode_ = DesignCode::PermissibleStress;
     double gammaG_ = 1, gammaQ_ = 1;
     float kfi_ = 1;
 };

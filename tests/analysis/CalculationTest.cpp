@@ -126,7 +126,7 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
     return out;
 }
 
-BeamModel BasisModel(const char* code, double gammaG, float kfi, double psi1, double psi2, int fixed) {
+BeamModel BasisModel(DesignCode code, double gammaG, float kfi, double psi1, double psi2, int fixed) {
     BeamModel m;
     m.designCode = code;
     m.gammaG = gammaG;
@@ -146,7 +146,7 @@ CalculationResults Flags(int g, int q1, int q2) {
 }
 
 TEST(CalculationBasis, EurocodeConsequenceClass2) {
-    const std::string text = BuildCalculationBasis(BasisModel(kEurocode, 1.15, 1.0f, 0.7, 0.7, 0), Flags(1, 1, 0));
+    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.15, 1.0f, 0.7, 0.7, 0), Flags(1, 1, 0));
     const std::vector<std::string> expected = Join({kHeader, {
         "Kuormakertoimet Eurokoodi-menettelyn mukaan.",
         "Seuraamus-/luotettavuusluokka CC2/RC2 (Kfi=1.0) Keskisuuret seuraamukset ",
@@ -170,7 +170,7 @@ TEST(CalculationBasis, EurocodeConsequenceClass2) {
 }
 
 TEST(CalculationBasis, EurocodeConsequenceClass1WithWindAndNoPermanentLoad) {
-    const std::string text = BuildCalculationBasis(BasisModel(kEurocode, 1.04, 0.9f, 0.7, 0.6, 20), Flags(0, 1, 1));
+    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.04, 0.9f, 0.7, 0.6, 20), Flags(0, 1, 1));
     const std::vector<std::string> expected = Join({kHeader, {
         "Kuormakertoimet Eurokoodi-menettelyn mukaan.",
         "Seuraamus-/luotettavuusluokka CC1/RC1 (Kfi=0.9) Vähäiset seuraamukset",
@@ -194,7 +194,7 @@ TEST(CalculationBasis, EurocodeConsequenceClass1WithWindAndNoPermanentLoad) {
 }
 
 TEST(CalculationBasis, EurocodeConsequenceClass3WithoutImposedLoad) {
-    const std::string text = BuildCalculationBasis(BasisModel(kEurocode, 1.27, 1.1f, 0.7, 0.0, 0), Flags(1, 0, 0));
+    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.27, 1.1f, 0.7, 0.0, 0), Flags(1, 0, 0));
     const std::vector<std::string> expected = Join({kHeader, {
         "Kuormakertoimet Eurokoodi-menettelyn mukaan.",
         "Seuraamus-/luotettavuusluokka CC3/RC3 (Kfi=1.1) Suuret seuraamukset",
@@ -219,7 +219,7 @@ TEST(CalculationBasis, EurocodeConsequenceClass3WithoutImposedLoad) {
 }
 
 TEST(CalculationBasis, PermissibleStress) {
-    const std::string text = BuildCalculationBasis(BasisModel(kPermissibleStress, 1, 1.0f, 0.7, 0.7, 30), Flags(1, 0, 0));
+    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::PermissibleStress, 1, 1.0f, 0.7, 0.7, 30), Flags(1, 0, 0));
     const std::vector<std::string> expected = Join({kHeader, {
         "Kuormakertoimet SALL-jänn menettelyn mukaan.",
         "  1.0Gk + 1.0Qk1 + 1.0Qk2  ",
@@ -235,7 +235,7 @@ TEST(CalculationBasis, PermissibleStress) {
 }
 
 TEST(CalculationBasis, LimitState) {
-    const std::string text = BuildCalculationBasis(BasisModel(kLimitState, 1.2, 1.0f, 0.7, 0.7, 100), Flags(1, 0, 1));
+    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::LimitState, 1.2, 1.0f, 0.7, 0.7, 100), Flags(1, 0, 1));
     const std::vector<std::string> expected = Join({kHeader, {
         "Kuormakertoimet RAJA-tilamenettelyn mukaan.",
         "Min/Max-rasituskuviot kertoimilla 1.2 tai 0.9 ja 1.6 (B1 murtorajatila).",
@@ -254,12 +254,12 @@ TEST(CalculationBasis, LimitState) {
 /// The class line has its own bounds; a factor between them writes none.
 TEST(CalculationBasis, ClassLineOnlyWithinItsBounds) {
     for (double g : {1.0, 1.03}) {
-        const std::string text = BuildCalculationBasis(BasisModel(kEurocode, g, 1.0f, 0.7, 0.7, 0), Flags(1, 1, 0));
+        const std::string text = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, g, 1.0f, 0.7, 0.7, 0), Flags(1, 1, 0));
         EXPECT_EQ(text.find("Seuraamus-/luotettavuusluokka"), std::string::npos) << g;
     }
-    const std::string cc2 = BuildCalculationBasis(BasisModel(kEurocode, 1.2, 1.0f, 0.7, 0.7, 0), Flags(1, 1, 0));
+    const std::string cc2 = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.2, 1.0f, 0.7, 0.7, 0), Flags(1, 1, 0));
     EXPECT_NE(cc2.find("CC2/RC2"), std::string::npos);
-    const std::string cc1 = BuildCalculationBasis(BasisModel(kEurocode, 1.1, 0.9f, 0.7, 0.7, 0), Flags(1, 1, 0));
+    const std::string cc1 = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.1, 0.9f, 0.7, 0.7, 0), Flags(1, 1, 0));
     EXPECT_NE(cc1.find("CC1/RC1"), std::string::npos);
 }
 
@@ -267,7 +267,7 @@ TEST(CalculationBasis, ClassLineOnlyWithinItsBounds) {
 /// and only that one.
 TEST(CalculationBasis, ClassLineAgreesWithTheClassOfTheRun) {
     for (double g : {1.265, 1.268}) {
-        const std::string text = BuildCalculationBasis(BasisModel(kEurocode, g, 1.1f, 0.7, 0.7, 0), Flags(1, 1, 0));
+        const std::string text = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, g, 1.1f, 0.7, 0.7, 0), Flags(1, 1, 0));
         EXPECT_NE(text.find("CC3/RC3 (Kfi=1.1)"), std::string::npos) << g;
         EXPECT_EQ(text.find("CC2/RC2"), std::string::npos) << g;
     }
@@ -538,7 +538,7 @@ TEST(RunCalculation, SameCategoryWarnsAndStillCalculates) {
 TEST(RunCalculation, PermissibleStressLoadRatioFactor) {
     Session permanent = Beam({5000}, 1, 0, 0, 1, 1);
     RunCalculation(permanent);
-    EXPECT_EQ(permanent.model.designCode, kPermissibleStress);
+    EXPECT_EQ(permanent.model.designCode, DesignCode::PermissibleStress);
     EXPECT_EQ(permanent.results.lastDesignPass, 1);
     EXPECT_NEAR(permanent.results.loadRatioFactor, 0.75, 1e-12);
     Session imposed = Beam({5000}, 0, 2, 0, 1, 1);
@@ -553,7 +553,7 @@ TEST(RunCalculation, LimitStateTakesTheWorseOfBothPasses) {
     Session s = Beam({5000}, 1, 2, 0, 1.2, 1.6);
     RunCalculation(s);
     const CalculationResults& r = s.results;
-    ASSERT_EQ(s.model.designCode, kLimitState);
+    ASSERT_EQ(s.model.designCode, DesignCode::LimitState);
     const double L2 = 5000.0 * 5000.0 / 8;
     const std::size_t mid = static_cast<std::size_t>(StationAt(r, 2500));
     EXPECT_NEAR(r.envelope.momentMax[mid], (1.2 + 1.6 * 2) * L2, 1.0);
@@ -594,7 +594,7 @@ TEST(RunCalculation, PassesNotRunKeepTheirEarlierResults) {
     RunCalculation(s);
     const PassEnvelope eurocodePass4 = s.results.passEnvelope[4];
     s.model.gammaG = s.model.gammaQ = 1;
-    s.model.designCode = kPermissibleStress;
+    s.model.designCode = DesignCode::PermissibleStress;
     RunCalculation(s);
     EXPECT_EQ(s.results.passEnvelope[4].stations.momentMax, eurocodePass4.stations.momentMax);
     EXPECT_EQ(s.results.passEnvelope[4].reactionMax, eurocodePass4.reactionMax);
@@ -606,9 +606,9 @@ TEST(RunCalculation, PassesNotRunKeepTheirEarlierResults) {
 /// method when the unit-load pass sets γQ to 1.
 TEST(RunCalculation, EurocodeWithUnitPermanentFactorStaysEurocode) {
     Session s = Beam({5000}, 1, 2, 0, 1.0, 1.5);
-    ASSERT_EQ(s.model.designCode, kEurocode);
+    ASSERT_EQ(s.model.designCode, DesignCode::Eurocode);
     RunCalculation(s);
-    EXPECT_EQ(s.model.designCode, kEurocode);
+    EXPECT_EQ(s.model.designCode, DesignCode::Eurocode);
     EXPECT_EQ(s.results.lastDesignPass, 8);
     EXPECT_GT(s.results.governingMomentByClass[kMediumTermClass], 0.0);
 }

@@ -27,7 +27,7 @@ protected:
         model.supportPositions[1] = 0;
         model.supportPositions[2] = 3000;
         model.totalLength = 3000;
-        model.designCode = kEurocode;
+        model.designCode = DesignCode::Eurocode;
         model.kfi = 1.0f;
         results.stationX = {0, 1000, 2000, 3000};
         results.stationCount = 3;
@@ -312,7 +312,7 @@ TEST_F(HandPasses, ClassExtremesFromClassEnvelopes) {
 /// The national methods: pass 1, or the worse of passes 1 and 2, with the
 /// companions replaced by absolute values of the governing pass.
 TEST_F(HandPasses, LimitStateTakesTheWorseOfBothPasses) {
-    model.designCode = kLimitState;
+    model.designCode = DesignCode::LimitState;
     SetPass(1, {0, 10, -5, 0}, {0, 8, -9, 0});
     SetPass(2, {0, 7, -2, 0}, {0, 6, -12, 0});
     results.passEnvelope[1].stations.shearMax = {0, 3, 4, 0};
@@ -344,7 +344,7 @@ TEST_F(HandPasses, LimitStateTakesTheWorseOfBothPasses) {
 }
 
 TEST_F(HandPasses, PermissibleStressCompanionsAreAbsoluteAtEveryStation) {
-    model.designCode = kPermissibleStress;
+    model.designCode = DesignCode::PermissibleStress;
     SetPass(1, {0, 10, 4, 0}, {0, 8, -9, 0}, 0.5);
     results.passEnvelope[1].stations.shearMax = {0, 3, 2, 1};
     results.passEnvelope[1].stations.shearMin = {0, -6, -1, -4};

@@ -124,7 +124,7 @@ class PermanentOnlyPass : public TwoSpanPass, public ::testing::WithParamInterfa
 
 TEST_P(PermanentOnlyPass, EnvelopesEqualThePermanentCase) {
     Load(GetParam());
-    beam.model.designCode = kEurocode;
+    beam.model.designCode = DesignCode::Eurocode;
     beam.results.passHasQ1 = 0;
     beam.results.passHasQ2 = 0;
     beam.results.cases.Q2Fixed = beam.OneSpan(1, q);
@@ -144,14 +144,14 @@ TEST_P(PermanentOnlyPass, EnvelopesEqualThePermanentCase) {
         EXPECT_DOUBLE_EQ(beam.results.reactionMin[s], G().reaction[s]);
     }
     EXPECT_EQ(beam.results.loadRatioFactor, 1.0);
-    EXPECT_EQ(beam.model.designCode, kEurocode);
+    EXPECT_EQ(beam.model.designCode, DesignCode::Eurocode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes3To5, PermanentOnlyPass, ::testing::Values(3, 4, 5));
 
 TEST_F(TwoSpanPass, ImposedOnlyPassStartsFromZero) {
     Load(6);
-    beam.model.designCode = kEurocode;
+    beam.model.designCode = DesignCode::Eurocode;
     beam.results.hasG = 0;  // the solver forces it off in passes 6 and 7
     FoldPassEnvelope(beam.model, beam.results);
     const auto& e = beam.results.envelope;
@@ -176,7 +176,7 @@ class LoadRatioFactor : public ::testing::TestWithParam<RatioCase> {};
 TEST_P(LoadRatioFactor, SmallestOfMomentShearAndLoadShares) {
     const RatioCase& c = GetParam();
     TwoSpanBeam beam;
-    beam.model.designCode = kPermissibleStress;
+    beam.model.designCode = DesignCode::PermissibleStress;
     auto& r = beam.results;
     r.designPass = 1;
     r.hasG = c.g > 0 ? 1 : 0;
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
 /// factored as the pass factors the loads of the beam.
 struct SupportLoadCase {
     const char* name;
-    const char* code;
+    DesignCode code;
     int pass;
     double gammaG, gammaQ;
     double expectedMax, expectedMin;  // added to reactions of 0
@@ -246,22 +246,22 @@ TEST_P(PointLoadOnSupport, AddsToTheReactionEnvelope) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllPasses, PointLoadOnSupport,
-    ::testing::Values(SupportLoadCase{"Sall", kPermissibleStress, 1, 1.0, 1.0, 3500, 1000},
-                      SupportLoadCase{"RajaPass1", kLimitState, 1, 1.2, 1.6, 1200 + 4000, 1200},
-                      SupportLoadCase{"RajaPass2", kLimitState, 2, 0.9, 1.6, 900 + 4000, 900},
-                      SupportLoadCase{"Eurocode3", kEurocode, 3, 0.9, 1.5, 900, 900},
-                      SupportLoadCase{"Eurocode4", kEurocode, 4, 1.35, 1.5, 1350, 1350},
-                      SupportLoadCase{"Eurocode5", kEurocode, 5, 1.15, 1.5, 1150, 1150},
-                      SupportLoadCase{"Eurocode6", kEurocode, 6, 1.15, 1.5, 3000, 0},
-                      SupportLoadCase{"Eurocode7", kEurocode, 7, 1.15, 1.5, 750, 0},
-                      SupportLoadCase{"Eurocode8", kEurocode, 8, 1.15, 1.0, 0, 0}),
+    ::testing::Values(SupportLoadCase{"Sall", DesignCode::PermissibleStress, 1, 1.0, 1.0, 3500, 1000},
+                      SupportLoadCase{"RajaPass1", DesignCode::LimitState, 1, 1.2, 1.6, 1200 + 4000, 1200},
+                      SupportLoadCase{"RajaPass2", DesignCode::LimitState, 2, 0.9, 1.6, 900 + 4000, 900},
+                      SupportLoadCase{"Eurocode3", DesignCode::Eurocode, 3, 0.9, 1.5, 900, 900},
+                      SupportLoadCase{"Eurocode4", DesignCode::Eurocode, 4, 1.35, 1.5, 1350, 1350},
+                      SupportLoadCase{"Eurocode5", DesignCode::Eurocode, 5, 1.15, 1.5, 1150, 1150},
+                      SupportLoadCase{"Eurocode6", DesignCode::Eurocode, 6, 1.15, 1.5, 3000, 0},
+                      SupportLoadCase{"Eurocode7", DesignCode::Eurocode, 7, 1.15, 1.5, 750, 0},
+                      SupportLoadCase{"Eurocode8", DesignCode::Eurocode, 8, 1.15, 1.0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PassDeflection, PermanentPlusEveryUnfavourableImposedValue) {
     TwoSpanBeam beam;
     auto& r = beam.results;
     r.designPass = 1;
-    beam.model.designCode = kLimitState;
+    beam.model.designCode = DesignCode::LimitState;
     r.hasG = 1;
     r.passHasQ1 = 1;
     r.cases.G = beam.BothSpans(g);
@@ -283,7 +283,7 @@ TEST(PassDeflection, ImposedPassesCarryNoPermanentDeflection) {
     TwoSpanBeam beam;
     auto& r = beam.results;
     r.designPass = 6;
-    beam.model.designCode = kEurocode;
+    beam.model.designCode = DesignCode::Eurocode;
     r.passHasQ1 = 1;
     r.cases.G = beam.BothSpans(g);
     r.cases.G.deflection = {0, 10, 12, 0, 0, 0, 0, 0, 0, 1, 2};
@@ -299,7 +299,7 @@ TEST(PassDeflection, UnitLoadPassKeepsEachMembersOwnDeflection) {
     TwoSpanBeam beam;
     auto& r = beam.results;
     r.designPass = 8;
-    beam.model.designCode = kEurocode;
+    beam.model.designCode = DesignCode::Eurocode;
     beam.model.gammaG = 1;  // a chosen γG of 1 with the unit loads' γQ of 1
     beam.model.gammaQ = 1;
     r.passHasQ1 = 1;
@@ -313,7 +313,7 @@ TEST(PassDeflection, UnitLoadPassKeepsEachMembersOwnDeflection) {
     EXPECT_NEAR(r.deflectionByPass[8][2], 0.008, 1e-12);
     EXPECT_EQ(r.passEnvelope[7].stations.momentMax, before.stations.momentMax);
     // The unit-load factors never turn a Eurocode run into the permissible-stress method.
-    EXPECT_EQ(beam.model.designCode, kEurocode);
+    EXPECT_EQ(beam.model.designCode, DesignCode::Eurocode);
     EXPECT_EQ(r.loadRatioFactor, 1.0);
 }
 

@@ -427,7 +427,7 @@ TEST_P(Equilibrium, ReactionsBalanceTheLoadsOfEveryCase) {
     for (int pass : {1, 3, 6, 7, 8}) {
         BeamBuilder builder = GetParam().beam();
         builder.Qk2FixedPercent(40);
-        const Solved s = Solve(builder.Code(pass == 1 ? kPermissibleStress : kEurocode, 1.15, 1.5), pass);
+        const Solved s = Solve(builder.Code(pass == 1 ? DesignCode::PermissibleStress : DesignCode::Eurocode, 1.15, 1.5), pass);
         SCOPED_TRACE("pass " + std::to_string(pass));
         ExpectEquilibrium(s.model, s.results);
     }
@@ -545,7 +545,7 @@ TEST(SolverDeflections, CantileverTipIncludesTheRotationOfTheSpan) {
 
 struct PassCase {
     int pass;
-    const char* code;
+    DesignCode code;
     double gMomentFactor;   // G case moment / characteristic G moment
     double q1MomentFactor;  // moving span case / characteristic qk1 moment
     double gammaG;          // model.gammaG after the pass
@@ -582,18 +582,18 @@ INSTANTIATE_TEST_SUITE_P(
     Passes, PassSetUp,
     ::testing::Values(
         // SALL / RAJA: γG·G, moving γQ·(Q1 + 0.7·Q2), fixed γQ·0.3·Q2.
-        PassCase{1, kLimitState, 1.265, 1.5 * (3 + 0.7), 1.265, 1.5},
-        PassCase{2, kLimitState, 0.9, 1.5 * (3 + 0.7), 0.9, 1.5},
-        PassCase{3, kEurocode, 0.9, 0, 0.9, 1.5},
-        PassCase{4, kEurocode, 1.35 * 1.1, 0, 1.35 * 1.1, 1.5},
-        PassCase{5, kEurocode, 1.265, 0, 1.265, 1.5},
-        PassCase{6, kEurocode, 0, 1.5 * 3, 1.265, 1.5},
-        PassCase{7, kEurocode, 0, 1.5 * 0.7, 1.265, 1.5}),
+        PassCase{1, DesignCode::LimitState, 1.265, 1.5 * (3 + 0.7), 1.265, 1.5},
+        PassCase{2, DesignCode::LimitState, 0.9, 1.5 * (3 + 0.7), 0.9, 1.5},
+        PassCase{3, DesignCode::Eurocode, 0.9, 0, 0.9, 1.5},
+        PassCase{4, DesignCode::Eurocode, 1.35 * 1.1, 0, 1.35 * 1.1, 1.5},
+        PassCase{5, DesignCode::Eurocode, 1.265, 0, 1.265, 1.5},
+        PassCase{6, DesignCode::Eurocode, 0, 1.5 * 3, 1.265, 1.5},
+        PassCase{7, DesignCode::Eurocode, 0, 1.5 * 0.7, 1.265, 1.5}),
     [](const auto& info) { return "Pass" + std::to_string(info.param.pass); });
 
 TEST(PassSetUp, FixedShareOfQk2InPassSeven) {
     const double L = 5000;
-    const Solved s = Solve(BeamBuilder().Spans({L}).Uniform(2, 3, 1).Qk2FixedPercent(30).Code(kEurocode, 1.15, 1.5), 7);
+    const Solved s = Solve(BeamBuilder().Spans({L}).Uniform(2, 3, 1).Qk2FixedPercent(30).Code(DesignCode::Eurocode, 1.15, 1.5), 7);
     const int mid = StationAt(s.results, L / 2);
     ASSERT_TRUE(s.cases().Q2Fixed.solved);
     EXPECT_NEAR(s.cases().Q2Fixed.moment[mid], 1.5 * 0.3 * L * L / 8, 1e-6 * L * L);
@@ -602,7 +602,7 @@ TEST(PassSetUp, FixedShareOfQk2InPassSeven) {
 }
 
 TEST(PassSetUp, PassEightPutsAUnitLoadAtEveryMidspanAndTip) {
-    const Solved s = Solve(BeamBuilder().LeftCantilever(1000).Spans({4000, 6000}).RightCantilever(1200).Uniform(2, 3).Code(kEurocode, 1.15, 1.5), 8);
+    const Solved s = Solve(BeamBuilder().LeftCantilever(1000).Spans({4000, 6000}).RightCantilever(1200).Uniform(2, 3).Code(DesignCode::Eurocode, 1.15, 1.5), 8);
     const CalculationResults& r = s.results;
     EXPECT_DOUBLE_EQ(s.model.gammaQ, 1.0);
     EXPECT_DOUBLE_EQ(SumOf(r.elementQ1), 4 * 1000.0);
@@ -629,7 +629,7 @@ TEST(SolverLargestModel, EightSpansTwoCantileversFiftyRowsHundredPointLoads) {
         builder.Point(std::round(total * (i + 0.5) / 98.0), 1 + i % 4, i % 3, (i % 5) * 0.5);
     builder.Point(0, 2, 1, 1).Point(1300, 2, 1, 1);  // at the free end and on a support
     for (int pass : {1, 3, 4, 5, 6, 7, 8}) {
-        BeamModel model = builder.Code(pass == 1 ? kPermissibleStress : kEurocode, 1.15, 1.5).Build();
+        BeamModel model = builder.Code(pass == 1 ? DesignCode::PermissibleStress : DesignCode::Eurocode, 1.15, 1.5).Build();
         ASSERT_EQ(model.pointLoadCount, kMaxPointLoads);
         ASSERT_EQ(model.pointCount, kMaxDistributedRows);
         CalculationResults results;

@@ -25,7 +25,7 @@ struct OneSpan {
 inline Session EurocodeOneSpan(const OneSpan& b = {}) {
     Session s;
     BeamModel& m = s.model;
-    m.designCode = kEurocode;
+    m.designCode = DesignCode::Eurocode;
     m.memberLengths[1] = b.L;
     ApplySpanGeometry(m);
     m.loadWidth = b.loadWidth;

@@ -43,10 +43,10 @@ TEST(LoadCategoriesTest, ReapplyRestoresFactorsFromTexts) {
 }
 
 TEST(LoadCategoriesTest, FactorPairSelectsTheDesignMethod) {
-    EXPECT_EQ(DesignCodeFromFactors(1.0, 1.0), kPermissibleStress);
-    EXPECT_EQ(DesignCodeFromFactors(1.2, 1.6), kLimitState);
-    EXPECT_EQ(DesignCodeFromFactors(1.15, 1.5), kEurocode);
-    EXPECT_EQ(DesignCodeFromFactors(0.9, 1.6), kEurocode);
+    EXPECT_EQ(DesignCodeFromFactors(1.0, 1.0), DesignCode::PermissibleStress);
+    EXPECT_EQ(DesignCodeFromFactors(1.2, 1.6), DesignCode::LimitState);
+    EXPECT_EQ(DesignCodeFromFactors(1.15, 1.5), DesignCode::Eurocode);
+    EXPECT_EQ(DesignCodeFromFactors(0.9, 1.6), DesignCode::Eurocode);
 }
 
 TEST(LoadCategoriesTest, RefusesSameCategoryAndTwoInstantaneousLoads) {

@@ -116,7 +116,7 @@ Session OneSpanSession() {
     m.qk2FixedPercent = 0;
     m.qk2MovingPercent = 100;
     m.kcr = 0.67f;
-    m.designCode = kEurocode;
+    m.designCode = DesignCode::Eurocode;
     s.results.stationCount = 14;
     s.results.solvedSpanCount = 1;
     return s;
@@ -281,7 +281,7 @@ Session FullTablesSession() {
     m.qk2FixedPercent = 30;
     m.qk2MovingPercent = 70;
     m.kcr = 1.0f;
-    m.designCode = kEurocode;
+    m.designCode = DesignCode::Eurocode;
     m.startFixed = 0;
     m.endFixed = 0;
     s.results.stationCount = 345;
@@ -311,7 +311,7 @@ Session NationalMethodSession() {
     Session s = OneSpanSession();
     s.model.gammaG = 1.2;
     s.model.gammaQ = 1.6;
-    s.model.designCode = kLimitState;
+    s.model.designCode = DesignCode::LimitState;
     s.model.kcr = 1.0f;
     return s;
 }
@@ -797,17 +797,17 @@ struct ExampleCounts {
     int spanCount;
     int pointCount;
     int pointLoadCount;
-    const char* designCode;
+    DesignCode designCode;
 };
 
 TEST(ProjectExamplesTest, EveryExampleReadsWithConsistentGeometry) {
     const std::map<std::string, ExampleCounts> expected{
-        {"floor-joist.RKS", {1, 2, 0, kEurocode}},
-        {"three-span-snow.RKS", {3, 2, 0, kEurocode}},
-        {"two-span-point-loads.RKS", {2, 2, 3, kEurocode}},
-        {"sall-beam.RKS", {2, 2, 1, kPermissibleStress}},
-        {"raja-beam.RKS", {1, 2, 1, kLimitState}},
-        {"two-cantilevers.RKS", {0, 2, 2, kEurocode}},
+        {"floor-joist.RKS", {1, 2, 0, DesignCode::Eurocode}},
+        {"three-span-snow.RKS", {3, 2, 0, DesignCode::Eurocode}},
+        {"two-span-point-loads.RKS", {2, 2, 3, DesignCode::Eurocode}},
+        {"sall-beam.RKS", {2, 2, 1, DesignCode::PermissibleStress}},
+        {"raja-beam.RKS", {1, 2, 1, DesignCode::LimitState}},
+        {"two-cantilevers.RKS", {0, 2, 2, DesignCode::Eurocode}},
     };
     const fs::path examples = fs::path(RAKSO8_SOURCE_DIR) / "examples";
     std::size_t seen = 0;

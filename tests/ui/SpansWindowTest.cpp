@@ -529,7 +529,7 @@ TEST_F(SpansWindowTest, LaskeCalculatesAndShowsTheDiagramsWindow) {
     QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
     EXPECT_EQ(session.calculated, 1);
     EXPECT_EQ(session.modelChanged, 0);
-    EXPECT_EQ(session.model.designCode, "Eurokoodi");
+    EXPECT_EQ(session.model.designCode, DesignCode::Eurocode);
     EXPECT_TRUE(main->raskuviot()->windowEnabled());
     EXPECT_TRUE(main->raskuviot()->windowVisible());
     EXPECT_EQ(main->raskuviot()->windowTitle(), Raskuviot::resultsCaption());

@@ -49,7 +49,7 @@ DesignRunOutcome RunDesign(Session& session, const DesignRunInput& input) {
     if (eurocode) SettleShearFactor(session);
     const DurationLabels labels = MakeDurationLabels(session);
 
-    const bool permissible = session.model.designCode == kPermissibleStress;
+    const bool permissible = session.model.designCode == DesignCode::PermissibleStress;
     if (sel.familyKey == "PPU") {
         if (permissible) return {false, "Ei mitoitusta näillä kuormakertoimilla", "", ""};
         if (!(sel.width > 0 && sel.wallThickness > 0))

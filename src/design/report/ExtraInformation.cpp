@@ -101,7 +101,7 @@ std::string OldMethodText(const Session& s, char sep) {
     const DesignSelection& sel = s.design.selection;
     const TimberDesignValues& v = s.design.timberValues;
     const TimberCapacities& caps = s.design.timberCapacities;
-    const bool permissible = s.model.designCode == kPermissibleStress;
+    const bool permissible = s.model.designCode == DesignCode::PermissibleStress;
     const bool kerto = IsKertoKey(sel.familyKey);
     auto plain = [sep](double x) { return PlainNumber(x, sep); };
     auto fixed = [sep](double x, const char* pattern) { return FormatNumber(x, pattern, sep); };

@@ -227,7 +227,7 @@ std::string TubeBlock(const Session& session, SteelKind kind, char sep) {
     const std::string combined = CombinedLines(session, kind, sep);
     if (!combined.empty()) block += combined + kCrLf;
     AppendDeflectionReport(session, block, sep);
-    if (key == "PPU" && session.model.designCode == kLimitState) {
+    if (key == "PPU" && session.model.designCode == DesignCode::LimitState) {
         const std::string notice = Terasvaroitus(session);
         if (!notice.empty()) block += kCrLf + notice;
     }
@@ -337,7 +337,7 @@ std::string Terasvaroitus(const Session& session) {
 
 std::string BuildSteelReportBlock(Session& session, char sep) {
     const SteelKind kind = KindOf(session.design.selection.familyKey);
-    if (session.model.designCode == kPermissibleStress) {
+    if (session.model.designCode == DesignCode::PermissibleStress) {
         session.design.indicators = DesignIndicators{};
         const char* refusal = session.model.englishReport() ? " No dimensioning with these Load Factors!"
                                                             : " Ei mitoitusta sallittujen jännitysten mukaan!";
@@ -352,7 +352,7 @@ std::string BuildSteelReportBlock(Session& session, char sep) {
 }
 
 std::string BuildSteelExtraInformation(const Session& session, char sep) {
-    if (session.model.designCode == kPermissibleStress || !session.design.steelRefusal.empty()) return {};
+    if (session.model.designCode == DesignCode::PermissibleStress || !session.design.steelRefusal.empty()) return {};
     switch (KindOf(session.design.selection.familyKey)) {
         case SteelKind::Rolled: return RolledExtraInformation(session, sep);
         case SteelKind::Angle: return AngleExtraInformation(session, sep);

@@ -39,8 +39,8 @@ struct BlockContext {
 };
 
 const char* MethodName(const BeamModel& m) {
-    if (m.designCode == kPermissibleStress) return "B10 FI/Permissible stress method";
-    if (m.designCode == kLimitState) return "B10 FI/Limit state method";
+    if (m.designCode == DesignCode::PermissibleStress) return "B10 FI/Permissible stress method";
+    if (m.designCode == DesignCode::LimitState) return "B10 FI/Limit state method";
     return "Eurocode 5(FI)";
 }
 
@@ -69,7 +69,7 @@ std::string HeaderLine(const BlockContext& c) {
                    c.labels.en + " " + sc + values + " Design method: " + MethodName(m);
         if (key == "PH")
             return "PH (T30) " + n + " x" + " " + d + " Aikaluokka " + c.labels.fi + "  Käyttöluokka " +
-                   sc + values + " Mitoitusnormi: B10/ " + m.designCode;
+                   sc + values + " Mitoitusnormi: B10/ " + DesignCodeText(m.designCode);
         return "P_H (C24) " + n + " x" + " " + d + "  " + m.consequenceClass + "  " +
                m.reliabilityClass + "  Käyttöluokka " + sc + values + " Mitoitusnormi: " + "Eurokoodi";
     }
@@ -84,7 +84,7 @@ std::string HeaderLine(const BlockContext& c) {
     const std::string lw = c.Plain(m.loadWidth);
     if (!c.eurocode)
         return key + " " + b + " x " + h + " jako " + lw + "  Aikaluokka " + c.labels.fi +
-               "  Käyttöluokka " + sc + "    Cf=" + kh + "    Mitoitusnormi: B10/ " + m.designCode;
+               "  Käyttöluokka " + sc + "    Cf=" + kh + "    Mitoitusnormi: B10/ " + DesignCodeText(m.designCode);
     return key + " " + b + " x " + h + " jako " + lw + "  " + m.consequenceClass + "  " +
            m.reliabilityClass + "  Käyttöluokka " + sc + "    kh=" + kh + "  kcr=" + kcr +
            "    Mitoitusnormi: " + "Eurokoodi" + " 5";
@@ -107,7 +107,7 @@ void AppendOldCapacities(const BlockContext& c, std::string& t) {
     if (s.design.selection.familyKey != "PH")
         t += std::string("Varmista aina valitsemasi profiillin saatavuus! ") + kCrLf;
     t += std::string(kCrLf) + kCrLf + kCrLf;
-    if (s.model.designCode == kLimitState) t += kCrLf;
+    if (s.model.designCode == DesignCode::LimitState) t += kCrLf;
 }
 
 void AppendEurocodeCapacities(const BlockContext& c, std::string& t) {
@@ -189,7 +189,7 @@ std::string BuildTimberReportBlock(Session& session, const DurationLabels& label
 
     const BlockContext c{session, labels, sep, session.model.englishReport(), eurocode};
     std::string t = HeaderLine(c) + kCrLf;
-    if (session.model.designCode == kPermissibleStress)
+    if (session.model.designCode == DesignCode::PermissibleStress)
         t += (c.english ? "Increasing factor of the allowable stress " : "Sall jänn kor kerroin ") +
              c.Fixed(session.results.loadRatioFactor, "0.00") + kCrLf;
     if (eurocode)

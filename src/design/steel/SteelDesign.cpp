@@ -531,7 +531,7 @@ void RunSteelDesignCalculation(Session& session) {
     design.ltbLeftCantileverText.clear();
     design.ltbRightCantileverText.clear();
     design.ltbSlendernessLimit = 0;
-    if (session.model.designCode == kPermissibleStress) return;
+    if (session.model.designCode == DesignCode::PermissibleStress) return;
     if (selection.fy <= 0) {
         constexpr double kGradeStrengths[] = {235, 275, 355};
         selection.fy = kGradeStrengths[std::clamp(selection.steelGradeIndex, 0, 2)];

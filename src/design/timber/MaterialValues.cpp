@@ -75,9 +75,9 @@ ServiceClassFactors FactorsOfServiceClass(double serviceClass) {
     return {0.5, 0.55, 0.65, 0.7, 0.9f, 2.0};
 }
 
-double GammaM(std::string_view key, std::string_view designCode) {
-    if (designCode == kPermissibleStress) return 1;
-    if (designCode == kLimitState) return 1.3;
+double GammaM(std::string_view key, DesignCode designCode) {
+    if (designCode == DesignCode::PermissibleStress) return 1;
+    if (designCode == DesignCode::LimitState) return 1.3;
     if (IsEurocodeGlulamKey(key)) return 1.25;
     if (IsKertoKey(key)) return 1.2;
     return 1.3;
@@ -128,8 +128,8 @@ double OldStrengthFactor(double serviceClass, std::string_view letter) {
 
 TimberDesignValues ComputeMaterialValues(const MaterialInputs& in) {
     TimberDesignValues v;
-    const bool eurocode = in.designCode == kEurocode;
-    const bool permissible = in.designCode == kPermissibleStress;
+    const bool eurocode = in.designCode == DesignCode::Eurocode;
+    const bool permissible = in.designCode == DesignCode::PermissibleStress;
     const auto row = static_cast<std::size_t>(MaterialRow(in.familyKey));
     MaterialRowValues m = eurocode ? kEurocodeTable[row] : kLimitStateTable[row];
     if (permissible && row <= 7) m = kPermissibleStressTable[row];

@@ -11,7 +11,7 @@ namespace rakso8 {
 /// Everything the material values depend on.
 struct MaterialInputs {
     std::string familyKey;
-    std::string designCode;          // "Eurokoodi", "SALL" or "RAJA"
+    DesignCode designCode = DesignCode::Eurocode;
     double serviceClass = 2;         // 1..4
     std::string durationLetter = "B";  // old methods: A, B or C
     int referenceDurationIndex = 1;  // Eurocode: 0 long .. 3 instantaneous

@@ -106,7 +106,7 @@ TEST(ReportBlock, PermissibleStressBlockByHand) {
     beam.gammaG = 1;
     beam.gammaQ = 1;
     Session s = test::Calculated(beam);
-    ASSERT_EQ(s.model.designCode, kPermissibleStress);
+    ASSERT_EQ(s.model.designCode, DesignCode::PermissibleStress);
     Select(s, "T24", 50, 200);
     const DesignRunOutcome outcome = RunDesign(s);
     ASSERT_TRUE(outcome.ran);
@@ -173,7 +173,7 @@ TEST(ReportBlock, ShearFactorRules) {
 
 TEST(ReportBlock, DurationLabels) {
     Session s;
-    s.model.designCode = kEurocode;
+    s.model.designCode = DesignCode::Eurocode;
     s.design.selection.referenceDurationIndex = 0;
     EXPECT_EQ(MakeDurationLabels(s).fi, "Pitkäaikainen");
     s.results.hasQ2 = 1;
@@ -181,7 +181,7 @@ TEST(ReportBlock, DurationLabels) {
     EXPECT_EQ(MakeDurationLabels(s).en, "Long-term + Medium term ");
     s.design.selection.referenceDurationIndex = 3;
     EXPECT_EQ(MakeDurationLabels(s).en, "Temporary");
-    s.model.designCode = kLimitState;
+    s.model.designCode = DesignCode::LimitState;
     s.design.selection.oldDurationLetter = "C";
     EXPECT_EQ(MakeDurationLabels(s).fi, "C");
 }

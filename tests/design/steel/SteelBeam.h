@@ -19,7 +19,7 @@ struct UniformSpan {
     double designLoad = 0;    // w_d, N/mm
     double permanentLoad = 0; // g_k, N/mm (deflections only)
     int stationCount = 20;
-    std::string designCode = kEurocode;
+    DesignCode designCode = DesignCode::Eurocode;
     std::string familyKey = "HEA";
     double fy = 355;
     double deflectionDivisor = 300;

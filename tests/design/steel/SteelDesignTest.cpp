@@ -95,7 +95,7 @@ TEST(RolledSearch, OldCodeSearchOfAnIpe) {
     // A′ = 22.4/0.78 = 28.718 cm², Aw = 5.6·191.5/100 = 10.724 cm², β = 0.37342,
     // M_r = 235·28.718/10·19.15·(2 − β)/400 = 52.554 kNm: ratio 0.9514.
     UniformSpan span;
-    span.designCode = kLimitState;
+    span.designCode = DesignCode::LimitState;
     span.familyKey = "IPE";
     span.fy = 235;
     span.designLoad = LoadForMoment(50);
@@ -154,7 +154,7 @@ TEST(RolledCheck, Ipe300InS235ByHand) {
 
 TEST(SteelDesign, PermissibleStressMethodDesignsNoSteel) {
     UniformSpan span;
-    span.designCode = kPermissibleStress;
+    span.designCode = DesignCode::PermissibleStress;
     span.designLoad = LoadForMoment(50);
     const Session s = Designed(span);
     EXPECT_EQ(s.design.steelSection.secondMoment, 0);

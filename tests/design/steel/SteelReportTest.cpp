@@ -68,7 +68,7 @@ TEST(SteelReport, EnglishRolledHeader) {
 
 TEST(SteelReport, PermissibleStressGivesTheRefusalBlock) {
     Session s = Hea220Beam();
-    s.model.designCode = kPermissibleStress;
+    s.model.designCode = DesignCode::PermissibleStress;
     EXPECT_EQ(BuildSteelReportBlock(s),
               " Ei mitoitusta sallittujen jännitysten mukaan!\r\n"
               "--------------------------------------------------------------\r\n");
@@ -120,7 +120,7 @@ TEST(SteelReport, TubeBlockAndItsScreeningText) {
 TEST(SteelReport, RoundTubeUnderTheLimitStateMethodEndsWithTheNotice) {
     UniformSpan span;
     span.familyKey = "PPU";
-    span.designCode = kLimitState;
+    span.designCode = DesignCode::LimitState;
     span.designLoad = 8 * 5e6 / (6000.0 * 6000.0);
     Session s = SimplySupportedSpan(span);
     s.model.gammaG = 1.2;
@@ -157,7 +157,7 @@ TEST(SteelReport, OldCodeInteractionLineWhereMomentAndShearAreBothHigh) {
     UniformSpan span;
     span.familyKey = "IPE";
     span.fy = 235;
-    span.designCode = kLimitState;
+    span.designCode = DesignCode::LimitState;
     span.stationCount = 2;
     Session s = SimplySupportedSpan(span);
     StationEnvelopes& e = s.results.envelope;

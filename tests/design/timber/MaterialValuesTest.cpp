@@ -8,7 +8,7 @@ namespace {
 struct MaterialCase {
     const char* name;
     const char* key;
-    const char* code;
+    DesignCode code;
     double serviceClass;
     const char* letter;
     int reference;
@@ -40,37 +40,37 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, MaterialValuesTest,
     testing::Values(
         // kmod,medium 0.8, γM 1.3: 0.8·24/1.3 = 14.769…, 0.8·4/1.3 = 2.4615…
-        MaterialCase{"C24_sc1_medium", "C24", kEurocode, 1, "B", 1, 1, 0.8 * 24 / 1.3,
+        MaterialCase{"C24_sc1_medium", "C24", DesignCode::Eurocode, 1, "B", 1, 1, 0.8 * 24 / 1.3,
                      0.8 * 4 / 1.3, 0.8 * 2.5 / 1.3, 11000, 0.6, 1.3},
         // short-term reference in service class 3: kmod 0.7, kdef 2
-        MaterialCase{"C30_sc3_short", "C30", kEurocode, 3, "B", 2, 1, 0.7 * 30 / 1.3,
+        MaterialCase{"C30_sc3_short", "C30", DesignCode::Eurocode, 3, "B", 2, 1, 0.7 * 30 / 1.3,
                      0.7 * 4 / 1.3, 0.7 * 2.7 / 1.3, 12000, 2.0, 1.3},
-        MaterialCase{"GL30c_sc2_long", "GL30c", kEurocode, 2, "B", 0, 1, 0.7 * 30 / 1.25,
+        MaterialCase{"GL30c_sc2_long", "GL30c", DesignCode::Eurocode, 2, "B", 0, 1, 0.7 * 30 / 1.25,
                      0.7 * 3.5 / 1.25, 0.7 * 2.5 / 1.25, 13000, 0.8, 1.25},
-        MaterialCase{"Kerto_sc2_medium", "KERTO-S", kEurocode, 2, "B", 1, 1, 0.8 * 44 / 1.2,
+        MaterialCase{"Kerto_sc2_medium", "KERTO-S", DesignCode::Eurocode, 2, "B", 1, 1, 0.8 * 44 / 1.2,
                      0.8 * 4.1 / 1.2, 0.8 * 6 / 1.2, 13800, 0.8, 1.2},
-        MaterialCase{"PH_C24_row", "P_H", kEurocode, 2, "B", 1, 1, 0.8 * 24 / 1.3,
+        MaterialCase{"PH_C24_row", "P_H", DesignCode::Eurocode, 2, "B", 1, 1, 0.8 * 24 / 1.3,
                      0.8 * 4 / 1.3, 0.8 * 2.5 / 1.3, 11000, 0.8, 1.3},
         // limit state: k = 1 (strength, class 2, B), stiffness 1
-        MaterialCase{"T24_raja_sc2_B", "T24", kLimitState, 2, "B", 1, 1, 20 / 1.3, 2 / 1.3,
+        MaterialCase{"T24_raja_sc2_B", "T24", DesignCode::LimitState, 2, "B", 1, 1, 20 / 1.3, 2 / 1.3,
                      3.1 / 1.3, 6500, 0.8, 1.3},
         // permissible stress: 1.3·9.6 = 12.48, E 1.3·6500
-        MaterialCase{"T24_sall_sc1_C", "T24", kPermissibleStress, 1, "C", 1, 1.0, 12.48,
+        MaterialCase{"T24_sall_sc1_C", "T24", DesignCode::PermissibleStress, 1, "C", 1, 1.0, 12.48,
                      1.3 * 0.96, 1.3 * 1.5, 1.3 * 6500, 0.6, 1},
-        MaterialCase{"L40_sall_factor", "L40", kPermissibleStress, 2, "b", 1, 1.1, 1.1 * 14.9,
+        MaterialCase{"L40_sall_factor", "L40", DesignCode::PermissibleStress, 2, "b", 1, 1.1, 1.1 * 14.9,
                      1.1 * 1.15, 1.1 * 2.1, 8500, 0.8, 1},
         // service class 4, letter A: strength 0.6, stiffness 0.35, kdef 2
-        MaterialCase{"T24_raja_sc4_A", "T24", kLimitState, 4, "A", 1, 1, 0.6 * 20 / 1.3,
+        MaterialCase{"T24_raja_sc4_A", "T24", DesignCode::LimitState, 4, "A", 1, 1, 0.6 * 20 / 1.3,
                      0.6 * 2 / 1.3, 0.6 * 3.1 / 1.3, 0.35 * 6500, 2.0, 1.3},
         // an unknown letter reads as column A
-        MaterialCase{"T18_raja_sc3_X", "T18", kLimitState, 3, "X", 1, 1, 0.65 * 16 / 1.3,
+        MaterialCase{"T18_raja_sc3_X", "T18", DesignCode::LimitState, 3, "X", 1, 1, 0.65 * 16 / 1.3,
                      0.65 * 2 / 1.3, 0.65 * 2.6 / 1.3, 0.6 * 5500, 2.0, 1.3}),
     [](const testing::TestParamInfo<MaterialCase>& info) { return info.param.name; });
 
 TEST(MaterialValues, KmodOfEveryClassAndSinglePrecisionInstantaneous) {
     MaterialInputs in;
     in.familyKey = "C24";
-    in.designCode = kEurocode;
+    in.designCode = DesignCode::Eurocode;
     in.serviceClass = 3;
     in.referenceDurationIndex = 3;
     const TimberDesignValues v = ComputeMaterialValues(in);
@@ -84,7 +84,7 @@ TEST(MaterialValues, KmodOfEveryClassAndSinglePrecisionInstantaneous) {
 
 TEST(MaterialValues, E005OfTheCalculatorAndKeptForOtherKeys) {
     MaterialInputs in;
-    in.designCode = kEurocode;
+    in.designCode = DesignCode::Eurocode;
     in.familyKey = "GL30h";
     EXPECT_DOUBLE_EQ(ComputeMaterialValues(in).E005, 11100);
     in.familyKey = "P_H";
@@ -105,7 +105,7 @@ TEST(MaterialValues, MaterialRows) {
 
 TEST(MaterialValues, SteelFamilySetsOnlyTheSteelConstants) {
     Session s;
-    s.model.designCode = kEurocode;
+    s.model.designCode = DesignCode::Eurocode;
     s.design.selection.familyKey = "IPE";
     s.design.timberValues.fmd = 5;
     PrepareMaterialValues(s);

@@ -217,7 +217,7 @@ TEST(Deflection, OverhangLimitIsTwiceTheSpanRatio) {
     s.model.supportPositions[2] = 5200;
     s.model.totalLength = 5200;
     s.design.deflections.wInst[kLeftCantilever] = 8.0;  // 1200/150 = 8 mm allowed
-    s.model.designCode = kLimitState;
+    s.model.designCode = DesignCode::LimitState;
     std::string text;
     EXPECT_TRUE(AppendDeflectionReport(s, text, '.'));
     EXPECT_EQ(text,
@@ -255,7 +255,7 @@ TEST(Deflection, ZeroStiffnessLeavesTheDeflections) {
 
 TEST(Deflection, SteelUnderPermissibleStressPrintsNothing) {
     Session s = SpanWithDeflection(7.0);
-    s.model.designCode = kPermissibleStress;
+    s.model.designCode = DesignCode::PermissibleStress;
     s.design.selection.familyKey = "IPE";
     std::string text;
     EXPECT_TRUE(AppendDeflectionReport(s, text, '.'));

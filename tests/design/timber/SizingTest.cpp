@@ -106,7 +106,7 @@ TEST(Sizing, OldMethodUsesTheGoverningDesignValues) {
     // to 1 below 300 mm. Md = 10 kNm, Vd = 10 kN, b = 50: MRref = 15.385·50·h²/6/10⁶
     // gives 8.01 kNm at 250, 9.70 at 275 and 11.54 kNm at 300 mm.
     Session s = test::EurocodeOneSpan({4000, 1, 2, 600});
-    s.model.designCode = kLimitState;
+    s.model.designCode = DesignCode::LimitState;
     s.results.maxAbsMoment = 10e6;
     s.results.maxAbsShear = 10e3;
     s.results.deflectionByPass[1][1] = 0;  // no deflection limit in play

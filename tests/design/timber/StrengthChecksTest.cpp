@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 TimberDesignValues C24Sc1Medium() {
     MaterialInputs in;
     in.familyKey = "C24";
-    in.designCode = kEurocode;
+    in.designCode = DesignCode::Eurocode;
     in.serviceClass = 1;
     in.referenceDurationIndex = 1;
     return ComputeMaterialValues(in);

@@ -1,0 +1,21 @@
+#include "model/BeamModel.h"
+
+namespace rakso8 {
+
+const char* DesignCodeText(DesignCode code) {
+    switch (code) {
+        case DesignCode::Eurocode: return "Eurokoodi";
+        case DesignCode::PermissibleStress: return "SALL";
+        case DesignCode::LimitState: return "RAJA";
+        case DesignCode::Unset: break;
+    }
+    return "";
+}
+
+DesignCode DesignCodeFromText(const std::string& text) {
+    for (DesignCode code : {DesignCode::Eurocode, DesignCode::PermissibleStress, DesignCode::LimitState})
+        if (text == DesignCodeText(code)) return code;
+    return DesignCode::Unset;
+}
+
+}  // namespace rakso8
