@@ -2,6 +2,7 @@
 // beam. Goal: under 0.5 ms per run for the largest beam.
 
 #include "analysis/Calculation.h"
+#include "session/Session.h"
 #include "model/Geometry.h"
 #include "model/LoadCategories.h"
 
@@ -68,7 +69,7 @@ Session OneSpanBeam() {
 void BM_RunCalculationLargest(benchmark::State& state) {
     Session s = LargestBeam();
     for (auto _ : state) {
-        CalculationOutcome outcome = RunCalculation(s);
+        CalculationOutcome outcome = RunCalculation(s.model, s.results);
         benchmark::DoNotOptimize(outcome);
         benchmark::DoNotOptimize(s.results.maxAbsMoment);
     }
@@ -79,7 +80,7 @@ BENCHMARK(BM_RunCalculationLargest)->Unit(benchmark::kMicrosecond);
 void BM_RunCalculationOneSpan(benchmark::State& state) {
     Session s = OneSpanBeam();
     for (auto _ : state) {
-        CalculationOutcome outcome = RunCalculation(s);
+        CalculationOutcome outcome = RunCalculation(s.model, s.results);
         benchmark::DoNotOptimize(outcome);
         benchmark::DoNotOptimize(s.results.maxAbsMoment);
     }

@@ -1,7 +1,7 @@
 // One timber design run ("&LASKE": sizing, serviceability checks, report
 // block and extra information) on a calculated beam. Goal: under 2 ms per run.
 
-#include "analysis/Calculation.h"
+#include "session/SessionCalculation.h"
 #include "design/SectionFamilies.h"
 #include "design/report/DesignRun.h"
 #include "model/Geometry.h"
@@ -29,10 +29,10 @@ Session CalculatedBeam(double span, double gk, double qk1, double loadWidth) {
     m.distributedLoads[2] = {m.totalLength, gk, qk1, 0};
     SelectQk1Category(m, 0);
     SelectQk2Category(m, 8);
-    m.gammaG = m.userGammaG = 1.15;
-    m.gammaQ = m.userGammaQ = 1.5;
+    m.gammaG = 1.15;
+    m.gammaQ = 1.5;
     m.designCode = DesignCode::Eurocode;
-    RunCalculation(s);
+    CalculateSession(s, CalculationStart::LoadWindow);
     return s;
 }
 

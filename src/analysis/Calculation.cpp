@@ -2,6 +2,7 @@
 
 #include "analysis/Combinations.h"
 #include "analysis/Envelope.h"
+#include "analysis/Preparation.h"
 #include "analysis/Solver.h"
 #include "analysis/Stations.h"
 #include "model/LoadCategories.h"
@@ -36,28 +37,6 @@ void NoteDurationClasses(const BeamModel& model, CalculationResults& r) {
     r.hasInstantaneous = present(kInstantaneous) ? 1 : 0;
 }
 
-/// Consequence class from the chosen permanent-load factor (EN 1990 annex B,
-/// KFI of the Finnish national annex): 1.15 → CC2, 1.035…1.04 → CC1,
-/// 1.265 and more → CC3; any other factor keeps the previous class.
-void DeriveConsequenceClass(BeamModel& model) {
-    const double g = model.gammaG;
-    if (g == 1.15) {
-        model.kfi = 1.0f;
-        model.consequenceClass = "CC2";
-        model.reliabilityClass = "RC2";
-    }
-    if (g >= 1.035 && g <= 1.04) {
-        model.kfi = 0.9f;
-        model.consequenceClass = "CC1";
-        model.reliabilityClass = "RC1";
-    }
-    if (g >= 1.265) {
-        model.kfi = 1.1f;
-        model.consequenceClass = "CC3";
-        model.reliabilityClass = "RC3";
-    }
-}
-
 void CopyBaseLoads(CalculationResults& r) {
     r.baseElementG = r.elementG;
     r.baseElementQ1 = r.elementQ1;
@@ -66,24 +45,34 @@ void CopyBaseLoads(CalculationResults& r) {
     r.baseElementQ2X = r.elementQ2X;
 }
 
-void RestoreFactors(BeamModel& model) {
-    model.gammaG = model.userGammaG;
-    model.gammaQ = model.userGammaQ;
+/// Rounds the geometry as the solver works with it: the total length and the
+/// supports to whole millimetres (halves upward).
+void RoundGeometry(BeamModel& model) {
+    model.totalLength = RoundTo(model.totalLength, 0);
+    for (int s = 1; s <= SupportCountOf(model); ++s) model.supportPositions[Index(s)] = RoundTo(model.supportPositions[Index(s)], 0);
 }
 
-void RunPasses(Session& session) {
-    BeamModel& model = session.model;
-    CalculationResults& r = session.results;
+int LastPassOf(DesignCode code) {
+    if (code == DesignCode::PermissibleStress) return 1;
+    if (code == DesignCode::LimitState) return 2;
+    return kPassCount;
+}
+
+/// Solves and folds every design pass of the method: pass 1 for the
+/// permissible-stress method, 1–2 for the limit-state method, 3–8 for the
+/// Eurocode.
+void RunPasses(const BeamModel& model, CalculationResults& r) {
     const int first = model.isEurocode() ? 3 : 1;
-    r.lastDesignPass = model.designCode == DesignCode::PermissibleStress ? 1
-                       : model.designCode == DesignCode::LimitState  ? 2
-                                                          : kPassCount;
+    r.lastDesignPass = LastPassOf(model.designCode);
     for (int pass = first; pass <= r.lastDesignPass; ++pass) {
         r.designPass = pass;
-        SolvePass(model, r);
-        FoldPassEnvelope(model, r);
-        session.design.selection.reportText.clear();
-        if (model.designCode == DesignCode::PermissibleStress) break;
+        const PassFactors factors = FactorsOfPass(model, pass);
+        SolvePass(model, factors, r);
+        PassEnvelope envelope = FoldPassEnvelope(model, factors, r);
+        r.deflectionByPass[Index(pass)] = envelope.deflection;
+        r.passDeflection = envelope.deflection;
+        r.loadRatioFactor = envelope.loadRatioFactor;
+        r.passEnvelope[Index(pass)] = std::move(envelope);
     }
 }
 
@@ -92,16 +81,11 @@ void Line(std::string& text, const std::string& line = {}) {
     text += "\r\n";
 }
 
-/// The consequence-class line of the basis text, by the chosen factor.
-void ConsequenceClassLines(std::string& text, double g) {
-    if (g >= 1.035 && g < 1.15) {
-        Line(text, "Seuraamus-/luotettavuusluokka CC1/RC1 (Kfi=0.9) Vähäiset seuraamukset");
-        Line(text);
-    } else if (g >= 1.15 && g < 1.265) {
-        Line(text, "Seuraamus-/luotettavuusluokka CC2/RC2 (Kfi=1.0) Keskisuuret seuraamukset ");
-        Line(text);
-    } else if (g >= 1.265) {
-        Line(text, "Seuraamus-/luotettavuusluokka CC3/RC3 (Kfi=1.1) Suuret seuraamukset");
+/// The consequence-class line of the basis text: the class whose KFI the
+/// run used.
+void ConsequenceClassLines(std::string& text, float kfi) {
+    if (const auto row = ConsequenceClassOfKfi(kfi)) {
+        Line(text, row->basisLine);
         Line(text);
     }
 }
@@ -112,7 +96,7 @@ void EurocodeCombinationLines(std::string& text, const BeamModel& model) {
         return "  1.15x" + k + "xGk + 1.5x" + k + "x" + lead + " + 1.5x" + k + "x" +
                ShortestDecimal(psi) + "x" + other + "  maksi- ja minimiarvot";
     };
-    ConsequenceClassLines(text, model.gammaG);
+    ConsequenceClassLines(text, model.kfi);
     Line(text, leading("Qk1", "Qk2", model.qk2Psi0));
     Line(text, "  0.9xGk ");
     Line(text);
@@ -126,55 +110,43 @@ void EurocodeCombinationLines(std::string& text, const BeamModel& model) {
 
 }  // namespace
 
-CalculationOutcome RunCalculation(Session& session) {
+CalculationOutcome RunCalculation(const BeamModel& input, CalculationResults& results) {
     CalculationOutcome outcome;
-    BeamModel& model = session.model;
-    CalculationResults& r = session.results;
-
-    // A factor never given reads as the Eurocode default.
+    results = CalculationResults{};
+    CalculationResults& r = results;
+    // The run works on its own copy: the solver rounds the geometry, and a
+    // model never prepared gets the defaults the passes take.
+    BeamModel model = input;
     if (model.gammaG == 0) model.gammaG = 1.15;
     if (model.gammaQ == 0) model.gammaQ = 1.5;
-    // A KFI never derived (a factor pair outside the consequence classes on a
-    // fresh model) is 1, as the passes take it; the basis text shows it too.
     if (model.kfi == 0) model.kfi = 1;
     if (model.designCode == DesignCode::Unset) model.designCode = DesignCodeFromFactors(model.gammaG, model.gammaQ);
-
-    session.modelChanged = 0;
-    model.lastRunLoadWidth = model.loadWidth;
+    if (model.distributedLoads[2].x == 0) model.distributedLoads[2].x = model.totalLength;
 
     BuildStations(model, r);
     LumpElementLoads(model, r);
     CopyBaseLoads(r);
+    RoundGeometry(model);
 
-    r.hasLongTerm = r.hasMediumTerm = r.hasShortTerm = r.hasInstantaneous = 0;
-    r.hasG = r.hasQ1 = r.hasQ2 = 0;
     NoteDurationClasses(model, r);
     const int inputHasG = AnyPositive(r.baseElementG) ? 1 : 0;
     const int inputHasQ1 = AnyPositive(r.baseElementQ1) ? 1 : 0;
     const int inputHasQ2 = AnyPositive(r.baseElementQ2) ? 1 : 0;
 
-    DeriveConsequenceClass(model);
-    model.userGammaG = model.gammaG;
-    model.userGammaQ = model.gammaQ;
+    RunPasses(model, r);
 
-    RunPasses(session);
-
+    // The solver set these per pass; after the run they describe the input.
     r.hasG = inputHasG;
     r.hasQ1 = inputHasQ1;
     r.hasQ2 = inputHasQ2;
-    RestoreFactors(model);
 
     if (model.isEurocode()) {
         if (model.qk1Category == model.qk2Category) outcome.warnings.push_back(kSameCategoryWarning);
         CombineEurocode(model, r);
         DeriveClassExtremes(model, r);
-        RestoreFactors(model);
     } else {
         CombineNationalCode(model, r);
     }
-
-    session.calculated = 1;
-    session.calculationBasis = BuildCalculationBasis(model, r);
     return outcome;
 }
 

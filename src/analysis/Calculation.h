@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model/Session.h"
+#include "model/BeamModel.h"
+#include "model/CalculationResults.h"
 
 #include <string>
 #include <vector>
@@ -15,9 +16,10 @@ struct CalculationOutcome {
 /// The calculation behind every "Laske" command: stations and element loads,
 /// the solver and the envelope for every design pass of `designCode`, the
 /// design-code combinations and, for the Eurocode, the duration-class
-/// envelopes; then the calculation-basis text. Clears the design report and
-/// sets `calculated`. Expects `designCode` to be set by the caller.
-CalculationOutcome RunCalculation(Session& session);
+/// envelopes. A function of `model` alone: it replaces every field of
+/// `results` and changes nothing else. Expects a model prepared as by
+/// PrepareCalculation.
+CalculationOutcome RunCalculation(const BeamModel& model, CalculationResults& results);
 
 /// The explanatory text of the last run ("M/V-voimasuurekuvaajat laskettu ...").
 /// Lines end with CR LF.

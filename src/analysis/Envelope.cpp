@@ -36,12 +36,12 @@ bool StartsFromPermanent(const CalculationResults& results) {
            results.cases.G.solved;
 }
 
-void StartEnvelopes(const BeamModel& model, CalculationResults& results) {
+void StartEnvelopes(const BeamModel& model, const CalculationResults& results, PassEnvelope& out) {
     const std::size_t size = Index(results.stationCount) + 1;
-    StationEnvelopes& e = results.envelope;
+    StationEnvelopes& e = out.stations;
     e.reset(size);
-    results.reactionMax.fill(0.0);
-    results.reactionMin.fill(0.0);
+    out.reactionMax.fill(0.0);
+    out.reactionMin.fill(0.0);
     if (!StartsFromPermanent(results)) return;
     const LoadCaseResult& g = results.cases.G;
     for (std::size_t i = 0; i < size; ++i) {
@@ -53,7 +53,7 @@ void StartEnvelopes(const BeamModel& model, CalculationResults& results) {
         e.momentAtShearMax[i] = e.momentAtShearMin[i] = m;
     }
     for (int s = 1; s <= SupportCountOf(model); ++s)
-        results.reactionMax[Index(s)] = results.reactionMin[Index(s)] = g.reaction[Index(s)];
+        out.reactionMax[Index(s)] = out.reactionMin[Index(s)] = g.reaction[Index(s)];
 }
 
 /// Adds one case at every station where it makes an extreme worse; a zero
@@ -102,9 +102,8 @@ bool IsAtSupport(const BeamModel& model, double x) {
 /// the station of the largest absolute shear) and C (the lumped loads of the
 /// whole beam, except forces standing on a support), each 1 − s/4 where s is
 /// the share of the permanent load.
-double LoadRatioFactor(const BeamModel& model, const CalculationResults& results,
+double LoadRatioFactor(const BeamModel& model, const CalculationResults& results, const StationEnvelopes& e,
                        const std::vector<const LoadCaseResult*>& imposed) {
-    const StationEnvelopes& e = results.envelope;
     const LoadCaseResult& g = results.cases.G;
     const bool withG = g.solved;
     const int n = results.stationCount;
@@ -138,7 +137,8 @@ void Widen(double value, double& max, double& min) {
 /// Reactions: the permanent start values widened by every imposed case, then
 /// the point loads that stand directly on a support, factored as the pass
 /// factors the loads of the beam.
-void FoldReactions(const BeamModel& model, CalculationResults& results) {
+void FoldReactions(const BeamModel& model, const PassFactors& factors, const CalculationResults& results,
+                   PassEnvelope& out) {
     const PassCases& c = results.cases;
     const int supports = SupportCountOf(model);
     std::vector<const LoadCaseResult*> order;
@@ -152,7 +152,7 @@ void FoldReactions(const BeamModel& model, CalculationResults& results) {
     }
     for (const LoadCaseResult* r : order)
         for (int s = 1; s <= supports; ++s)
-            Widen(r->reaction[Index(s)], results.reactionMax[Index(s)], results.reactionMin[Index(s)]);
+            Widen(r->reaction[Index(s)], out.reactionMax[Index(s)], out.reactionMin[Index(s)]);
 
     const int pass = results.designPass;
     const int loads = std::min<int>(results.mergedPointLoadCount,
@@ -164,21 +164,21 @@ void FoldReactions(const BeamModel& model, CalculationResults& results) {
         const double q2 = StationValue(results.pointLoadQ2, p);
         for (int s = 1; s <= supports; ++s) {
             if (x != model.supportPositions[Index(s)]) continue;
-            double& max = results.reactionMax[Index(s)];
-            double& min = results.reactionMin[Index(s)];
+            double& max = out.reactionMax[Index(s)];
+            double& min = out.reactionMin[Index(s)];
             if (pass == 1 || pass == 2) {
-                max += model.gammaG * g;
-                min += model.gammaG * g;
-                Widen(model.gammaQ * (q1 + q2), max, min);
+                max += factors.gammaG * g;
+                min += factors.gammaG * g;
+                Widen(factors.gammaQ * (q1 + q2), max, min);
             } else if (pass >= 3 && pass <= 5) {
                 // The pass factor of the permanent load: 0.9, 1.35·KFI or the
                 // chosen γG (1.15·KFI in the consequence classes).
-                max += model.gammaG * g;
+                max += factors.gammaG * g;
                 min = max;
             } else if (pass == 6) {
-                Widen(model.gammaQ * q1, max, min);
+                Widen(factors.gammaQ * q1, max, min);
             } else if (pass == 7) {
-                Widen(model.gammaQ * q2, max, min);
+                Widen(factors.gammaQ * q2, max, min);
             }
         }
     }
@@ -186,7 +186,8 @@ void FoldReactions(const BeamModel& model, CalculationResults& results) {
 
 /// Largest momentMax over stations j ≥ 2 strictly inside each span; spans
 /// beyond the beam get 0.
-void SpanMaxima(const BeamModel& model, const CalculationResults& results, SpanArray& spanMax) {
+void SpanMaxima(const BeamModel& model, const CalculationResults& results, const StationArray& momentMax,
+                SpanArray& spanMax) {
     spanMax.fill(0.0);
     for (int span = 1; span <= SpanCountOf(model); ++span) {
         const double left = model.supportPositions[Index(span)];
@@ -194,7 +195,7 @@ void SpanMaxima(const BeamModel& model, const CalculationResults& results, SpanA
         double best = -1e10;
         for (int j = 2; j <= results.stationCount; ++j) {
             const double x = StationValue(results.stationX, j);
-            if (x > left && x < right) best = std::max(best, StationValue(results.envelope.momentMax, j));
+            if (x > left && x < right) best = std::max(best, StationValue(momentMax, j));
         }
         spanMax[Index(span)] = best;
     }
@@ -203,8 +204,7 @@ void SpanMaxima(const BeamModel& model, const CalculationResults& results, SpanA
 /// Deflection of every span and of the two cantilever tips: the permanent
 /// value raised by every unfavourable imposed value, / 1000. Pass 8 (a unit
 /// load at each midspan) keeps only the deflection of the loaded member.
-void PassDeflections(const BeamModel& model, CalculationResults& results) {
-    MemberArray& d = results.passDeflection;
+void PassDeflections(const CalculationResults& results, MemberArray& d) {
     d.fill(0.0);
     const PassCases& c = results.cases;
     const int spans = std::clamp(results.solvedSpanCount, 0, kMaxSpans);
@@ -233,20 +233,6 @@ void PassDeflections(const BeamModel& model, CalculationResults& results) {
     for (int i = 1; i <= spans; ++i) member(i);
     member(kLeftCantilever);
     member(kRightCantilever);
-    (void)model;
-}
-
-void StoreCopies(CalculationResults& results) {
-    const int pass = results.designPass;
-    if (pass >= 1 && pass <= kPassCount) results.deflectionByPass[Index(pass)] = results.passDeflection;
-    if (pass < 1 || pass >= kPassCount) return;  // pass 8 keeps only its deflections
-    PassEnvelope& copy = results.passEnvelope[Index(pass)];
-    copy.stations = results.envelope;
-    copy.reactionMax = results.reactionMax;
-    copy.reactionMin = results.reactionMin;
-    copy.supportMomentMax = results.supportMomentMax;
-    copy.supportMomentMin = results.supportMomentMin;
-    copy.spanMomentMax = results.spanMomentMax;
 }
 
 }  // namespace
@@ -298,26 +284,22 @@ void SupportMomentsFromEnvelope(const BeamModel& model, const CalculationResults
         supportMax[Index(supports)] = supportMin[Index(supports)] = 0;
 }
 
-void FoldPassEnvelope(BeamModel& model, CalculationResults& results) {
-    StartEnvelopes(model, results);
+PassEnvelope FoldPassEnvelope(const BeamModel& model, const PassFactors& factors,
+                              const CalculationResults& results) {
+    PassEnvelope out;
+    StartEnvelopes(model, results, out);
     const std::vector<const LoadCaseResult*> imposed = ImposedCases(model, results);
-    for (const LoadCaseResult* c : imposed) FoldCase(*c, results.stationCount, results.envelope);
+    for (const LoadCaseResult* c : imposed) FoldCase(*c, results.stationCount, out.stations);
 
-    // The national passes run with the chosen factors; in the Eurocode passes
-    // the solver's own factors (1 for the unit loads of pass 8) must not turn
-    // the run into the permissible-stress method.
-    results.loadRatioFactor = 1;
-    const bool nationalPass = results.designPass == 1 || results.designPass == 2;
-    if (nationalPass && model.gammaG == 1 && model.gammaQ == 1) model.designCode = DesignCode::PermissibleStress;
     if (model.designCode == DesignCode::PermissibleStress)
-        results.loadRatioFactor = LoadRatioFactor(model, results, imposed);
+        out.loadRatioFactor = LoadRatioFactor(model, results, out.stations, imposed);
 
-    FoldReactions(model, results);
-    SupportMomentsFromEnvelope(model, results, results.envelope.momentMax, results.envelope.momentMin,
-                               results.supportMomentMax, results.supportMomentMin);
-    SpanMaxima(model, results, results.spanMomentMax);
-    PassDeflections(model, results);
-    StoreCopies(results);
+    FoldReactions(model, factors, results, out);
+    SupportMomentsFromEnvelope(model, results, out.stations.momentMax, out.stations.momentMin,
+                               out.supportMomentMax, out.supportMomentMin);
+    SpanMaxima(model, results, out.stations.momentMax, out.spanMomentMax);
+    PassDeflections(results, out.deflection);
+    return out;
 }
 
 }  // namespace rakso8

@@ -1,25 +1,24 @@
 #pragma once
 
+#include "analysis/Solver.h"
 #include "model/BeamModel.h"
 #include "model/CalculationResults.h"
 
 namespace rakso8 {
 
 /// Folds the load cases of the current design pass (`results.cases`, pass
-/// `results.designPass`) into the pass envelopes and keeps a copy of them.
+/// `results.designPass`, factored by `factors`) into that pass's envelopes.
 ///
 /// The permanent case is always present (passes 1–5, when `hasG`); every
 /// other case — the fixed share of qk2, the moving load on each span and on
 /// each cantilever — is added at a station only where it makes the extreme
 /// worse, which realises the span-by-span on/off patterning of the moving
-/// load. Writes the eight station envelopes (`results.envelope`), the
-/// reactions (N) including point loads standing on a support, the support
-/// moments and span maxima (N·mm), `passDeflection` (stiffness-multiplied
-/// value / 1000), `loadRatioFactor` for the permissible-stress method, and
-/// stores them in `passEnvelope[pass]` (passes 1–7) and
-/// `deflectionByPass[pass]` (passes 1–8). May set `designCode` to "SALL" in
-/// the national passes when both partial factors are 1.
-void FoldPassEnvelope(BeamModel& model, CalculationResults& results);
+/// load. Returns the eight station envelopes, the reactions (N) including
+/// point loads standing on a support, the support moments and span maxima
+/// (N·mm), the deflections (stiffness-multiplied value / 1000) and, for the
+/// permissible-stress method, the load-ratio factor.
+PassEnvelope FoldPassEnvelope(const BeamModel& model, const PassFactors& factors,
+                              const CalculationResults& results);
 
 /// Moments over the supports read from a station envelope: the value at the
 /// station just left of each support (the last station j with

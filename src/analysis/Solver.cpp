@@ -34,35 +34,12 @@ BaseForces BaseAt(const CalculationResults& r, std::size_t j) {
     return {At(r.baseElementG, j), At(r.baseElementQ1, j), At(r.baseElementQ2, j)};
 }
 
-/// Rounds the geometry as the solver works with it: total length and supports
-/// to whole millimetres (halves upward), stations to 6 decimals, and the last
-/// station at the total length.
-void RoundGeometry(BeamModel& model, CalculationResults& results) {
-    model.totalLength = RoundTo(model.totalLength, 0);
-    for (int s = 1; s <= std::clamp(model.supportCount, 0, kMaxSupports); ++s)
-        model.supportPositions[s] = RoundTo(model.supportPositions[s], 0);
+/// Rounds the stations as the solver works with them: to 6 decimals, and
+/// the last station at the total length.
+void RoundStations(const BeamModel& model, CalculationResults& results) {
     for (int j = 0; j < results.stationCount; ++j)
         results.stationX[j] = RoundTo(results.stationX[j], kStationDecimalsInSolver);
     results.stationX[results.stationCount] = model.totalLength;
-}
-
-/// Sets gammaG / gammaQ to the factors the pass works with (0 is read as 1.15
-/// and 1.5): 0.9 in passes 2 and 3, 1.35·KFI in pass 4, the user's γG in
-/// pass 5, the user's γQ in pass 6 and 1 in pass 8. The caller restores the
-/// user's values after the run.
-void SetPassFactors(BeamModel& model, int pass) {
-    model.gammaG = OrDefault(model.gammaG, kDefaultGammaG);
-    model.gammaQ = OrDefault(model.gammaQ, kDefaultGammaQ);
-    const double kfi = model.kfi > 0 ? static_cast<double>(model.kfi) : 1.0;
-    switch (pass) {
-        case 2:
-        case 3: model.gammaG = kFavourableGammaG; break;
-        case 4: model.gammaG = 1.35 * kfi; break;
-        case 5: model.gammaG = OrDefault(model.userGammaG, kDefaultGammaG); break;
-        case 6: model.gammaQ = OrDefault(model.userGammaQ, kDefaultGammaQ); break;
-        case 8: model.gammaQ = 1.0; break;
-        default: break;
-    }
 }
 
 /// Factors the base loads of element j for the pass:
@@ -71,8 +48,8 @@ void SetPassFactors(BeamModel& model, int pass) {
 ///   6     moving γQ·Q1;   7  moving γQ·m·Q2, fixed γQ·f·Q2;   8  unit loads (set apart).
 /// m and f are the moving and fixed shares of qk2. The deflection loads are the
 /// same loads without the factors.
-void FactorElement(const BeamModel& model, int pass, std::size_t j, CalculationResults& r,
-                   DeflectionLoads& d) {
+void FactorElement(const BeamModel& model, const PassFactors& factors, int pass, std::size_t j,
+                   CalculationResults& r, DeflectionLoads& d) {
     const BaseForces b = BaseAt(r, j);
     const double m = model.qk2MovingPercent / 100.0;
     const double f = model.qk2FixedPercent / 100.0;
@@ -87,9 +64,9 @@ void FactorElement(const BeamModel& model, int pass, std::size_t j, CalculationR
         case 7: q1 = m * b.Q2, q2 = f * b.Q2; break;
         default: break;
     }
-    r.elementG[j] = model.gammaG * g;
-    r.elementQ1[j] = model.gammaQ * q1;
-    r.elementQ2[j] = model.gammaQ * q2;
+    r.elementG[j] = factors.gammaG * g;
+    r.elementQ1[j] = factors.gammaQ * q1;
+    r.elementQ2[j] = factors.gammaQ * q2;
     d.G[j] = g;
     d.Q1[j] = q1;
     d.Q2[j] = q2;
@@ -125,15 +102,15 @@ bool AnyNonZero(const StationArray& a, int last) {
 }
 
 /// Factors the element loads of the pass and sets the pass flags.
-void SetUpPass(BeamModel& model, CalculationResults& r, const BeamGeometry& g, DeflectionLoads& d) {
+void SetUpPass(const BeamModel& model, const PassFactors& factors, CalculationResults& r,
+               const BeamGeometry& g, DeflectionLoads& d) {
     const int pass = r.designPass;
-    SetPassFactors(model, pass);
     const std::size_t size = static_cast<std::size_t>(r.stationCount) + 2;
     for (StationArray* a : {&r.elementG, &r.elementQ1, &r.elementQ2, &r.elementGX, &r.elementQ1X,
                             &r.elementQ2X, &d.G, &d.Q1, &d.Q2})
         a->resize(size, 0.0);
     for (std::size_t j = 0; j < size; ++j) {
-        FactorElement(model, pass, j, r, d);
+        FactorElement(model, factors, pass, j, r, d);
         r.elementQ1X[j] = At(pass == 7 ? r.baseElementQ2X : r.baseElementQ1X, j);
         r.elementQ2X[j] = At(r.baseElementQ2X, j);
     }
@@ -163,16 +140,16 @@ void ClearCases(PassCases& cases, std::size_t stations) {
 
 /// Solves the cases of the pass: permanent, fixed share of qk2, the moving
 /// load on each span and on each cantilever alone.
-void SolveCases(const BeamModel& model, const BeamGeometry& g, const DeflectionLoads& d,
+void SolveCases(const PassFactors& factors, const BeamGeometry& g, const DeflectionLoads& d,
                 CalculationResults& r) {
     PassCases& cases = r.cases;
-    if (r.hasG) SolveLoadCase(g, {r.elementG, r.elementGX, d.G, model.gammaG}, cases.G);
+    if (r.hasG) SolveLoadCase(g, {r.elementG, r.elementGX, d.G, factors.gammaG}, cases.G);
     if (r.passHasQ2)
-        SolveLoadCase(g, {r.elementQ2, r.elementQ2X, d.Q2, model.gammaQ}, cases.Q2Fixed);
+        SolveLoadCase(g, {r.elementQ2, r.elementQ2X, d.Q2, factors.gammaQ}, cases.Q2Fixed);
     if (!r.passHasQ1) return;
     auto moving = [&](int part, LoadCaseResult& out) {
         if (PartIsLoaded(g, r.elementQ1, part))
-            SolveLoadCase(g, {r.elementQ1, r.elementQ1X, d.Q1, model.gammaQ, part}, out);
+            SolveLoadCase(g, {r.elementQ1, r.elementQ1X, d.Q1, factors.gammaQ, part}, out);
     };
     for (int k = 1; k <= g.spans.spanCount; ++k) moving(k, cases.Q1Span[k]);
     if (g.hasLeft()) moving(kLeftCantilever, cases.Q1LeftCantilever);
@@ -187,18 +164,31 @@ void ClearPassDeflections(int pass, PassCases& cases) {
 
 }  // namespace
 
-void SolvePass(BeamModel& model, CalculationResults& results) {
+PassFactors FactorsOfPass(const BeamModel& model, int pass) {
+    PassFactors f{OrDefault(model.gammaG, kDefaultGammaG), OrDefault(model.gammaQ, kDefaultGammaQ)};
+    const double kfi = model.kfi > 0 ? static_cast<double>(model.kfi) : 1.0;
+    switch (pass) {
+        case 2:
+        case 3: f.gammaG = kFavourableGammaG; break;
+        case 4: f.gammaG = 1.35 * kfi; break;
+        case 8: f.gammaQ = 1.0; break;
+        default: break;
+    }
+    return f;
+}
+
+void SolvePass(const BeamModel& model, const PassFactors& factors, CalculationResults& results) {
     const int pass = results.designPass;
     const std::size_t stations = static_cast<std::size_t>(std::max(results.stationCount, 0)) + 1;
     ClearCases(results.cases, stations);
     const bool solvable = model.supportCount >= 1 && results.stationCount >= 1 &&
                           results.stationX.size() == stations && pass >= 1 && pass <= kPassCount;
     if (!solvable) return;
-    RoundGeometry(model, results);
+    RoundStations(model, results);
     const BeamGeometry geometry = BuildGeometry(model, results);
     DeflectionLoads deflectionLoads;
-    SetUpPass(model, results, geometry, deflectionLoads);
-    SolveCases(model, geometry, deflectionLoads, results);
+    SetUpPass(model, factors, results, geometry, deflectionLoads);
+    SolveCases(factors, geometry, deflectionLoads, results);
     ClearPassDeflections(pass, results.cases);
     results.elementQ1X = results.baseElementQ1X;
     results.elementQ1X.resize(stations + 1, 0.0);

@@ -5,11 +5,25 @@
 
 namespace rakso8 {
 
-/// Solves the beam for design pass `results.designPass` (1..8).
+/// The partial factors that one design pass applies to the permanent and the
+/// imposed loads.
+struct PassFactors {
+    double gammaG = 1.15;
+    double gammaQ = 1.5;
+};
+
+/// The factors of pass `pass` (1..8) for the chosen pair γG, γQ of `model`
+/// (0 is read as 1.15 and 1.5): the chosen pair in passes 1 and 5–7; γG = 0.9
+/// where the permanent load is favourable (passes 2 and 3); γG = 1.35·KFI in
+/// pass 4 (EN 1990 expression 6.10a with the Finnish KFI); γQ = 1 for the
+/// unit loads of pass 8.
+PassFactors FactorsOfPass(const BeamModel& model, int pass);
+
+/// Solves the beam for design pass `results.designPass` (1..8) of a model
+/// whose geometry the run has rounded to whole millimetres.
 ///
 /// Factors the unfactored element loads (`baseElement*`) into the pass's load
-/// arrangement (`element*`), setting `gammaG`/`gammaQ` of the model as the pass
-/// requires (the caller restores them), and sets `passHasQ1`, `passHasQ2`,
+/// arrangement (`element*`) with `factors`, and sets `passHasQ1`, `passHasQ2`,
 /// `hasG` and `solvedSpanCount`. Then solves, by moment distribution, every
 /// load case of the pass into `results.cases`: the permanent load, the fixed
 /// share of qk2, the moving load on each span alone and on each cantilever
@@ -19,6 +33,6 @@ namespace rakso8 {
 /// stiffness-multiplied deflections of members 1..8 with the left and right
 /// cantilever tips as members 9 and 10. Finally copies the cases into
 /// `results.casesByPass[designPass]` with `ran` true.
-void SolvePass(BeamModel& model, CalculationResults& results);
+void SolvePass(const BeamModel& model, const PassFactors& factors, CalculationResults& results);
 
 }  // namespace rakso8

@@ -299,8 +299,7 @@ void LumpPointLoads(const BeamModel& model, CalculationResults& results) {
 
 }  // namespace
 
-void BuildStations(BeamModel& model, CalculationResults& results) {
-    if (model.distributedLoads[2].x == 0) model.distributedLoads[2].x = model.totalLength;
+void BuildStations(const BeamModel& model, CalculationResults& results) {
     results.stationX = MemberStations(model);
     PlacePointLoads(model, results);
     MoveStationToFreeEnd(model, results);

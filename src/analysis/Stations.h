@@ -16,10 +16,8 @@ namespace rakso8 {
 /// preceding station. Stations are held to 8 decimals.
 ///
 /// Also merges the point loads at equal x into `results.pointLoad*`
-/// (`mergedPointLoadCount` rows, 1-based, N and mm). When row 2 of the
-/// distributed-load table has x = 0 it is set to `totalLength` (which is why
-/// the model is written).
-void BuildStations(BeamModel& model, CalculationResults& results);
+/// (`mergedPointLoadCount` rows, 1-based, N and mm).
+void BuildStations(const BeamModel& model, CalculationResults& results);
 
 /// Lumps the loads of every element (the stretch between stations k−1 and k)
 /// into one force per load kind: `elementG`, `elementQ1`, `elementQ2` (N) at

@@ -1,4 +1,4 @@
-#include "model/Session.h"
+#include "session/Session.h"
 #include "ui/MDIForm1.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Palkinmitat.h"

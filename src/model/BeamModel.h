@@ -95,16 +95,12 @@ struct BeamModel {
     std::string qk2Duration;
     double gammaG = 0;
     double gammaQ = 0;
-    double userGammaG = 0;
-    double userGammaQ = 0;
     DesignCode designCode = DesignCode::Unset;
     float kfi = 0;
     std::string consequenceClass;
     std::string reliabilityClass;
     float kcr = 0;
     std::string reportLanguage;  // "englanti" for English reports
-    float codeFamily = 0;         // 2 Eurocode factors, 1 the national methods
-    float lastRunCodeFamily = 0;
 
     bool isEurocode() const { return designCode == DesignCode::Eurocode; }
     bool englishReport() const { return reportLanguage == "englanti"; }

@@ -54,12 +54,14 @@ struct StationEnvelopes {
     }
 };
 
-/// The copy of a pass's envelopes kept for the combinations.
+/// The envelopes of one design pass, kept for the combinations.
 struct PassEnvelope {
     StationEnvelopes stations;
     SupportArray reactionMax{}, reactionMin{};
     SupportArray supportMomentMax{}, supportMomentMin{};
     SpanArray spanMomentMax{};
+    MemberArray deflection{};    // [1..10], stiffness-multiplied value / 1000
+    double loadRatioFactor = 1;  // permissible-stress method only, else 1
 };
 
 /// Everything the last calculation run produced. Forces N, moments N·mm,
@@ -88,14 +90,14 @@ struct CalculationResults {
     PassCases cases;
     std::array<PassCases, kPassCount + 1> casesByPass;  // [1..8]
 
-    // Envelopes: of the current pass while the passes run, the governing
-    // envelopes of the design code afterwards.
+    // The governing envelopes of the design code (for the Eurocode over all
+    // duration classes), formed from the passes' own envelopes.
     StationEnvelopes envelope;
     SupportArray reactionMax{}, reactionMin{};
     SupportArray supportMomentMax{}, supportMomentMin{};
     SpanArray spanMomentMax{};
     MemberArray passDeflection{};
-    std::array<PassEnvelope, kPassCount> passEnvelope;  // [1..7]
+    std::array<PassEnvelope, kPassCount + 1> passEnvelope;  // [1..8]
     std::array<MemberArray, kPassCount + 1> deflectionByPass{};  // [1..8][1..10]
     double loadRatioFactor = 1;
 

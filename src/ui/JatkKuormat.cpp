@@ -29,7 +29,6 @@ JatkKuormat::JatkKuormat(MDIForm1& main) : main_(main) {
     // The load-combination part of the window's load: qk1 starts as
     // category A and qk2 as snow, the factor boxes as 1.15 and 1.5.
     BeamModel& model = main_.session().model;
-    model.lastRunCodeFamily = 0;
     SelectQk1Category(model, kDefaultQk1CategoryRow);
     SelectQk2Category(model, kDefaultQk2CategoryRow);
     const char* const permanentText = "1.15";

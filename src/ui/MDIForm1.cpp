@@ -1,8 +1,7 @@
 #include "ui/MDIForm1.h"
 
-#include "analysis/Calculation.h"
-#include "model/LoadCategories.h"
 #include "project/ProjectFile.h"
+#include "session/SessionCalculation.h"
 #include "ui/JatkKuormat.h"
 #include "ui/Ohjeita.h"
 #include "ui/Palkinmitat.h"
@@ -212,15 +211,14 @@ void MDIForm1::unloadTiedrut() {
     window->deleteLater();
 }
 
-void MDIForm1::runCalculation() {
-    BeamModel& model = session_.model;
-    // A beam calculated before any load window chose the method gets the
-    // method of its factor pair rather than none.
-    if (model.designCode == DesignCode::Unset) model.designCode = DesignCodeFromFactors(model.gammaG, model.gammaQ);
-    const CalculationOutcome outcome = RunCalculation(session_);
-    for (const std::string& warning : outcome.warnings) messages_.inform(FromUtf8(warning));
+void MDIForm1::runCalculation(CalculationStart start) {
+    const CalculationReport report = CalculateSession(session_, start);
+    if (report.refusal) {
+        messages_.inform(FromUtf8(*report.refusal));
+        return;
+    }
+    for (const std::string& warning : report.warnings) messages_.inform(FromUtf8(warning));
     if (raskuviot_) raskuviot_->showResults();
-    session_.calculated = 1;
 
     Ohjeita* notes = ohjeita();
     notes->setWindowTitle(QStringLiteral(" Rakso8          Lisätietoja voimasuureiden laskentaperusteista"));

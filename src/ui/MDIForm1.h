@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model/Session.h"
+#include "analysis/Preparation.h"
+#include "session/Session.h"
 #include "ui/MessageBoxes.h"
 
 #include <QMainWindow>
@@ -72,7 +73,7 @@ public:
     // Commands shared by the windows.
     /// The calculation behind every "Laske": runs it, shows its warnings and
     /// the diagrams window and puts the calculation basis into `Ohjeita`.
-    void runCalculation();
+    void runCalculation(CalculationStart start = CalculationStart::Elsewhere);
     /// The quit question of the "L&opeta laskenta" buttons.
     void confirmExit();
     /// Ends the program at once, without a question.

@@ -505,7 +505,6 @@ void Palkinmitat::calculate() {
     Session& session = main_.session();
     if (Varoitus* warning = main_.varoitus()) warning->hide();
     if (session.model.totalLength > 0) main_.runCalculation();
-    session.calculated = 1;
 }
 
 void Palkinmitat::openLoadWindow(bool distributed) {

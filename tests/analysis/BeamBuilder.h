@@ -66,7 +66,7 @@ public:
         fixedPercent_ = percent;
         return *this;
     }
-    /// Design method and partial factors (also sets userGammaG/userGammaQ).
+    /// Design method and partial factors.
     BeamBuilder& Code(DesignCode designCode, double gammaG, double gammaQ, float kfi = 1) {
         designCode_ = designCode;
         gammaG_ = gammaG;
@@ -94,8 +94,8 @@ public:
         m.qk2FixedPercent = fixedPercent_;
         m.qk2MovingPercent = 100 - fixedPercent_;
         m.designCode = designCode_;
-        m.gammaG = m.userGammaG = gammaG_;
-        m.gammaQ = m.userGammaQ = gammaQ_;
+        m.gammaG = gammaG_;
+        m.gammaQ = gammaQ_;
         m.kfi = kfi_;
         return m;
     }
@@ -161,7 +161,7 @@ inline void PrepareLoads(BeamModel& model, CalculationResults& results) {
 inline void SolveOnePass(BeamModel& model, CalculationResults& results, int pass) {
     PrepareLoads(model, results);
     results.designPass = pass;
-    SolvePass(model, results);
+    SolvePass(model, FactorsOfPass(model, pass), results);
 }
 
 }  // namespace rakso8::test

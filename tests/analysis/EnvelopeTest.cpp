@@ -4,10 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 namespace rakso8 {
 namespace {
 
 using testing::TwoSpanBeam;
+
+/// Folds the pass of `r` with `factors` (by default the pass's own) and
+/// stores its envelope where the run keeps it and where the assertions
+/// below read it.
+void Fold(const BeamModel& model, CalculationResults& r, std::optional<PassFactors> factors = std::nullopt) {
+    PassEnvelope e = FoldPassEnvelope(model, factors ? *factors : FactorsOfPass(model, r.designPass), r);
+    r.envelope = e.stations;
+    r.reactionMax = e.reactionMax;
+    r.reactionMin = e.reactionMin;
+    r.supportMomentMax = e.supportMomentMax;
+    r.supportMomentMin = e.supportMomentMin;
+    r.spanMomentMax = e.spanMomentMax;
+    r.loadRatioFactor = e.loadRatioFactor;
+    r.passDeflection = e.deflection;
+    r.deflectionByPass[static_cast<std::size_t>(r.designPass)] = e.deflection;
+    r.passEnvelope[static_cast<std::size_t>(r.designPass)] = std::move(e);
+}
 
 constexpr double kTol = 1e-6;
 constexpr double g = 2.0;  // N/mm
@@ -37,7 +57,7 @@ protected:
 };
 
 TEST_F(TwoSpanPass, MidspanMaximumLoadsOnlyItsOwnSpan) {
-    FoldPassEnvelope(beam.model, beam.results);
+    Fold(beam.model, beam.results);
     const auto& e = beam.results.envelope;
     const std::size_t i = TwoSpanBeam::kMidspan1;
     // Span 2 alone gives −qL²/32 at midspan of span 1: it is left out of the maximum.
@@ -50,7 +70,7 @@ TEST_F(TwoSpanPass, MidspanMaximumLoadsOnlyItsOwnSpan) {
 }
 
 TEST_F(TwoSpanPass, MiddleSupportMinimumLoadsBothSpans) {
-    FoldPassEnvelope(beam.model, beam.results);
+    Fold(beam.model, beam.results);
     const auto& e = beam.results.envelope;
     const std::size_t i = TwoSpanBeam::kLeftOfSupport2;
     const double x = L - 0.5;
@@ -65,7 +85,7 @@ TEST_F(TwoSpanPass, MiddleSupportMinimumLoadsBothSpans) {
 }
 
 TEST_F(TwoSpanPass, ShearEnvelopeCarriesTheMomentOfItsArrangement) {
-    FoldPassEnvelope(beam.model, beam.results);
+    Fold(beam.model, beam.results);
     const auto& e = beam.results.envelope;
     const std::size_t i = TwoSpanBeam::kLeftOfSupport2;
     // Just left of the middle support both spans push the shear down
@@ -79,7 +99,7 @@ TEST_F(TwoSpanPass, ShearEnvelopeCarriesTheMomentOfItsArrangement) {
 }
 
 TEST_F(TwoSpanPass, ReactionsTakeEveryUnfavourableSpan) {
-    FoldPassEnvelope(beam.model, beam.results);
+    Fold(beam.model, beam.results);
     const auto& r = beam.results;
     EXPECT_NEAR(r.reactionMax[1], 3 * g * L / 8 + 7 * q * L / 16, kTol);
     EXPECT_NEAR(r.reactionMin[1], 3 * g * L / 8 - q * L / 16, kTol);
@@ -89,7 +109,7 @@ TEST_F(TwoSpanPass, ReactionsTakeEveryUnfavourableSpan) {
 }
 
 TEST_F(TwoSpanPass, SpanMaximumIsTheLargestInsideTheSpan) {
-    FoldPassEnvelope(beam.model, beam.results);
+    Fold(beam.model, beam.results);
     const auto& r = beam.results;
     EXPECT_NEAR(r.spanMomentMax[1], r.envelope.momentMax[TwoSpanBeam::kMidspan1], kTol);
     EXPECT_NEAR(r.spanMomentMax[2], r.envelope.momentMax[TwoSpanBeam::kMidspan2], kTol);
@@ -98,7 +118,7 @@ TEST_F(TwoSpanPass, SpanMaximumIsTheLargestInsideTheSpan) {
 
 TEST_F(TwoSpanPass, ClampedStartReadsTheStationBesideIt) {
     beam.model.startFixed = 1;
-    FoldPassEnvelope(beam.model, beam.results);
+    Fold(beam.model, beam.results);
     EXPECT_NEAR(beam.results.supportMomentMax[1], beam.results.envelope.momentMax[1], kTol);
     EXPECT_NEAR(beam.results.supportMomentMin[1], beam.results.envelope.momentMin[1], kTol);
     EXPECT_EQ(beam.results.supportMomentMax[3], 0.0);
@@ -107,7 +127,7 @@ TEST_F(TwoSpanPass, ClampedStartReadsTheStationBesideIt) {
 TEST_F(TwoSpanPass, PassCopiesAreKeptPerPass) {
     beam.results.passEnvelope[5].stations.momentMax = {42.0};
     Load(4);
-    FoldPassEnvelope(beam.model, beam.results);
+    Fold(beam.model, beam.results);
     const auto& r = beam.results;
     EXPECT_EQ(r.passEnvelope[4].stations.momentMin, r.envelope.momentMin);
     EXPECT_EQ(r.passEnvelope[4].reactionMax, r.reactionMax);
@@ -128,7 +148,7 @@ TEST_P(PermanentOnlyPass, EnvelopesEqualThePermanentCase) {
     beam.results.passHasQ1 = 0;
     beam.results.passHasQ2 = 0;
     beam.results.cases.Q2Fixed = beam.OneSpan(1, q);
-    FoldPassEnvelope(beam.model, beam.results);
+    Fold(beam.model, beam.results);
     const auto& e = beam.results.envelope;
     for (std::size_t i = 1; i < beam.results.stationX.size(); ++i) {
         SCOPED_TRACE(i);
@@ -153,7 +173,7 @@ TEST_F(TwoSpanPass, ImposedOnlyPassStartsFromZero) {
     Load(6);
     beam.model.designCode = DesignCode::Eurocode;
     beam.results.hasG = 0;  // the solver forces it off in passes 6 and 7
-    FoldPassEnvelope(beam.model, beam.results);
+    Fold(beam.model, beam.results);
     const auto& e = beam.results.envelope;
     const std::size_t i = TwoSpanBeam::kMidspan1;
     EXPECT_NEAR(e.momentMax[i], Span(1).moment[i], kTol);
@@ -191,7 +211,7 @@ TEST_P(LoadRatioFactor, SmallestOfMomentShearAndLoadShares) {
         r.elementG[j] = c.g * length;
         r.elementQ1[j] = c.g > 0 ? c.lumpedQRatio * c.g * length : c.lumpedQRatio * length;
     }
-    FoldPassEnvelope(beam.model, r);
+    Fold(beam.model, r);
     EXPECT_NEAR(r.loadRatioFactor, c.expected, 1e-9);
 }
 
@@ -234,14 +254,11 @@ TEST_P(PointLoadOnSupport, AddsToTheReactionEnvelope) {
     r.pointLoadG = {0, 1000};
     r.pointLoadQ1 = {0, 2000};
     r.pointLoadQ2 = {0, 500};
-    FoldPassEnvelope(beam.model, r);
+    Fold(beam.model, r, PassFactors{c.gammaG, c.gammaQ});
     EXPECT_NEAR(r.reactionMax[2], c.expectedMax, 1e-9);
     EXPECT_NEAR(r.reactionMin[2], c.expectedMin, 1e-9);
     EXPECT_EQ(r.reactionMax[1], 0.0);
     EXPECT_EQ(r.reactionMax[3], 0.0);
-    if (c.pass < kPassCount) {
-        EXPECT_DOUBLE_EQ(r.passEnvelope[static_cast<std::size_t>(c.pass)].reactionMax[2], r.reactionMax[2]);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,7 +287,7 @@ TEST(PassDeflection, PermanentPlusEveryUnfavourableImposedValue) {
     r.cases.G.deflection = {0, 10, 12, 0, 0, 0, 0, 0, 0, 1, 2};
     r.cases.Q1Span[1].deflection = {0, 5, -2, 0, 0, 0, 0, 0, 0, 3, -1};
     r.cases.Q1Span[2].deflection = {0, -2, 6, 0, 0, 0, 0, 0, 0, -4, 7};
-    FoldPassEnvelope(beam.model, r);
+    Fold(beam.model, r);
     EXPECT_NEAR(r.passDeflection[1], 0.015, 1e-12);
     EXPECT_NEAR(r.passDeflection[2], 0.018, 1e-12);
     EXPECT_NEAR(r.passDeflection[9], 0.004, 1e-12);
@@ -289,7 +306,7 @@ TEST(PassDeflection, ImposedPassesCarryNoPermanentDeflection) {
     r.cases.G.deflection = {0, 10, 12, 0, 0, 0, 0, 0, 0, 1, 2};
     r.cases.Q1Span[1] = beam.OneSpan(1, q);
     r.cases.Q1Span[1].deflection = {0, 5, -2, 0, 0, 0, 0, 0, 0, 0, 0};
-    FoldPassEnvelope(beam.model, r);
+    Fold(beam.model, r);
     EXPECT_NEAR(r.deflectionByPass[6][1], 0.005, 1e-12);
     EXPECT_NEAR(r.deflectionByPass[6][2], 0.0, 1e-12);
     EXPECT_NEAR(r.deflectionByPass[6][9], 0.0, 1e-12);
@@ -308,7 +325,7 @@ TEST(PassDeflection, UnitLoadPassKeepsEachMembersOwnDeflection) {
     r.cases.Q1Span[1].deflection = {0, 7, -3, 0, 0, 0, 0, 0, 0, 0, 0};
     r.cases.Q1Span[2].deflection = {0, -3, 8, 0, 0, 0, 0, 0, 0, 0, 0};
     const PassEnvelope before = r.passEnvelope[7];
-    FoldPassEnvelope(beam.model, r);
+    Fold(beam.model, r);
     EXPECT_NEAR(r.deflectionByPass[8][1], 0.007, 1e-12);
     EXPECT_NEAR(r.deflectionByPass[8][2], 0.008, 1e-12);
     EXPECT_EQ(r.passEnvelope[7].stations.momentMax, before.stations.momentMax);

@@ -548,7 +548,7 @@ struct PassCase {
     DesignCode code;
     double gMomentFactor;   // G case moment / characteristic G moment
     double q1MomentFactor;  // moving span case / characteristic qk1 moment
-    double gammaG;          // model.gammaG after the pass
+    double gammaG;          // the pass's factor of the permanent load
     double gammaQ;
 };
 
@@ -565,8 +565,8 @@ TEST_P(PassSetUp, FactorsTheLoadsOfThePass) {
     const CalculationResults& r = s.results;
     const int mid = StationAt(r, L / 2);
     const double m0 = L * L / 8;  // midspan moment per N/mm
-    EXPECT_NEAR(s.model.gammaG, p.gammaG, 1e-6);
-    EXPECT_NEAR(s.model.gammaQ, p.gammaQ, 1e-6);
+    EXPECT_NEAR(FactorsOfPass(s.model, p.pass).gammaG, p.gammaG, 1e-6);
+    EXPECT_NEAR(FactorsOfPass(s.model, p.pass).gammaQ, p.gammaQ, 1e-6);
     EXPECT_EQ(s.cases().G.solved, p.gMomentFactor != 0);
     EXPECT_NEAR(s.cases().G.moment[mid], p.gMomentFactor * 2 * m0, 1e-6 * m0);
     EXPECT_NEAR(s.cases().Q1Span[1].moment[mid], p.q1MomentFactor * m0, 1e-6 * m0);
@@ -604,7 +604,7 @@ TEST(PassSetUp, FixedShareOfQk2InPassSeven) {
 TEST(PassSetUp, PassEightPutsAUnitLoadAtEveryMidspanAndTip) {
     const Solved s = Solve(BeamBuilder().LeftCantilever(1000).Spans({4000, 6000}).RightCantilever(1200).Uniform(2, 3).Code(DesignCode::Eurocode, 1.15, 1.5), 8);
     const CalculationResults& r = s.results;
-    EXPECT_DOUBLE_EQ(s.model.gammaQ, 1.0);
+    EXPECT_DOUBLE_EQ(FactorsOfPass(s.model, 8).gammaQ, 1.0);
     EXPECT_DOUBLE_EQ(SumOf(r.elementQ1), 4 * 1000.0);
     EXPECT_DOUBLE_EQ(r.elementQ1[StationAt(r, 3000)], 1000.0);
     EXPECT_DOUBLE_EQ(r.elementQ1[StationAt(r, 8000)], 1000.0);

@@ -79,12 +79,6 @@ TEST(StationLayout, TwoCantileversOnOneSupport) {
     EXPECT_DOUBLE_EQ(p.results.stationX[27], 5000.0);
 }
 
-TEST(StationLayout, SecondLoadRowAtZeroIsMovedToTheBeamEnd) {
-    const Prepared p = Prepare(BeamBuilder().Spans({4000, 3000}).Row(0, 2).Row(0, 2));
-    EXPECT_DOUBLE_EQ(p.model.distributedLoads[2].x, 7000.0);
-    EXPECT_NEAR(Sum(p.results.elementG), 2.0 * 7000, 1e-6);
-}
-
 TEST(PointLoadStations, MidspanLoadInsertsOneStationBeforeTheExistingOne) {
     const Prepared p = Prepare(BeamBuilder().Spans({6000}).Point(3000, 10, 4, 2));
     const CalculationResults& r = p.results;

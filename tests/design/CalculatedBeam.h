@@ -3,10 +3,10 @@
 // A beam set up as the input windows leave it and calculated with the
 // calculation run, for end-to-end design tests.
 
-#include "analysis/Calculation.h"
+#include "session/SessionCalculation.h"
 #include "model/Geometry.h"
 #include "model/LoadCategories.h"
-#include "model/Session.h"
+#include "session/Session.h"
 
 namespace rakso8::test {
 
@@ -33,10 +33,10 @@ inline Session Calculated(const UniformBeam& b) {
     m.distributedLoads[2] = {b.span, b.gk, b.qk1, 0};
     SelectQk1Category(m, b.qk1Row);
     SelectQk2Category(m, b.qk2Row);
-    m.gammaG = m.userGammaG = b.gammaG;
-    m.gammaQ = m.userGammaQ = b.gammaQ;
+    m.gammaG = b.gammaG;
+    m.gammaQ = b.gammaQ;
     m.designCode = DesignCodeFromFactors(b.gammaG, b.gammaQ);
-    RunCalculation(s);
+    CalculateSession(s, CalculationStart::LoadWindow);
     return s;
 }
 

@@ -5,7 +5,7 @@
 // uniform permanent load g and imposed load q (N/mm), stations every L/10.
 
 #include "model/Geometry.h"
-#include "model/Session.h"
+#include "session/Session.h"
 
 #include <cmath>
 

@@ -191,14 +191,10 @@ void ExpectIdenticalModel(const BeamModel& a, const BeamModel& b) {
     EXPECT_EQ(a.qk2Psi2, b.qk2Psi2);
     EXPECT_EQ(a.qk1Duration, b.qk1Duration);
     EXPECT_EQ(a.qk2Duration, b.qk2Duration);
-    EXPECT_EQ(a.userGammaG, b.userGammaG);
-    EXPECT_EQ(a.userGammaQ, b.userGammaQ);
     EXPECT_EQ(a.kfi, b.kfi);
     EXPECT_EQ(a.consequenceClass, b.consequenceClass);
     EXPECT_EQ(a.reliabilityClass, b.reliabilityClass);
     EXPECT_EQ(a.reportLanguage, b.reportLanguage);
-    EXPECT_EQ(a.codeFamily, b.codeFamily);
-    EXPECT_EQ(a.lastRunCodeFamily, b.lastRunCodeFamily);
 }
 
 /// Splits file bytes into lines at CR LF.

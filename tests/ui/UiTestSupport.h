@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Session.h"
+#include "session/Session.h"
 #include "ui/MDIForm1.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Palkinmitat.h"

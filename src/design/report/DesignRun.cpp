@@ -41,7 +41,6 @@ void SettleShearFactor(Session& session) {
 DesignRunOutcome RunDesign(Session& session, const DesignRunInput& input) {
     DesignSelection& sel = session.design.selection;
     const bool eurocode = session.model.isEurocode();
-    session.designDone = 1;
     sel.family = FamilyCodeForPosition(sel.family, eurocode);
     sel.familyKey = FamilyKeyForCode(sel.family, eurocode);
     sel.isTimber = sel.family < kFirstSteelFamily ? 1 : 0;

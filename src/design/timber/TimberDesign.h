@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Session.h"
+#include "session/Session.h"
 
 namespace rakso8 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "design/timber/TimberRecords.h"
-#include "model/Session.h"
+#include "session/Session.h"
 
 #include <string>
 

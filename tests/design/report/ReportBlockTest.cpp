@@ -150,7 +150,6 @@ TEST(ReportBlock, NewestBlockFirst) {
     const std::string second = RunDesign(s).block;
     EXPECT_NE(first, second);
     EXPECT_EQ(s.design.selection.reportText, second + first);
-    EXPECT_EQ(s.designDone, 1);
 }
 
 TEST(ReportBlock, ShearFactorRules) {

@@ -7,7 +7,7 @@
 // unit-stiffness deflection 5·g_k·L⁴/384/1000 (as the solver stores it).
 
 #include "model/Geometry.h"
-#include "model/Session.h"
+#include "session/Session.h"
 
 #include <cmath>
 #include <string>

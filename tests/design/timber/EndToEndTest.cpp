@@ -107,10 +107,10 @@ TEST(TimberEndToEnd, TwoSpanGL30cBeamByHand) {
     m.distributedLoads[2] = {10000, 3, 5, 0};
     SelectQk1Category(m, 0);
     SelectQk2Category(m, 8);
-    m.gammaG = m.userGammaG = 1.15;
-    m.gammaQ = m.userGammaQ = 1.5;
+    m.gammaG = 1.15;
+    m.gammaQ = 1.5;
     m.designCode = DesignCodeFromFactors(1.15, 1.5);
-    RunCalculation(s);
+    CalculateSession(s, CalculationStart::LoadWindow);
     DesignSelection& sel = s.design.selection;
     sel.family = *FamilyCodeForKey("GL30c");
     sel.width = 115;

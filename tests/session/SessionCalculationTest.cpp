@@ -1,3 +1,5 @@
+#include "session/SessionCalculation.h"
+
 #include "analysis/Calculation.h"
 
 #include "model/Geometry.h"
@@ -14,7 +16,7 @@
 namespace rakso8 {
 namespace {
 
-constexpr int kRowA = 0, kRowE = 4, kRowSnow = 8, kRowWind = 11;
+constexpr int kRowA = 0, kRowE = 4, kRowRoof = 7, kRowSnow = 8, kRowWind = 11;
 
 /// A beam of the given spans and cantilevers (mm) with a load width of
 /// 1000 mm, uniform loads gk, qk1, qk2 (kN/m) over its whole length,
@@ -70,38 +72,58 @@ std::vector<std::string> Lines(const std::string& text) {
 // --- Consequence class -----------------------------------------------------
 
 struct ClassCase {
+    const char* name;
     double gammaG, gammaQ;
+    float earlierKfi;  // what an earlier run left in the model (0: none)
+    const char* earlierClass;
     float kfi;
     const char* consequence;
     const char* reliability;
+    const char* basisLine;
 };
+
+constexpr const char* kCC1Line = "Seuraamus-/luotettavuusluokka CC1/RC1 (Kfi=0.9) Vähäiset seuraamukset";
+constexpr const char* kCC2Line = "Seuraamus-/luotettavuusluokka CC2/RC2 (Kfi=1.0) Keskisuuret seuraamukset ";
+constexpr const char* kCC3Line = "Seuraamus-/luotettavuusluokka CC3/RC3 (Kfi=1.1) Suuret seuraamukset";
 
 class ConsequenceClass : public ::testing::TestWithParam<ClassCase> {};
 
-TEST_P(ConsequenceClass, FollowsThePermanentLoadFactor) {
+/// The class that the model keeps, the KFI of the passes and the class named
+/// in the basis text are one and the same in every case: the permanent-class
+/// moment of a 4 m span under gk = 1 kN/m is 1.35·KFI·gL²/8.
+TEST_P(ConsequenceClass, OneClassForTheModelTheRunAndTheText) {
     const ClassCase& c = GetParam();
     Session s = Beam({4000}, 1, 2, 0, c.gammaG, c.gammaQ);
-    s.model.kfi = 0.5f;  // a value from an earlier run
-    s.model.consequenceClass = "earlier";
-    s.model.reliabilityClass = "earlier";
-    RunCalculation(s);
+    s.model.kfi = c.earlierKfi;
+    s.model.consequenceClass = c.earlierClass;
+    s.model.reliabilityClass = std::string("R") + (c.earlierClass[0] ? c.earlierClass + 1 : "");
+    ASSERT_TRUE(CalculateSession(s, CalculationStart::LoadWindow).calculated());
     EXPECT_FLOAT_EQ(s.model.kfi, c.kfi);
     EXPECT_EQ(s.model.consequenceClass, c.consequence);
     EXPECT_EQ(s.model.reliabilityClass, c.reliability);
-    // The passes change the factors; the run gives the chosen ones back.
+    EXPECT_NE(s.calculationBasis.find(std::string("\r\n") + c.basisLine + "\r\n"), std::string::npos);
+    const double m = 4000.0 * 4000.0 / 8;
+    EXPECT_NEAR(s.results.governingMomentByClass[kPermanentClass], 1.35 * c.kfi * m, 1e-6 * m);
+    // The chosen factors stay as chosen.
     EXPECT_EQ(s.model.gammaG, c.gammaG);
     EXPECT_EQ(s.model.gammaQ, c.gammaQ);
 }
 
-INSTANTIATE_TEST_SUITE_P(Eurocode, ConsequenceClass,
-                         ::testing::Values(ClassCase{1.15, 1.5, 1.0f, "CC2", "RC2"},
-                                           ClassCase{1.04, 1.35, 0.9f, "CC1", "RC1"},
-                                           ClassCase{1.035, 1.35, 0.9f, "CC1", "RC1"},
-                                           ClassCase{1.27, 1.65, 1.1f, "CC3", "RC3"},
-                                           ClassCase{1.265, 1.65, 1.1f, "CC3", "RC3"},
-                                           // No rule applies: the earlier values stay.
-                                           ClassCase{1.2, 1.5, 0.5f, "earlier", "earlier"},
-                                           ClassCase{1.1, 1.5, 0.5f, "earlier", "earlier"}));
+INSTANTIATE_TEST_SUITE_P(
+    Eurocode, ConsequenceClass,
+    ::testing::Values(ClassCase{"CC2", 1.15, 1.5, 0.9f, "CC1", 1.0f, "CC2", "RC2", kCC2Line},
+                      ClassCase{"CC1upper", 1.04, 1.35, 1.0f, "CC2", 0.9f, "CC1", "RC1", kCC1Line},
+                      ClassCase{"CC1lower", 1.035, 1.35, 1.0f, "CC2", 0.9f, "CC1", "RC1", kCC1Line},
+                      ClassCase{"CC3", 1.27, 1.65, 1.0f, "CC2", 1.1f, "CC3", "RC3", kCC3Line},
+                      ClassCase{"CC3lower", 1.265, 1.65, 1.0f, "CC2", 1.1f, "CC3", "RC3", kCC3Line},
+                      // Between the list values no rule applies: the earlier class stays,
+                      // and the text names it, not the class of the factor's range.
+                      ClassCase{"KeepsCC1", 1.2, 1.5, 0.9f, "CC1", 0.9f, "CC1", "RC1", kCC1Line},
+                      ClassCase{"KeepsCC3", 1.1, 1.5, 1.1f, "CC3", 1.1f, "CC3", "RC3", kCC3Line},
+                      // A model that never had a class runs with KFI 1, which is CC2.
+                      ClassCase{"FreshBetween", 1.1, 1.5, 0.0f, "", 1.0f, "CC2", "RC2", kCC2Line},
+                      ClassCase{"FreshBelow", 1.0, 1.5, 0.0f, "", 1.0f, "CC2", "RC2", kCC2Line}),
+    [](const ::testing::TestParamInfo<ClassCase>& info) { return std::string(info.param.name); });
 
 // --- Calculation-basis text ------------------------------------------------
 
@@ -251,26 +273,17 @@ TEST(CalculationBasis, LimitState) {
     EXPECT_EQ(Lines(text), expected);
 }
 
-/// The class line has its own bounds; a factor between them writes none.
-TEST(CalculationBasis, ClassLineOnlyWithinItsBounds) {
-    for (double g : {1.0, 1.03}) {
-        const std::string text = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, g, 1.0f, 0.7, 0.7, 0), Flags(1, 1, 0));
-        EXPECT_EQ(text.find("Seuraamus-/luotettavuusluokka"), std::string::npos) << g;
+/// The class line names the class of the KFI the run used, whatever γG;
+/// a KFI that is no class writes none.
+TEST(CalculationBasis, ClassLineFollowsTheKfi) {
+    const std::pair<float, const char*> cases[] = {{0.9f, kCC1Line}, {1.0f, kCC2Line}, {1.1f, kCC3Line}};
+    for (const auto& [kfi, line] : cases) {
+        const std::string text = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.2, kfi, 0.7, 0.7, 0), Flags(1, 1, 0));
+        EXPECT_NE(text.find(std::string("\r\n") + line + "\r\n"), std::string::npos) << kfi;
+        EXPECT_EQ(text.find("Seuraamus-/luotettavuusluokka"), text.rfind("Seuraamus-/luotettavuusluokka")) << kfi;
     }
-    const std::string cc2 = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.2, 1.0f, 0.7, 0.7, 0), Flags(1, 1, 0));
-    EXPECT_NE(cc2.find("CC2/RC2"), std::string::npos);
-    const std::string cc1 = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.1, 0.9f, 0.7, 0.7, 0), Flags(1, 1, 0));
-    EXPECT_NE(cc1.find("CC1/RC1"), std::string::npos);
-}
-
-/// From 1.265 on the run takes CC3 (KFI 1.1); the text names the same class
-/// and only that one.
-TEST(CalculationBasis, ClassLineAgreesWithTheClassOfTheRun) {
-    for (double g : {1.265, 1.268}) {
-        const std::string text = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, g, 1.1f, 0.7, 0.7, 0), Flags(1, 1, 0));
-        EXPECT_NE(text.find("CC3/RC3 (Kfi=1.1)"), std::string::npos) << g;
-        EXPECT_EQ(text.find("CC2/RC2"), std::string::npos) << g;
-    }
+    const std::string none = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.2, 0.5f, 0.7, 0.7, 0), Flags(1, 1, 0));
+    EXPECT_EQ(none.find("Seuraamus-/luotettavuusluokka"), std::string::npos);
 }
 
 // --- Whole runs ------------------------------------------------------------
@@ -278,10 +291,10 @@ TEST(CalculationBasis, ClassLineAgreesWithTheClassOfTheRun) {
 /// A factor pair that names no consequence class (γG = 1.2) on a model that
 /// never had one: KFI reads as 1 in the passes, and the basis text and the
 /// model say the same.
-TEST(RunCalculation, MissingKfiReadsAsOneEverywhere) {
+TEST(CalculateSession, MissingKfiReadsAsOneEverywhere) {
     Session s = Beam({5000}, 1, 2, 0, 1.2, 1.5);
     ASSERT_EQ(s.model.kfi, 0.0f);
-    RunCalculation(s);
+    CalculateSession(s, CalculationStart::LoadWindow);
     EXPECT_FLOAT_EQ(s.model.kfi, 1.0f);
     EXPECT_NE(s.calculationBasis.find("\r\n  1.35x1xGk\r\n"), std::string::npos);
     EXPECT_NE(s.calculationBasis.find("  1.15x1xGk + 1.5x1xQk1 + 1.5x1x0.7xQk2  "), std::string::npos);
@@ -289,11 +302,11 @@ TEST(RunCalculation, MissingKfiReadsAsOneEverywhere) {
     EXPECT_NEAR(s.results.governingMomentByClass[kPermanentClass], 1.35 * m, Near(m, 1e-6));
 }
 
-TEST(RunCalculation, StateOfTheRun) {
+TEST(CalculateSession, StateOfTheRun) {
     Session s = Beam({5000}, 1, 2);
     s.design.selection.reportText = "an earlier design";
     s.modelChanged = 1;
-    const CalculationOutcome outcome = RunCalculation(s);
+    const CalculationReport outcome = CalculateSession(s, CalculationStart::LoadWindow);
     EXPECT_TRUE(outcome.warnings.empty());
     EXPECT_EQ(s.calculated, 1);
     EXPECT_EQ(s.modelChanged, 0);
@@ -312,9 +325,9 @@ TEST(RunCalculation, StateOfTheRun) {
 
 /// One span of 5 m, gk = 1 and qk1 = 2 kN/m: the moment at midspan is exact
 /// at the stations, so the hand values hold to rounding.
-TEST(RunCalculation, SimpleBeamEurocodeAgainstHandValues) {
+TEST(CalculateSession, SimpleBeamEurocodeAgainstHandValues) {
     Session s = Beam({5000}, 1, 2);
-    RunCalculation(s);
+    CalculateSession(s, CalculationStart::LoadWindow);
     const CalculationResults& r = s.results;
     const double L = 5000;
     const double design = 1.15 * 1 + 1.5 * 2;  // N/mm
@@ -343,9 +356,9 @@ TEST(RunCalculation, SimpleBeamEurocodeAgainstHandValues) {
 /// CC2. Hand values of the continuous beam (both spans loaded: M_B = −wL²/8,
 /// R_A = 3wL/8, R_B = 10wL/8; one span loaded: M_B = −wL²/16, R_A = 7wL/16,
 /// far end −wL/16); loads lumped per element: about 1 %.
-TEST(RunCalculation, TwoSpanEurocodeAgainstHandValues) {
+TEST(CalculateSession, TwoSpanEurocodeAgainstHandValues) {
     Session s = Beam({4000, 4000}, 1, 2);
-    RunCalculation(s);
+    CalculateSession(s, CalculationStart::LoadWindow);
     const CalculationResults& r = s.results;
     const double L = 4000, g = 1, q = 2;
     const double tol = 0.01;
@@ -380,9 +393,9 @@ TEST(RunCalculation, TwoSpanEurocodeAgainstHandValues) {
 /// alone −0.8889e6·w, on span 2 alone −1.7361e6·w (N·mm, w in N/mm). Both
 /// loads are medium-term; qk1 leading gives 1.5·2 + 0.7·1.5·1 = 4.05 N/mm,
 /// snow leading only 1.5·1 + 0.7·1.5·2 = 3.6. Loads lumped per element: 1 %.
-TEST(RunCalculation, UnequalSpansWithSnowAgainstHandValues) {
+TEST(CalculateSession, UnequalSpansWithSnowAgainstHandValues) {
     Session s = Beam({4000, 5000}, 1, 2, 1);
-    RunCalculation(s);
+    CalculateSession(s, CalculationStart::LoadWindow);
     const CalculationResults& r = s.results;
     constexpr std::size_t mt = kMediumTermClass, perm = kPermanentClass;
     const double q = 1.5 * 2 + 0.7 * 1.5 * 1;
@@ -422,9 +435,9 @@ TEST(RunCalculation, UnequalSpansWithSnowAgainstHandValues) {
 /// (w = 1.15 + 4.05 = 5.2 N/mm where all loads act): over the support
 /// −w·c²/2; in the span, Gk everywhere and the imposed loads on the span only,
 /// M(x) = 5.2·x(L − x)/2 + M1(1 − x/L) with M1 = −1.15·c²/2.
-TEST(RunCalculation, LeftCantileverAgainstHandValues) {
+TEST(CalculateSession, LeftCantileverAgainstHandValues) {
     Session s = Beam({5000}, 1, 2, 1, 1.15, 1.5, 1500, 0);
-    RunCalculation(s);
+    CalculateSession(s, CalculationStart::LoadWindow);
     const CalculationResults& r = s.results;
     constexpr std::size_t mt = kMediumTermClass, perm = kPermanentClass;
     const double c = 1500, L = 5000, c2 = c * c / 2;
@@ -458,9 +471,9 @@ TEST(RunCalculation, LeftCantileverAgainstHandValues) {
     EXPECT_LT(r.deflectionByPass[3][kLeftCantilever], 0.0);
 }
 
-TEST(RunCalculation, EurocodeWithOnlyPermanentLoad) {
+TEST(CalculateSession, EurocodeWithOnlyPermanentLoad) {
     Session s = Beam({4000, 4000}, 1, 0);
-    RunCalculation(s);
+    CalculateSession(s, CalculationStart::LoadWindow);
     const CalculationResults& r = s.results;
     const double L = 4000;
     const std::size_t mid = static_cast<std::size_t>(StationAt(r, L / 2));
@@ -480,10 +493,10 @@ TEST(RunCalculation, EurocodeWithOnlyPermanentLoad) {
 /// qk1 of category A (medium-term) with wind as qk2 (instantaneous) on one
 /// span: the medium-term class holds qk1 only, the instantaneous class both
 /// with the worse ψ0 alternative.
-TEST(RunCalculation, MediumTermAndWind) {
+TEST(CalculateSession, MediumTermAndWind) {
     Session s = Beam({5000}, 1, 2, 1.5);
     SelectQk2Category(s.model, kRowWind);
-    RunCalculation(s);
+    CalculateSession(s, CalculationStart::LoadWindow);
     const CalculationResults& r = s.results;
     const double L2 = 5000.0 * 5000.0 / 8;
     EXPECT_EQ(r.hasMediumTerm, 1);
@@ -497,9 +510,9 @@ TEST(RunCalculation, MediumTermAndWind) {
 }
 
 /// Category A with snow: both medium-term, the medium-term class takes both.
-TEST(RunCalculation, CategoryAWithSnowInTheMediumTermClass) {
+TEST(CalculateSession, CategoryAWithSnowInTheMediumTermClass) {
     Session s = Beam({5000}, 1, 2, 3);
-    RunCalculation(s);
+    CalculateSession(s, CalculationStart::LoadWindow);
     const CalculationResults& r = s.results;
     const double L2 = 5000.0 * 5000.0 / 8;
     // Snow leading: 1.5·3 + 0.7·1.5·2 = 6.6 > qk1 leading 1.5·2 + 0.7·1.5·3 = 6.15.
@@ -508,10 +521,10 @@ TEST(RunCalculation, CategoryAWithSnowInTheMediumTermClass) {
 }
 
 /// Storage (long-term) with snow: the long-term class carries qk1 alone.
-TEST(RunCalculation, LongTermClassCarriesStorageLoad) {
+TEST(CalculateSession, LongTermClassCarriesStorageLoad) {
     Session s = Beam({5000}, 1, 2, 3);
     SelectQk1Category(s.model, kRowE);
-    RunCalculation(s);
+    CalculateSession(s, CalculationStart::LoadWindow);
     const CalculationResults& r = s.results;
     const double L2 = 5000.0 * 5000.0 / 8;
     EXPECT_EQ(r.hasLongTerm, 1);
@@ -520,10 +533,10 @@ TEST(RunCalculation, LongTermClassCarriesStorageLoad) {
     EXPECT_NEAR(r.governingMomentByClass[kMediumTermClass], (1.15 + 7.5) * L2, 1.0);
 }
 
-TEST(RunCalculation, SameCategoryWarnsAndStillCalculates) {
+TEST(CalculateSession, SameCategoryWarnsAndStillCalculates) {
     Session s = Beam({5000}, 1, 2, 1);
     SelectQk2Category(s.model, kRowA);
-    const CalculationOutcome outcome = RunCalculation(s);
+    const CalculationReport outcome = CalculateSession(s, CalculationStart::Elsewhere);
     ASSERT_EQ(outcome.warnings.size(), 1u);
     EXPECT_EQ(outcome.warnings[0],
               "VAROITUS! Anna samaan kuormaluokkaan kuuluvat kuormat yhtenä kuormana qk1 tai qk2! Jos "
@@ -535,23 +548,23 @@ TEST(RunCalculation, SameCategoryWarnsAndStillCalculates) {
 
 /// The permissible-stress factor: 0.75 with permanent load alone, 1 with
 /// imposed load alone.
-TEST(RunCalculation, PermissibleStressLoadRatioFactor) {
+TEST(CalculateSession, PermissibleStressLoadRatioFactor) {
     Session permanent = Beam({5000}, 1, 0, 0, 1, 1);
-    RunCalculation(permanent);
+    CalculateSession(permanent, CalculationStart::LoadWindow);
     EXPECT_EQ(permanent.model.designCode, DesignCode::PermissibleStress);
     EXPECT_EQ(permanent.results.lastDesignPass, 1);
     EXPECT_NEAR(permanent.results.loadRatioFactor, 0.75, 1e-12);
     Session imposed = Beam({5000}, 0, 2, 0, 1, 1);
-    RunCalculation(imposed);
+    CalculateSession(imposed, CalculationStart::LoadWindow);
     EXPECT_NEAR(imposed.results.loadRatioFactor, 1.0, 1e-12);
     // Unfactored loads: M = qL²/8.
     EXPECT_NEAR(imposed.results.maxAbsMoment, 2 * 5000.0 * 5000.0 / 8, 1.0);
     EXPECT_FALSE(imposed.results.casesByPass[2].ran);
 }
 
-TEST(RunCalculation, LimitStateTakesTheWorseOfBothPasses) {
+TEST(CalculateSession, LimitStateTakesTheWorseOfBothPasses) {
     Session s = Beam({5000}, 1, 2, 0, 1.2, 1.6);
-    RunCalculation(s);
+    CalculateSession(s, CalculationStart::LoadWindow);
     const CalculationResults& r = s.results;
     ASSERT_EQ(s.model.designCode, DesignCode::LimitState);
     const double L2 = 5000.0 * 5000.0 / 8;
@@ -564,10 +577,10 @@ TEST(RunCalculation, LimitStateTakesTheWorseOfBothPasses) {
 }
 
 /// Two cantilevers of 2 m on one support, gk = 1 kN/m: statics alone.
-TEST(RunCalculation, TwoCantileversOnOneSupport) {
+TEST(CalculateSession, TwoCantileversOnOneSupport) {
     Session s = Beam({}, 1, 0, 0, 1.15, 1.5, 2000, 2000);
     ASSERT_EQ(s.model.supportCount, 1);
-    RunCalculation(s);
+    CalculateSession(s, CalculationStart::LoadWindow);
     const CalculationResults& r = s.results;
     const double m = 2000.0 * 2000.0 / 2;
     EXPECT_NEAR(r.supportMomentMin[1], -1.35 * m, Near(1.35 * m, 1e-3));
@@ -577,37 +590,40 @@ TEST(RunCalculation, TwoCantileversOnOneSupport) {
 }
 
 /// A point load standing on the middle support goes straight into its reaction.
-TEST(RunCalculation, PointLoadOnASupport) {
+TEST(CalculateSession, PointLoadOnASupport) {
     Session s = Beam({4000, 4000}, 0, 0);
     s.model.pointLoadCount = 1;
     s.model.pointLoads[1] = {4000, 10, 20, 0};
-    RunCalculation(s);
+    CalculateSession(s, CalculationStart::LoadWindow);
     const CalculationResults& r = s.results;
     EXPECT_NEAR(r.reactionMax[2], 1.15 * 10000 + 1.5 * 20000, 1e-6);
     EXPECT_NEAR(r.reactionMin[2], 0.9 * 10000, 1e-6);
     EXPECT_NEAR(r.maxAbsMoment, 0.0, 1e-6);
 }
 
-/// Results of passes that another design code does not run stay as they were.
-TEST(RunCalculation, PassesNotRunKeepTheirEarlierResults) {
+/// A run replaces every result: passes that another method does not run and
+/// the duration classes of an earlier Eurocode run leave nothing behind.
+TEST(CalculateSession, AnEarlierRunLeavesNoTrace) {
     Session s = Beam({5000}, 1, 2);
-    RunCalculation(s);
-    const PassEnvelope eurocodePass4 = s.results.passEnvelope[4];
+    ASSERT_TRUE(CalculateSession(s, CalculationStart::LoadWindow).calculated());
+    ASSERT_TRUE(s.results.casesByPass[4].ran);
     s.model.gammaG = s.model.gammaQ = 1;
-    s.model.designCode = DesignCode::PermissibleStress;
-    RunCalculation(s);
-    EXPECT_EQ(s.results.passEnvelope[4].stations.momentMax, eurocodePass4.stations.momentMax);
-    EXPECT_EQ(s.results.passEnvelope[4].reactionMax, eurocodePass4.reactionMax);
-    // The duration classes belong to the Eurocode: they are cleared.
+    ASSERT_TRUE(CalculateSession(s, CalculationStart::LoadWindow).calculated());
+    Session fresh = Beam({5000}, 1, 2, 0, 1, 1);
+    ASSERT_TRUE(CalculateSession(fresh, CalculationStart::LoadWindow).calculated());
+    EXPECT_FALSE(s.results.casesByPass[4].ran);
+    EXPECT_TRUE(s.results.passEnvelope[4].stations.momentMax.empty());
     EXPECT_EQ(s.results.governingMomentByClass[kMediumTermClass], 0.0);
+    EXPECT_EQ(s.results.envelope.momentMax, fresh.results.envelope.momentMax);
+    EXPECT_EQ(s.calculationBasis, fresh.calculationBasis);
 }
 
 /// A Eurocode run with γG = 1 must not be taken for the permissible-stress
 /// method when the unit-load pass sets γQ to 1.
-TEST(RunCalculation, EurocodeWithUnitPermanentFactorStaysEurocode) {
+TEST(CalculateSession, EurocodeWithUnitPermanentFactorStaysEurocode) {
     Session s = Beam({5000}, 1, 2, 0, 1.0, 1.5);
     ASSERT_EQ(s.model.designCode, DesignCode::Eurocode);
-    RunCalculation(s);
+    CalculateSession(s, CalculationStart::LoadWindow);
     EXPECT_EQ(s.model.designCode, DesignCode::Eurocode);
     EXPECT_EQ(s.results.lastDesignPass, 8);
     EXPECT_GT(s.results.governingMomentByClass[kMediumTermClass], 0.0);
@@ -616,9 +632,9 @@ TEST(RunCalculation, EurocodeWithUnitPermanentFactorStaysEurocode) {
 /// Equilibrium of the final reactions of a symmetric three-span beam with
 /// cantilevers under permanent load alone: the 1.35·Gk reactions sum to
 /// 1.35 times the load.
-TEST(RunCalculation, PermanentReactionsBalanceTheLoad) {
+TEST(CalculateSession, PermanentReactionsBalanceTheLoad) {
     Session s = Beam({3000, 4000, 3000}, 2, 0, 0, 1.15, 1.5, 1000, 1000);
-    RunCalculation(s);
+    CalculateSession(s, CalculationStart::LoadWindow);
     const CalculationResults& r = s.results;
     double sum = 0;
     for (std::size_t i = 1; i <= 4; ++i) sum += r.reactionMaxByClass[kPermanentClass][i];
@@ -632,9 +648,9 @@ TEST(RunCalculation, PermanentReactionsBalanceTheLoad) {
 /// A span of 4 m with a left cantilever of 1 m under gk = 1 kN/m: the moment
 /// over support 1 is the cantilever's −g·c²/2 (read just left of the
 /// support), the pinned far end carries none.
-TEST(RunCalculation, CantileverMomentOverTheFirstSupport) {
+TEST(CalculateSession, CantileverMomentOverTheFirstSupport) {
     Session s = Beam({4000}, 1, 0, 0, 1.15, 1.5, 1000, 0);
-    RunCalculation(s);
+    CalculateSession(s, CalculationStart::LoadWindow);
     const CalculationResults& r = s.results;
     const double m = 1000.0 * 1000.0 / 2;
     EXPECT_NEAR(r.supportMomentMin[1], -1.35 * m, Near(1.35 * m, 1e-3));
@@ -647,14 +663,76 @@ TEST(RunCalculation, CantileverMomentOverTheFirstSupport) {
                 1.35 * 5000, 1e-6 * 1.35 * 5000);
 }
 
-/// A model without geometry or loads runs to the end without reading or
-/// writing past any table.
-TEST(RunCalculation, EmptyModelDoesNotFail) {
+/// A model without geometry is refused before the run, and the session
+/// keeps what it had.
+TEST(CalculateSession, NoGeometryIsRefused) {
     Session s;
-    RunCalculation(s);
-    EXPECT_EQ(s.calculated, 1);
-    EXPECT_EQ(s.results.maxAbsMoment, 0.0);
-    EXPECT_NE(s.calculationBasis.find("Et ole antanut muuttuvia"), std::string::npos);
+    s.calculated = 0;
+    s.design.selection.reportText = "an earlier design";
+    const CalculationReport report = CalculateSession(s, CalculationStart::LoadWindow);
+    ASSERT_FALSE(report.calculated());
+    EXPECT_EQ(*report.refusal, "Anna palkin mitat");
+    EXPECT_EQ(s.calculated, 0);
+    EXPECT_EQ(s.design.selection.reportText, "an earlier design");
+    EXPECT_TRUE(s.calculationBasis.empty());
+}
+
+/// The refusals of the load window's "&Laske": the same category for both
+/// loads, two instantaneous loads, a category text that is no category.
+TEST(CalculateSession, CategoryRefusalsKeepTheEarlierResults) {
+    Session s = Beam({5000}, 1, 2);
+    ASSERT_TRUE(CalculateSession(s, CalculationStart::LoadWindow).calculated());
+    const StationArray earlier = s.results.envelope.momentMax;
+    // The roof category keeps the duration class chosen before it, so wind
+    // then roof makes qk2 instantaneous too.
+    const struct {
+        int qk1Row, qk2Before, qk2Row;
+        const char* qk1Text;
+        const char* refusal;
+    } cases[] = {
+        {kRowA, kRowA, kRowA, nullptr, "Anna samaan kuormaluokkaan kuuluvat kuormat vain kuormana qk1 tai qk2! "},
+        {kRowWind, kRowWind, kRowRoof, nullptr, "Anna hetkellinen kuorma vain jompana kumpana (q1 tai q2) kuormana!"},
+        {kRowA, kRowSnow, kRowSnow, "Luokka X", "tuntematon qk1-kuormaluokka \"Luokka X\""},
+    };
+    for (const auto& c : cases) {
+        Session t = s;
+        SelectQk1Category(t.model, c.qk1Row);
+        SelectQk2Category(t.model, c.qk2Before);
+        SelectQk2Category(t.model, c.qk2Row);
+        if (c.qk1Text) t.model.qk1Category = c.qk1Text;
+        const CalculationReport report = CalculateSession(t, CalculationStart::LoadWindow);
+        ASSERT_FALSE(report.calculated()) << c.refusal;
+        EXPECT_EQ(*report.refusal, c.refusal);
+        EXPECT_EQ(t.results.envelope.momentMax, earlier) << c.refusal;
+        EXPECT_EQ(t.calculated, 1) << c.refusal;
+    }
+}
+
+/// From the spans window or the main menu one category for both loads is
+/// calculated, and the run warns about it.
+TEST(CalculateSession, SameCategoryFromElsewhereIsCalculatedWithAWarning) {
+    Session s = Beam({5000}, 1, 2, 1);
+    SelectQk2Category(s.model, kRowA);
+    EXPECT_TRUE(CalculateSession(s, CalculationStart::LoadWindow).refusal.has_value());
+    const CalculationReport report = CalculateSession(s, CalculationStart::Elsewhere);
+    EXPECT_TRUE(report.calculated());
+    EXPECT_EQ(report.warnings.size(), 1u);
+}
+
+/// A load width so large that the forces overflow gives results that are not
+/// finite: the run is refused with the command line's message, and the
+/// earlier results stay.
+TEST(CalculateSession, ResultsThatAreNotFiniteAreRefused) {
+    Session s = Beam({5000}, 1, 2);
+    ASSERT_TRUE(CalculateSession(s, CalculationStart::LoadWindow).calculated());
+    const double earlier = s.results.maxAbsMoment;
+    s.model.loadWidth = 1e305;
+    const CalculationReport report = CalculateSession(s, CalculationStart::LoadWindow);
+    ASSERT_FALSE(report.calculated());
+    EXPECT_EQ(*report.refusal,
+              "laskennan tulokset eivät ole äärellisiä lukuja (tarkista mitat, jäykkyydet ja kuormat)");
+    EXPECT_EQ(s.results.maxAbsMoment, earlier);
+    EXPECT_EQ(s.model.lastRunLoadWidth, 1000);
 }
 
 }  // namespace

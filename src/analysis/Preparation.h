@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/BeamModel.h"
+#include "model/CalculationResults.h"
+
+#include <optional>
+#include <string>
+
+namespace rakso8 {
+
+/// Leaves a model read from a project file as the program has it once the
+/// distributed-loads window has loaded: the window first selects its default
+/// categories and factor pair (1.15 and 1.5 for a factor never given), then
+/// the file's category texts are chosen. The order matters for the roof
+/// category, which keeps the duration class of the category before it.
+void ApplyLoadWindowDefaults(BeamModel& model);
+
+/// One consequence class of EN 1990 annex B with the consequence-class factor
+/// KFI of the Finnish national annex, and its line in the calculation basis.
+struct ConsequenceClassRow {
+    float kfi;
+    const char* consequenceClass;
+    const char* reliabilityClass;
+    const char* basisLine;
+};
+
+/// The row that a permanent-load factor γG selects: exactly 1.15 → CC2,
+/// 1.035…1.04 → CC1, 1.265 and more → CC3; nothing for any other factor,
+/// which keeps the class chosen before.
+std::optional<ConsequenceClassRow> ConsequenceClassOfFactor(double gammaG);
+
+/// The row of a KFI (0.9, 1.0 or 1.1), or nothing for another value.
+std::optional<ConsequenceClassRow> ConsequenceClassOfKfi(float kfi);
+
+/// Where a calculation was started. The load windows' "&Laske" refuses two
+/// loads of one category and two instantaneous loads; the spans window and
+/// the main menu calculate them with a warning.
+enum class CalculationStart { LoadWindow, Elsewhere };
+
+/// Prepares `model` for a calculation as the load windows' "&Laske" does it:
+/// a factor never given reads as 1.15 / 1.5; the design method from the
+/// factor pair; the ψ factors and duration classes from the category texts;
+/// the consequence class and KFI from γG (a KFI never derived is 1, and
+/// under the Eurocode CC2);
+/// the second row of a distributed-load table left at x = 0 reaches the end
+/// of the beam. Returns the message of a refusal (no geometry, an unknown
+/// category; from a load window also the same category or two instantaneous
+/// loads), after which no calculation may run.
+std::optional<std::string> PrepareCalculation(BeamModel& model, CalculationStart start);
+
+/// The refusal of a run whose results hold a number that is not finite.
+inline constexpr const char* kResultsNotFinite =
+    "laskennan tulokset eivät ole äärellisiä lukuja (tarkista mitat, jäykkyydet ja kuormat)";
+
+/// Whether every number a report, a diagram or the design reads is finite.
+/// Absurd magnitudes (a load width of 1e300 mm) overflow to infinity and NaN;
+/// the envelopes skip a NaN case silently and the report prints NaN as 0.00,
+/// so such a run must not pass for a result.
+bool ResultsAreFinite(const CalculationResults& results);
+
+}  // namespace rakso8

@@ -1,0 +1,80 @@
+#include "analysis/Calculation.h"
+
+#include "analysis/BeamBuilder.h"
+
+#include <gtest/gtest.h>
+
+namespace rakso8 {
+namespace {
+
+using test::BeamBuilder;
+
+/// A two-span beam with a left cantilever whose geometry is not in whole
+/// millimetres, with a distributed-load table whose second row is still at
+/// x = 0 and with no KFI and no design method: everything the run must
+/// settle for itself without writing it back.
+BeamModel UnpreparedBeam() {
+    BeamModel m = BeamBuilder().LeftCantilever(1000.4).Spans({4000, 5000}).Uniform(2, 3).Code(DesignCode::Eurocode, 1.15, 1.5).Build();
+    m.totalLength += 0.3;
+    m.supportPositions[2] += 0.4;
+    m.distributedLoads[2].x = 0;
+    m.kfi = 0;
+    m.designCode = DesignCode::Unset;
+    return m;
+}
+
+void ExpectSameModel(const BeamModel& a, const BeamModel& b) {
+    EXPECT_EQ(a.totalLength, b.totalLength);
+    EXPECT_EQ(a.supportPositions, b.supportPositions);
+    EXPECT_EQ(a.distributedLoads[2].x, b.distributedLoads[2].x);
+    EXPECT_EQ(a.gammaG, b.gammaG);
+    EXPECT_EQ(a.gammaQ, b.gammaQ);
+    EXPECT_EQ(a.kfi, b.kfi);
+    EXPECT_EQ(a.designCode, b.designCode);
+    EXPECT_EQ(a.consequenceClass, b.consequenceClass);
+    EXPECT_EQ(a.lastRunLoadWidth, b.lastRunLoadWidth);
+}
+
+/// The run reads the model and changes none of it: not the factors of the
+/// passes, not the rounded geometry, not the table's end, not the method.
+TEST(RunCalculation, LeavesTheModelAsItWas) {
+    const BeamModel before = UnpreparedBeam();
+    BeamModel model = before;
+    CalculationResults results;
+    RunCalculation(model, results);
+    ExpectSameModel(model, before);
+    EXPECT_GT(results.maxAbsMoment, 0.0);
+}
+
+/// The results depend on the model alone: a run into results left by
+/// another beam gives the same numbers as a run into empty ones.
+TEST(RunCalculation, ResultsDependOnTheModelAlone) {
+    const BeamModel model = UnpreparedBeam();
+    CalculationResults fresh;
+    RunCalculation(model, fresh);
+
+    CalculationResults reused;
+    RunCalculation(BeamBuilder().Spans({3000, 3000, 3000}).Uniform(1, 1).Code(DesignCode::LimitState, 1.2, 1.6).Build(),
+                   reused);
+    RunCalculation(model, reused);
+
+    EXPECT_EQ(reused.stationX, fresh.stationX);
+    EXPECT_EQ(reused.envelope.momentMax, fresh.envelope.momentMax);
+    EXPECT_EQ(reused.envelope.shearMin, fresh.envelope.shearMin);
+    EXPECT_EQ(reused.reactionMax, fresh.reactionMax);
+    EXPECT_EQ(reused.deflectionByPass, fresh.deflectionByPass);
+    EXPECT_EQ(reused.governingMomentByClass, fresh.governingMomentByClass);
+    EXPECT_FALSE(reused.casesByPass[1].ran);
+    EXPECT_TRUE(reused.passEnvelope[1].stations.momentMax.empty());
+}
+
+/// A model without geometry or loads runs to the end without reading or
+/// writing past any table.
+TEST(RunCalculation, EmptyModelDoesNotFail) {
+    CalculationResults results;
+    RunCalculation(BeamModel{}, results);
+    EXPECT_EQ(results.maxAbsMoment, 0.0);
+}
+
+}  // namespace
+}  // namespace rakso8
