@@ -255,10 +255,9 @@ void ResetElements(CalculationResults& results) {
     }
 }
 
-/// Lumps the distributed loads of element m. Both imposed forces get the
-/// same position (that of the qk2 part when there is one), because the
-/// moving share of qk2 is later added to the qk1 force of the element.
-void LumpDistributedLoads(const BeamModel& model, CalculationResults& results, int m) {
+/// The distributed loads on element m, summed over the segments of the
+/// load table that overlap it.
+ElementSums DistributedSums(const BeamModel& model, const CalculationResults& results, int m) {
     const double xa = results.stationX[m - 1];
     const double xb = results.stationX[m];
     const int rows = std::clamp(model.pointCount, 0, kMaxDistributedRows);
@@ -268,20 +267,15 @@ void LumpDistributedLoads(const BeamModel& model, CalculationResults& results, i
         const DistributedLoadRow& b = model.distributedLoads[k + 1];
         if (b.x > a.x && a.x < xb && b.x > xa) AddSegment(a, b, xa, xb, model.loadWidth, sums);
     }
-    results.elementG[m] = sums.g.force;
-    results.elementQ1[m] = sums.q1.force;
-    results.elementQ2[m] = sums.q2.force;
-    if (sums.g.force != 0) results.elementGX[m] = ForcePosition(sums.g, xa, xb);
-    if (sums.q1.force != 0)
-        results.elementQ1X[m] = results.elementQ2X[m] = ForcePosition(sums.q1, xa, xb);
-    if (sums.q2.force != 0)
-        results.elementQ1X[m] = results.elementQ2X[m] = ForcePosition(sums.q2, xa, xb);
+    return sums;
 }
 
-/// Puts every point load that stands on a station (not on a support) into
-/// the element ending at that station, in place of the distributed load of
-/// that very short element.
-void LumpPointLoads(const BeamModel& model, CalculationResults& results) {
+/// Adds every point load that stands on a station (not on a support) to the
+/// element ending at that station, on top of the distributed load of that
+/// very short element; returns which elements got one.
+std::vector<bool> AddPointLoads(const BeamModel& model, const CalculationResults& results,
+                                std::vector<ElementSums>& sums) {
+    std::vector<bool> loaded(sums.size(), false);
     for (int i = 1; i <= results.mergedPointLoadCount; ++i) {
         const double at = results.pointLoadAt[i];
         if (IsSupport(model, at)) continue;
@@ -290,11 +284,42 @@ void LumpPointLoads(const BeamModel& model, CalculationResults& results) {
         const auto station = std::lower_bound(begin, end, at);
         if (station == end || *station != at) continue;
         const std::size_t j = static_cast<std::size_t>(station - results.stationX.begin());
-        results.elementG[j] = results.pointLoadG[i];
-        results.elementQ1[j] = results.pointLoadQ1[i];
-        results.elementQ2[j] = results.pointLoadQ2[i];
-        results.elementGX[j] = results.elementQ1X[j] = results.elementQ2X[j] = at;
+        // The load stands on the element's end: it adds no moment about it.
+        sums[j].g.force += results.pointLoadG[i];
+        sums[j].q1.force += results.pointLoadQ1[i];
+        sums[j].q2.force += results.pointLoadQ2[i];
+        loaded[j] = true;
     }
+    return loaded;
+}
+
+/// x of a resultant, or `fallback` when its force is 0.
+double PositionOr(const Resultant& r, double xa, double xb, double fallback) {
+    return r.force != 0 ? ForcePosition(r, xa, xb) : fallback;
+}
+
+/// Writes the forces of element m and their positions. Both imposed forces
+/// get the same position, because the moving share of qk2 is later added to
+/// the qk1 force of the element: that of the qk2 part when there is one.
+/// An element carrying a point load takes the resultant of both imposed
+/// parts together instead, so that an imposed point force stays on its
+/// station rather than follow the centroid of the other part's sliver of
+/// distributed load.
+void WriteElement(CalculationResults& results, int m, const ElementSums& sums, bool pointLoaded) {
+    const double xa = results.stationX[m - 1];
+    const double xb = results.stationX[m];
+    results.elementG[m] = sums.g.force;
+    results.elementQ1[m] = sums.q1.force;
+    results.elementQ2[m] = sums.q2.force;
+    if (pointLoaded) {
+        const Resultant imposed{sums.q1.force + sums.q2.force, sums.q1.moment + sums.q2.moment};
+        results.elementGX[m] = PositionOr(sums.g, xa, xb, xb);
+        results.elementQ1X[m] = results.elementQ2X[m] = PositionOr(imposed, xa, xb, xb);
+        return;
+    }
+    results.elementGX[m] = PositionOr(sums.g, xa, xb, results.elementGX[m]);
+    const Resultant& imposed = sums.q2.force != 0 ? sums.q2 : sums.q1;
+    results.elementQ1X[m] = results.elementQ2X[m] = PositionOr(imposed, xa, xb, results.elementQ1X[m]);
 }
 
 }  // namespace
@@ -309,8 +334,11 @@ void BuildStations(const BeamModel& model, CalculationResults& results) {
 
 void LumpElementLoads(const BeamModel& model, CalculationResults& results) {
     ResetElements(results);
-    for (int m = 1; m <= results.stationCount; ++m) LumpDistributedLoads(model, results, m);
-    LumpPointLoads(model, results);
+    std::vector<ElementSums> sums(Index(results.stationCount) + 1);
+    for (int m = 1; m <= results.stationCount; ++m) sums[Index(m)] = DistributedSums(model, results, m);
+    const std::vector<bool> pointLoaded = AddPointLoads(model, results, sums);
+    for (int m = 1; m <= results.stationCount; ++m)
+        WriteElement(results, m, sums[Index(m)], pointLoaded[Index(m)]);
 }
 
 }  // namespace rakso8

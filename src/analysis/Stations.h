@@ -23,8 +23,9 @@ void BuildStations(const BeamModel& model, CalculationResults& results);
 /// into one force per load kind: `elementG`, `elementQ1`, `elementQ2` (N) at
 /// `elementGX`, `elementQ1X`, `elementQ2X` (mm), indices 0..stationCount+1.
 /// A distributed load q (kN/m²) over a length ℓ (mm) gives q·ℓ·loadWidth/1000 N
-/// at the centroid of its trapezoid. A point load standing on a station that is
-/// not an end support replaces the loads of the short element ending there.
+/// at the centroid of its trapezoid. A point load standing on a station (not
+/// on a support) is added to the short element ending there, which keeps the
+/// distributed load of its own length as well.
 /// Expects BuildStations to have run.
 void LumpElementLoads(const BeamModel& model, CalculationResults& results);
 

@@ -8,7 +8,9 @@
 #include "model/BeamModel.h"
 #include "model/CalculationResults.h"
 
+#include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -144,6 +146,19 @@ private:
     double gammaG_ = 1, gammaQ_ = 1;
     float kfi_ = 1;
 };
+
+/// One row of a table of test cases: a name, shown in the test's name, and
+/// the beam (a BeamBuilder, a Session, ...) that the row makes.
+template <typename Beam>
+struct NamedCase {
+    std::string name;
+    std::function<Beam()> beam;
+};
+
+template <typename Beam>
+void PrintTo(const NamedCase<Beam>& c, std::ostream* os) {
+    *os << c.name;
+}
 
 /// What the calculation run does before its passes: stations, element loads
 /// and their unfactored copies.

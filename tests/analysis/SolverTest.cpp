@@ -269,12 +269,7 @@ struct ThreeMoment {
     }
 };
 
-struct DistributionCase {
-    std::string name;
-    std::function<BeamBuilder()> beam;
-};
-
-void PrintTo(const DistributionCase& c, std::ostream* os) { *os << c.name; }
+using DistributionCase = test::NamedCase<BeamBuilder>;
 
 class AgainstThreeMoment : public ::testing::TestWithParam<DistributionCase> {};
 
@@ -373,12 +368,7 @@ TEST(MomentDistribution, StiffnessesSplitTheUnbalance) {
 
 // ---------------------------------------------------------------- equilibrium
 
-struct EquilibriumCase {
-    std::string name;
-    std::function<BeamBuilder()> beam;
-};
-
-void PrintTo(const EquilibriumCase& c, std::ostream* os) { *os << c.name; }
+using EquilibriumCase = test::NamedCase<BeamBuilder>;
 
 class Equilibrium : public ::testing::TestWithParam<EquilibriumCase> {};
 

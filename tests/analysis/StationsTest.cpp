@@ -1,6 +1,7 @@
 #include "analysis/Stations.h"
 
 #include "analysis/BeamBuilder.h"
+#include "analysis/InputLoad.h"
 #include "model/Numeric.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +9,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string>
 
 namespace rakso8 {
 namespace {
 
 using test::BeamBuilder;
+using test::InputLoad;
+using test::LoadTotals;
 
 struct Prepared {
     BeamModel model;
@@ -224,6 +228,108 @@ TEST(ElementLoads, LoadChangingSignInsideAnElementIsSplitAtZero) {
     EXPECT_NEAR(Sum(r.elementG), 0.5 * 2200, 1e-9);
 }
 
+// ---------------------------------------------------------------- the lumped load is the input load
+
+using LumpingCase = test::NamedCase<BeamBuilder>;
+
+class LumpedLoad : public ::testing::TestWithParam<LumpingCase> {};
+
+/// The elements together carry every load on the beam: the integral of the
+/// distributed load (the sum of its trapezoids) plus the point loads that do
+/// not stand on a support, to rounding. The short element beside a point
+/// load carries its own stretch of distributed load too.
+TEST_P(LumpedLoad, ElementForcesSumToTheIntegralOfTheLoad) {
+    const Prepared p = Prepare(GetParam().beam());
+    const CalculationResults& r = p.results;
+    const LoadTotals input = InputLoad(p.model);
+    const double tolerance = 1e-12 * (std::fabs(input.G) + std::fabs(input.Q1) + std::fabs(input.Q2));
+    EXPECT_NEAR(Sum(r.elementG), input.G, tolerance);
+    EXPECT_NEAR(Sum(r.elementQ1), input.Q1, tolerance);
+    EXPECT_NEAR(Sum(r.elementQ2), input.Q2, tolerance);
+}
+
+/// Every element carries the load of its own stretch: the integral of the
+/// distributed load between its stations, plus the point load standing on
+/// its end station.
+TEST_P(LumpedLoad, EveryElementCarriesItsOwnStretch) {
+    const Prepared p = Prepare(GetParam().beam());
+    const CalculationResults& r = p.results;
+    const LoadTotals input = InputLoad(p.model);
+    const double scale = std::fabs(input.G) + std::fabs(input.Q1) + std::fabs(input.Q2);
+    for (int m = 1; m <= r.stationCount; ++m) {
+        const double xa = r.stationX[m - 1], xb = r.stationX[m];
+        const LoadTotals own = test::ElementLoad(p.model, xa, xb);
+        EXPECT_NEAR(r.elementG[m], own.G, 1e-12 * scale) << "x=" << xb;
+        EXPECT_NEAR(r.elementQ1[m], own.Q1, 1e-12 * scale) << "x=" << xb;
+        EXPECT_NEAR(r.elementQ2[m], own.Q2, 1e-12 * scale) << "x=" << xb;
+    }
+}
+
+/// The permanent forces also keep the line of action of the load: their
+/// first moment about x = 0 is ∫ g·x dx + Σ P·x. For a linear g over a
+/// segment from a to b that integral is (b − a)·(ga·(2a + b) + gb·(a + 2b))/6.
+/// A point load may move by less than the snapping distance of 0.001 mm onto
+/// a station (midspan stations are sums of eighth-decimal steps).
+TEST_P(LumpedLoad, PermanentForcesKeepTheFirstMomentOfTheLoad) {
+    const Prepared p = Prepare(GetParam().beam());
+    const BeamModel& m = p.model;
+    double expected = 0;
+    for (int k = 1; k < m.pointCount; ++k) {
+        const DistributedLoadRow& a = m.distributedLoads[k];
+        const DistributedLoadRow& b = m.distributedLoads[k + 1];
+        expected += (b.x - a.x) * (a.gk * (2 * a.x + b.x) + b.gk * (a.x + 2 * b.x)) / 6 * m.loadWidth / 1000;
+    }
+    double snapping = 0;
+    for (int i = 1; i <= m.pointLoadCount; ++i) {
+        if (test::OnASupport(m, m.pointLoads[i].x)) continue;
+        expected += 1000 * m.pointLoads[i].Gk * m.pointLoads[i].x;
+        snapping += 1000 * std::fabs(m.pointLoads[i].Gk) * 0.001;
+    }
+    const double scale = std::fabs(InputLoad(m).G) * m.totalLength;
+    EXPECT_NEAR(FirstMoment(p.results.elementG, p.results.elementGX), expected, 1e-12 * scale + snapping);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beams, LumpedLoad,
+    ::testing::Values(
+        // 2 kN/m over 5 m and 10 kN at midspan: 20 000 N.
+        LumpingCase{"UniformAndMidspanPoint", [] { return BeamBuilder().Spans({5000}).Uniform(2).Point(2500, 10); }},
+        LumpingCase{"SeveralPointLoads",
+                    [] { return BeamBuilder().Spans({4000, 5000}).Uniform(2, 1.5, 0.5).Point(1000, 3, 2, 1).Point(4500, 2, 1).Point(6000, 1, 0, 2).Point(7777.7, 4, 3, 1); }},
+        LumpingCase{"PointLoadsNearSupports",
+                    [] { return BeamBuilder().Spans({4000, 4000}).Uniform(2, 1, 1).Point(0.3, 2, 1).Point(3999.8, 3, 1, 1).Point(4000.2, 1, 2).Point(7999.9, 2).Point(4000, 5, 5); }},
+        LumpingCase{"PointLoadsOnCantilevers",
+                    [] { return BeamBuilder().LeftCantilever(1200).Spans({5000}).RightCantilever(1500).LoadWidth(600).Uniform(2, 1.5, 0.5).Point(0, 3, 1, 1).Point(600, 1, 1).Point(6300, 2, 1, 1).Point(7700, 4, 2, 1); }},
+        LumpingCase{"TwoCantileversOnOneSupport",
+                    [] { return BeamBuilder().LeftCantilever(2000).RightCantilever(2500).Uniform(2, 1, 1).Point(1000, 1, 1, 1).Point(4500, 2, 1); }},
+        LumpingCase{"LinearlyVaryingLoad",
+                    [] { return BeamBuilder().Spans({6000}).LoadWidth(1200).Row(0, 1, 0, 0).Row(6000, 4, 3, 2).Point(2000, 5, 2, 1).Point(4500, 3).Point(5999.5, 1, 1); }},
+        LumpingCase{"LoadStartingAndEndingMidSpan",
+                    [] { return BeamBuilder().Spans({3000, 5000}).Row(0, 0).Row(1500, 0).Row(1500, 3, 2, 1).Row(6000, 1, 2, 1).Row(6000, 0).Row(8000, 0).Point(1500, 2).Point(2000, 1, 1).Point(4000.5, 2, 2, 2).Point(6000, 3).Point(7000, 1); }},
+        LumpingCase{"LoadChangingSign",
+                    [] { return BeamBuilder().Spans({2200}).Row(0, 2, 1).Row(2200, -1, -0.5).Point(1466.6667, 1, 1).Point(500, -2); }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ElementLoads, ImposedPointLoadStaysOnItsStationBesideDistributedQk2) {
+    // 10 kN of qk1 at midspan over 3 kN/m of qk2. The short element ending at
+    // the load (length ℓ = (3000 − 9·6000/22)/1000) carries 10 000 N of qk1 at
+    // x = 3000 and 3·ℓ N of qk2 at 3000 − ℓ/2; both act at their common
+    // resultant, which lies within a few hundred-thousandths of a millimetre
+    // of the load.
+    const Prepared p = Prepare(BeamBuilder().Spans({6000}).Uniform(0, 0, 3).Point(3000, 0, 10));
+    const CalculationResults& r = p.results;
+    const int at = StationAt(r, 3000);
+    ASSERT_GT(at, 0);
+    const double xb = r.stationX[at], l = xb - r.stationX[at - 1];
+    ASSERT_NEAR(l, (3000 - 9 * 6000.0 / 22) / 1000, 1e-7);
+    EXPECT_NEAR(r.elementQ1[at], 10000.0, 1e-9);
+    EXPECT_NEAR(r.elementQ2[at], 3 * l, 1e-9);
+    const double resultant = (10000.0 * xb + 3 * l * (xb - l / 2)) / (10000 + 3 * l);
+    EXPECT_NEAR(r.elementQ1X[at], resultant, 1e-6);
+    EXPECT_DOUBLE_EQ(r.elementQ2X[at], r.elementQ1X[at]);
+    EXPECT_NEAR(r.elementQ1X[at], 3000.0, 1e-4);
+}
+
 TEST(ElementLoads, Qk2CancelledByANegativeQk1KeepsBothParts) {
     // qk1 = −2 against qk2 = +2 (and −3 against +3 kN in a point load): the
     // imposed sum is 0, yet the qk2 part is still there and must not vanish
@@ -234,7 +340,7 @@ TEST(ElementLoads, Qk2CancelledByANegativeQk1KeepsBothParts) {
     ASSERT_GT(point, 0);
     for (int m = 1; m <= r.stationCount; ++m) {
         const double l = r.stationX[m - 1] < r.stationX[m] ? r.stationX[m] - r.stationX[m - 1] : 0.0;
-        const double q2 = m == point ? 3000.0 : 2.0 * l;
+        const double q2 = 2.0 * l + (m == point ? 3000.0 : 0.0);
         EXPECT_NEAR(r.elementQ2[m], q2, 1e-9) << m;
         EXPECT_NEAR(r.elementQ1[m], -q2, 1e-9) << m;
         EXPECT_TRUE(std::isfinite(r.elementQ2X[m])) << m;

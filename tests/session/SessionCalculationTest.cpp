@@ -2,13 +2,19 @@
 
 #include "analysis/Calculation.h"
 
+#include "analysis/BeamBuilder.h"
+#include "analysis/InputLoad.h"
+#include "analysis/LoadCase.h"
+#include "analysis/Stations.h"
 #include "model/Geometry.h"
 #include "model/LoadCategories.h"
+#include "project/ProjectFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -639,7 +645,7 @@ TEST(CalculateSession, PermanentReactionsBalanceTheLoad) {
     double sum = 0;
     for (std::size_t i = 1; i <= 4; ++i) sum += r.reactionMaxByClass[kPermanentClass][i];
     // Each permanent-class maximum is 1.35·Gk's reaction (all reactions are positive here).
-    EXPECT_NEAR(sum, 1.35 * 2 * 12000, 1e-6 * 1.35 * 2 * 12000);
+    EXPECT_NEAR(sum, 1.35 * 2 * 12000, 1e-9 * 1.35 * 2 * 12000);
     // Symmetric within the convergence of the moment distribution (0.1 %).
     EXPECT_NEAR(r.reactionMax[1], r.reactionMax[4], 1e-3 * r.reactionMax[1]);
 }
@@ -660,7 +666,7 @@ TEST(CalculateSession, CantileverMomentOverTheFirstSupport) {
     EXPECT_EQ(r.supportMomentMinByClass[kPermanentClass][2], 0.0);
     // Statics: R1 + R2 = 1.35·g·5000 under 1.35·Gk alone.
     EXPECT_NEAR(r.reactionMaxByClass[kPermanentClass][1] + r.reactionMaxByClass[kPermanentClass][2],
-                1.35 * 5000, 1e-6 * 1.35 * 5000);
+                1.35 * 5000, 1e-9 * 1.35 * 5000);
 }
 
 /// A model without geometry is refused before the run, and the session
@@ -734,6 +740,164 @@ TEST(CalculateSession, ResultsThatAreNotFiniteAreRefused) {
     EXPECT_EQ(s.results.maxAbsMoment, earlier);
     EXPECT_EQ(s.model.lastRunLoadWidth, 1000);
 }
+
+// --- Equilibrium of every load case of every pass ---------------------------
+
+/// What a pass does with the unfactored loads: the permanent factor, the
+/// factors of the qk1 and qk2 parts in the moving load and of the qk2 part
+/// in the fixed load. Pass 8 carries unit loads instead.
+struct PassFactors {
+    double G = 0, movingQ1 = 0, movingQ2 = 0, fixedQ2 = 0;
+};
+
+/// The factors of each pass with the user's γG, γQ, KFI and the moving and
+/// fixed shares m, f of qk2: passes 1 and 2 γG·G (0.9 in pass 2),
+/// γQ·(Q1 + m·Q2) and γQ·f·Q2; passes 3–5 G alone by 0.9, 1.35·KFI and γG;
+/// pass 6 γQ·Q1; pass 7 γQ·m·Q2 and γQ·f·Q2.
+PassFactors FactorsOf(const BeamModel& m, int pass) {
+    const double gG = m.userGammaG, gQ = m.userGammaQ;
+    const double kfi = m.kfi > 0 ? static_cast<double>(m.kfi) : 1.0;
+    const double moving = m.qk2MovingPercent / 100.0, fixed = m.qk2FixedPercent / 100.0;
+    switch (pass) {
+        case 1: return {gG, gQ, gQ * moving, gQ * fixed};
+        case 2: return {0.9, gQ, gQ * moving, gQ * fixed};
+        case 3: return {0.9, 0, 0, 0};
+        case 4: return {1.35 * kfi, 0, 0, 0};
+        case 5: return {gG, 0, 0, 0};
+        case 6: return {0, gQ, 0, 0};
+        case 7: return {0, 0, gQ * moving, gQ * fixed};
+        default: return {};
+    }
+}
+
+constexpr double kUnitLoad = 1000.0;  // N, the moving load of each part in pass 8
+
+double ReactionSum(const BeamModel& m, const LoadCaseResult& c) {
+    double sum = 0;
+    for (int s = 1; s <= m.supportCount; ++s) sum += c.reaction[static_cast<std::size_t>(s)];
+    return sum;
+}
+
+void ExpectBalance(const BeamModel& m, const LoadCaseResult& c, double load, const std::string& what) {
+    EXPECT_NEAR(ReactionSum(m, c), load, 1e-9 * std::max(std::fabs(load), 1.0)) << what;
+    if (!c.solved) {
+        EXPECT_NEAR(load, 0.0, 1e-9) << what << " carries load but was not solved";
+    }
+}
+
+/// The characteristic loads of every part of the beam (members 1..10), from
+/// the load tables over the elements of the part. Each element is the
+/// stretch between two stations as laid out before the solver rounds them.
+std::vector<test::LoadTotals> PartLoads(const Session& s) {
+    BeamModel model = s.model;
+    CalculationResults unrounded;
+    BuildStations(model, unrounded);
+    std::vector<test::LoadTotals> parts(kMemberCount + 1);
+    if (unrounded.stationCount != s.results.stationCount) {
+        ADD_FAILURE() << "the stations of the run are not those of the model";
+        return parts;
+    }
+    const BeamGeometry g = BuildGeometry(s.model, s.results);
+    for (int j = 1; j <= unrounded.stationCount; ++j) {
+        const double xa = unrounded.stationX[static_cast<std::size_t>(j - 1)];
+        const double xb = unrounded.stationX[static_cast<std::size_t>(j)];
+        test::LoadTotals& part = parts[static_cast<std::size_t>(g.partOf[static_cast<std::size_t>(j)])];
+        part = part + test::ElementLoad(s.model, xa, xb);
+    }
+    return parts;
+}
+
+/// For every case of every pass that ran, the reactions sum to the factored
+/// load of that case (the moving cases to the load on their own part), and
+/// the moving cases of a pass together to the whole moving load.
+void ExpectEveryCaseBalanced(const Session& s) {
+    const BeamModel& m = s.model;
+    const CalculationResults& r = s.results;
+    const test::LoadTotals input = test::InputLoad(m);
+    const std::vector<test::LoadTotals> parts = PartLoads(s);
+    const bool left = m.supportPositions[1] > 0;
+    const bool right = m.totalLength > m.supportPositions[static_cast<std::size_t>(m.supportCount)];
+    const int firstPass = m.isEurocode() ? 3 : 1;
+    for (int pass = firstPass; pass <= r.lastDesignPass; ++pass) {
+        const PassCases& c = r.casesByPass[static_cast<std::size_t>(pass)];
+        ASSERT_TRUE(c.ran) << "pass " << pass;
+        const PassFactors f = FactorsOf(m, pass);
+        const std::string in = "pass " + std::to_string(pass) + ": ";
+        ExpectBalance(m, c.G, f.G * input.G, in + "permanent");
+        ExpectBalance(m, c.Q2Fixed, f.fixedQ2 * input.Q2, in + "fixed qk2");
+        auto moving = [&](int part, bool exists) {
+            const test::LoadTotals& p = parts[static_cast<std::size_t>(part)];
+            if (pass == 8) return exists ? kUnitLoad : 0.0;
+            return f.movingQ1 * p.Q1 + f.movingQ2 * p.Q2;
+        };
+        double movingSum = 0, reactionSum = 0;
+        auto check = [&](const LoadCaseResult& q, int part, bool exists) {
+            ExpectBalance(m, q, moving(part, exists), in + "moving load on part " + std::to_string(part));
+            movingSum += moving(part, exists);
+            reactionSum += ReactionSum(m, q);
+        };
+        for (int k = 1; k <= kMaxSpans; ++k) check(c.Q1Span[static_cast<std::size_t>(k)], k, k <= m.spanCount);
+        check(c.Q1LeftCantilever, kLeftCantilever, left);
+        check(c.Q1RightCantilever, kRightCantilever, right);
+        if (pass != 8) {
+            const double whole = f.movingQ1 * input.Q1 + f.movingQ2 * input.Q2;
+            EXPECT_NEAR(movingSum, whole, 1e-9 * std::max(std::fabs(whole), 1.0)) << in << "the parts make the beam";
+            EXPECT_NEAR(reactionSum, whole, 1e-9 * std::max(std::fabs(whole), 1.0)) << in << "all moving cases";
+        }
+    }
+}
+
+using BalanceCase = test::NamedCase<Session>;
+
+class CaseEquilibrium : public ::testing::TestWithParam<BalanceCase> {};
+
+TEST_P(CaseEquilibrium, ReactionsOfEveryCaseCarryItsFactoredLoad) {
+    Session s = GetParam().beam();
+    RunCalculation(s);
+    ExpectEveryCaseBalanced(s);
+}
+
+Session Example(const std::string& name) {
+    Session s;
+    const FileError error = OpenProject(s, std::string(RAKSO8_SOURCE_DIR) + "/examples/" + name);
+    if (error) ADD_FAILURE() << name << ": " << *error;
+    return s;
+}
+
+Session Built(const test::BeamBuilder& builder) {
+    Session s;
+    s.model = builder.Build();
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beams, CaseEquilibrium,
+    ::testing::Values(
+        BalanceCase{"FloorJoist", [] { return Example("floor-joist.RKS"); }},
+        BalanceCase{"ThreeSpanSnow", [] { return Example("three-span-snow.RKS"); }},
+        BalanceCase{"TwoSpanPointLoads", [] { return Example("two-span-point-loads.RKS"); }},
+        BalanceCase{"SallBeam", [] { return Example("sall-beam.RKS"); }},
+        BalanceCase{"RajaBeam", [] { return Example("raja-beam.RKS"); }},
+        BalanceCase{"TwoCantilevers", [] { return Example("two-cantilevers.RKS"); }},
+        // 2 kN/m over 5 m with 10 kN at midspan.
+        BalanceCase{"MidspanPointLoad",
+                    [] { return Built(test::BeamBuilder().Spans({5000}).Uniform(2).Point(2500, 10).Code(kLimitState, 1.2, 1.6)); }},
+        BalanceCase{"CantileversAndPointLoadsNearSupports",
+                    [] {
+                        return Built(test::BeamBuilder().LeftCantilever(1200).Spans({4000, 5500}).RightCantilever(1500)
+                                         .Row(0, 2, 1.5, 0.5).Row(6000, 3, 1, 1).Row(12200, 1, 2, 0.5)
+                                         .Point(0, 3, 1, 1).Point(1200.3, 2, 1).Point(5199.8, 1, 2, 1)
+                                         .Point(8000, 4, 2, 2).Point(12200, 1, 1, 1)
+                                         .Qk2FixedPercent(30).Code(kEurocode, 1.15, 1.5));
+                    }},
+        BalanceCase{"PartialLoadOnClampedSpans",
+                    [] {
+                        return Built(test::BeamBuilder().Spans({3000, 5000, 3000}).Clamped(true, true)
+                                         .Row(0, 0).Row(1500, 0).Row(1500, 3, 2, 1).Row(9000, 1, 2, 1).Row(9000, 0).Row(11000, 0)
+                                         .Point(2000, 1, 1).Point(5500, 2, 2, 2).Point(10000, 3)
+                                         .Qk2FixedPercent(50).Code(kEurocode, 1.15, 1.5));
+                    }}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace rakso8
