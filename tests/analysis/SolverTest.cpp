@@ -1,6 +1,7 @@
 #include "analysis/Solver.h"
 
 #include "analysis/BeamBuilder.h"
+#include "analysis/StationAt.h"
 #include "analysis/MomentDistribution.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ namespace {
 
 using test::BeamBuilder;
 using test::SolveOnePass;
+using test::StationAt;
 
 struct Solved {
     BeamModel model;
@@ -29,12 +31,6 @@ Solved Solve(const BeamBuilder& builder, int pass = 1) {
     Solved s{builder.Build(), {}};
     SolveOnePass(s.model, s.results, pass);
     return s;
-}
-
-int StationAt(const CalculationResults& r, double x, double tolerance = 1e-6) {
-    for (int j = 0; j <= r.stationCount; ++j)
-        if (std::fabs(r.stationX[j] - x) <= tolerance) return j;
-    return -1;
 }
 
 double SumOf(const StationArray& a) {

@@ -2,6 +2,7 @@
 
 #include "analysis/BeamBuilder.h"
 #include "analysis/InputLoad.h"
+#include "analysis/StationAt.h"
 #include "model/Numeric.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ namespace {
 using test::BeamBuilder;
 using test::InputLoad;
 using test::LoadTotals;
+using test::StationAt;
 
 struct Prepared {
     BeamModel model;
@@ -28,12 +30,6 @@ Prepared Prepare(const BeamBuilder& builder) {
     BuildStations(p.model, p.results);
     LumpElementLoads(p.model, p.results);
     return p;
-}
-
-int StationAt(const CalculationResults& r, double x, double tolerance = 1e-6) {
-    for (int j = 0; j <= r.stationCount; ++j)
-        if (std::fabs(r.stationX[j] - x) <= tolerance) return j;
-    return -1;
 }
 
 double Sum(const StationArray& a) { return std::accumulate(a.begin(), a.end(), 0.0); }

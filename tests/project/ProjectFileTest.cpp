@@ -1,6 +1,7 @@
 #include "project/ProjectFile.h"
 
 #include "model/LoadCategories.h"
+#include "support/TextLines.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,18 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace rakso8 {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Lines;
 
 // ---------------------------------------------------------------------------
 // Helpers.
@@ -197,22 +201,6 @@ void ExpectIdenticalModel(const BeamModel& a, const BeamModel& b) {
     EXPECT_EQ(a.reportLanguage, b.reportLanguage);
 }
 
-/// Splits file bytes into lines at CR LF.
-std::vector<std::string> Records(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", pos);
-        if (end == std::string::npos) {
-            lines.push_back(bytes.substr(pos));
-            break;
-        }
-        lines.push_back(bytes.substr(pos, end - pos));
-        pos = end + 2;
-    }
-    return lines;
-}
-
 // ---------------------------------------------------------------------------
 // Round trips.
 
@@ -372,7 +360,7 @@ TEST(ProjectFileFormatTest, RealNumbersTakeTheShortestFormWithoutLeadingZero) {
     TempDir dir;
     const Session s = AwkwardNumbersSession();
     ASSERT_FALSE(SaveProject(s, (dir / "b.RKS").string()).has_value());
-    const std::vector<std::string> r = Records(ReadBytes(dir / "b.RKS"));
+    const std::vector<std::string> r = Lines(ReadBytes(dir / "b.RKS"));
     ASSERT_GE(r.size(), 11u);
     EXPECT_EQ(r[1], "1.04,1.35,1,1,2");
     EXPECT_EQ(r[2], "4500,.67,0");
@@ -389,7 +377,7 @@ TEST(ProjectFileFormatTest, TextsAreWrittenAsWindows1252) {
     s.model.beamId = "ä€漢";                 // € is 0x80 in the code page, 漢 is missing
     s.model.designerName = "say \"hi\"\nok"; // no escape exists for quotes or line breaks
     ASSERT_FALSE(SaveProject(s, (dir / "b.RKS").string()).has_value());
-    const std::vector<std::string> r = Records(ReadBytes(dir / "b.RKS"));
+    const std::vector<std::string> r = Lines(ReadBytes(dir / "b.RKS"));
     ASSERT_FALSE(r.empty());
     EXPECT_EQ(r[0].substr(0, 20), "\"\xE4\x80?\",\"say 'hi' ok\",");
 }
@@ -488,7 +476,7 @@ TEST(ProjectFileReadTest, TwoCantileversHaveTheirSupportAtTheLeftCantilever) {
     TempDir dir;
     const Session saved = TwoCantileversSession();
     ASSERT_FALSE(SaveProject(saved, (dir / "b.RKS").string()).has_value());
-    EXPECT_EQ(Records(ReadBytes(dir / "b.RKS"))[2], "2,.5"); // no span records
+    EXPECT_EQ(Lines(ReadBytes(dir / "b.RKS"))[2], "2,.5"); // no span records
     Session s;
     ASSERT_FALSE(OpenProject(s, (dir / "b.RKS").string()).has_value());
     EXPECT_EQ(s.model.spanCount, 0);
@@ -554,11 +542,11 @@ struct MalformedCase {
 };
 
 std::string ReplaceRecord(const std::string& valid, std::size_t index, const std::string& record) {
-    std::vector<std::string> r = Records(valid);
+    std::vector<std::string> r = Lines(valid);
     r.at(index) = record;
-    std::string out;
-    for (const std::string& line : r)
-        out += line + "\r\n";
+    std::string out = r.front();
+    for (std::size_t i = 1; i < r.size(); ++i)
+        out += "\r\n" + r[i];
     return out;
 }
 
@@ -732,45 +720,65 @@ TEST(ProjectFileSaveTest, ReplacesAnExistingFileAndLeavesNoTemporary) {
     TempDir dir;
     WriteBytes(dir / "b.RKS", "old contents");
     ASSERT_FALSE(SaveProject(OneSpanSession(), (dir / "b.RKS").string()).has_value());
-    EXPECT_EQ(Records(ReadBytes(dir / "b.RKS"))[1], "1.15,1.5,0,0,1");
+    EXPECT_EQ(Lines(ReadBytes(dir / "b.RKS"))[1], "1.15,1.5,0,0,1");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
-TEST(ProjectFileSaveTest, PathThatIsADirectoryFailsAndKeepsIt) {
-    TempDir dir;
-    fs::create_directory(dir / "b.RKS");
-    WriteBytes(dir / "b.RKS" / "inside.txt", "keep");
-    const FileError error = SaveProject(OneSpanSession(), (dir / "b.RKS").string());
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->rfind("Tiedostoa ei voitu tallentaa: ", 0), 0u) << *error;
-    EXPECT_TRUE(fs::is_directory(dir / "b.RKS"));
-    EXPECT_EQ(ReadBytes(dir / "b.RKS" / "inside.txt"), "keep");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+/// Everything under `root`: each file's path (relative, with "/") and
+/// contents, each folder's path with "<kansio>".
+std::map<std::string, std::string> TreeOf(const fs::path& root) {
+    std::map<std::string, std::string> tree;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        tree[fs::relative(entry.path(), root).generic_string()] =
+            entry.is_directory() ? "<kansio>" : ReadBytes(entry.path());
+    return tree;
 }
 
-TEST(ProjectFileSaveTest, MissingDirectoryGivesTheSystemsText) {
+/// A save that no rights can make succeed (so these run as root, too).
+struct RefusedSaveCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;  // path under the folder, contents
+    std::vector<std::string> folders;                        // made before the files
+    std::string target;
+    int error;  // whose system text ends the message
+};
+
+void PrintTo(const RefusedSaveCase& c, std::ostream* out) { *out << c.name; }
+
+class ProjectRefusedSaveTest : public ::testing::TestWithParam<RefusedSaveCase> {};
+
+TEST_P(ProjectRefusedSaveTest, FailsWithTheSystemsTextAndLosesNothing) {
+    const RefusedSaveCase& c = GetParam();
     TempDir dir;
-    WriteBytes(dir / "file", "x");
-    const std::string path = (dir / "file" / "b.RKS").string(); // "file" is no directory
-    const FileError error = SaveProject(OneSpanSession(), path);
+    for (const std::string& folder : c.folders)
+        fs::create_directories(dir / folder);
+    for (const auto& [path, contents] : c.files)
+        WriteBytes(dir / path, contents);
+    const auto before = TreeOf(dir.path());
+    const std::string target = (dir / c.target).string();
+
+    const FileError error = SaveProject(OneSpanSession(), target);
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error, "Tiedostoa ei voitu tallentaa: " + path + ": " + std::strerror(ENOTDIR));
+    EXPECT_EQ(*error, "Tiedostoa ei voitu tallentaa: " + target + ": " + std::strerror(c.error));
+    EXPECT_EQ(TreeOf(dir.path()), before);  // nothing replaced, removed or left behind
 }
 
-TEST(ProjectFileSaveTest, UnwritableDirectoryKeepsTheOldFile) {
-    TempDir dir;
-    fs::create_directory(dir / "lukittu");
-    const fs::path target = dir / "lukittu" / "b.RKS";
-    WriteBytes(target, "old contents");
-    fs::permissions(dir / "lukittu", fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access((dir / "lukittu").c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running with rights that ignore directory permissions";
-    const FileError error = SaveProject(OneSpanSession(), target.string());
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find(std::strerror(EACCES)), std::string::npos) << *error;
-    EXPECT_EQ(ReadBytes(target), "old contents");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProjectRefusedSaveTest,
+    ::testing::Values(
+        RefusedSaveCase{"ParentIsAFile", {{"muistio.txt", "keep"}}, {}, "muistio.txt/b.RKS", ENOTDIR},
+        RefusedSaveCase{"GrandparentIsAFile", {{"muistio.txt", "keep"}}, {}, "muistio.txt/kansio/b.RKS",
+                        ENOTDIR},
+        RefusedSaveCase{"TargetIsAFolderWithFiles",
+                        {{"b.RKS/inside.txt", "keep"}, {"b.RKS/vanhat/a.RKS", "old project"}},
+                        {"b.RKS/vanhat"},
+                        "b.RKS",
+                        EISDIR},
+        RefusedSaveCase{"TargetIsAnEmptyFolder", {{"a.RKS", "another project"}}, {"b.RKS"}, "b.RKS", EISDIR}),
+    [](const auto& info) { return std::string(info.param.name); });
 
+/// Only without root's rights: a file marked read-only is refused, although
+/// replacing it by a rename would succeed.
 TEST(ProjectFileSaveTest, ReadOnlyFileIsNotReplaced) {
     TempDir dir;
     const fs::path target = dir / "b.RKS";

@@ -5,10 +5,12 @@
 #include "analysis/BeamBuilder.h"
 #include "analysis/InputLoad.h"
 #include "analysis/LoadCase.h"
+#include "analysis/StationAt.h"
 #include "analysis/Stations.h"
 #include "model/Geometry.h"
 #include "model/LoadCategories.h"
 #include "project/ProjectFile.h"
+#include "support/TextLines.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,9 @@
 
 namespace rakso8 {
 namespace {
+
+using test::Lines;
+using test::StationAt;
 
 constexpr int kRowA = 0, kRowE = 4, kRowRoof = 7, kRowSnow = 8, kRowWind = 11;
 
@@ -48,32 +53,7 @@ Session Beam(std::initializer_list<int> spans, double gk, double qk1, double qk2
     return s;
 }
 
-/// The station nearest to x.
-int StationAt(const CalculationResults& r, double x) {
-    int best = 0;
-    for (int j = 0; j <= r.stationCount; ++j)
-        if (std::fabs(r.stationX[static_cast<std::size_t>(j)] - x) <
-            std::fabs(r.stationX[static_cast<std::size_t>(best)] - x))
-            best = j;
-    return best;
-}
-
 double Near(double expected, double relative) { return std::fabs(expected) * relative; }
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start) + "<no CR LF>");
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
 
 // --- Consequence class -----------------------------------------------------
 
@@ -193,6 +173,7 @@ TEST(CalculationBasis, EurocodeConsequenceClass2) {
         "- Gk-kuormassa kuorman vaihtelua ei ole otettu huomioon.(kertoimet 1.35xKfi, 1.15xKfi tai 0.9 läpi koko palkin) ",
         "",
         kDiagramsLine,
+        "",  // the text after the last CR LF
     }});
     EXPECT_EQ(Lines(text), expected);
 }
@@ -217,6 +198,7 @@ TEST(CalculationBasis, EurocodeConsequenceClass1WithWindAndNoPermanentLoad) {
         "Et ole antanut pysyviä G-kuormia! Käytännön rakenteissa on aina rakenteiden omaa painoa! ",
         "",
         kDiagramsLine,
+        "",  // the text after the last CR LF
     }});
     EXPECT_EQ(Lines(text), expected);
 }
@@ -242,6 +224,7 @@ TEST(CalculationBasis, EurocodeConsequenceClass3WithoutImposedLoad) {
         "- Gk-kuormassa kuorman vaihtelua ei ole otettu huomioon.(kertoimet 1.35xKfi, 1.15xKfi tai 0.9 läpi koko palkin) ",
         "",
         kDiagramsLine,
+        "",  // the text after the last CR LF
     }});
     EXPECT_EQ(Lines(text), expected);
 }
@@ -258,6 +241,7 @@ TEST(CalculationBasis, PermissibleStress) {
         kQk1Line,
         "- Qk2-kuormasta haluttu osa (tässä olet määrittänyt 30% ) voidaan käsitellä kiinteänä kuormana.",
         kNoImposedLine,
+        "",  // the text after the last CR LF
     }});
     EXPECT_EQ(Lines(text), expected);
 }
@@ -275,6 +259,7 @@ TEST(CalculationBasis, LimitState) {
         "",
         kQk1Line,
         "- Qk2-kuormasta haluttu osa (tässä olet määrittänyt 100% ) voidaan käsitellä kiinteänä kuormana.",
+        "",  // the text after the last CR LF
     }});
     EXPECT_EQ(Lines(text), expected);
 }

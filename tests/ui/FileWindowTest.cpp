@@ -192,7 +192,27 @@ TEST_F(FileWindowTest, OpeningRebuildsTheSpansWindowAndPressesValmis) {
     EXPECT_EQ(m.reportLanguage, "suomi");
     EXPECT_FALSE(w->Check1()->isChecked());
     EXPECT_FALSE(main->mitoitusWindow()->windowEnabled());
-    EXPECT_EQ(main->mitoitusWindow()->kcrText(), m.kcr == 0.67f ? "kcr=0.67" : "kcr=1.00");
+}
+
+// The last record of an example file holds kcr: "1" in raja-beam.RKS, ".67" in
+// floor-joist.RKS. The shear-factor list shows "kcr=0.67" only for 0.67.
+TEST_F(FileWindowTest, OpeningSetsTheKcrTextFromTheFile) {
+    const struct {
+        const char* file;
+        const char* kcrText;
+    } cases[] = {
+        {"raja-beam.RKS", "kcr=1.00"},  // first, as the list starts with "kcr=0.67"
+        {"floor-joist.RKS", "kcr=0.67"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(RAKSO8_SOURCE_DIR "/examples/") + c.file, pathOf(c.file)));
+        Tiedrut* window = chooseFile(main->lueTiedostoAction(), c.file);
+        ASSERT_NE(window, nullptr);
+        QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
+        EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
+        EXPECT_EQ(main->mitoitusWindow()->kcrText(), c.kcrText);
+    }
 }
 
 TEST_F(FileWindowTest, ADoubleClickOnAFileOpensIt) {
