@@ -4,6 +4,7 @@
 #include "analysis/Calculation.h"
 #include "model/Geometry.h"
 #include "model/LoadCategories.h"
+#include "model/Session.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,6 +2,7 @@
 
 #include "design/steel/SteelBeam.h"
 #include "design/steel/TubeChecks.h"
+#include "model/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ Session Designed(UniformSpan span, double width = 0, double height = 0, double w
     s.design.selection.width = static_cast<float>(width);
     s.design.selection.height = height;
     s.design.selection.wallThickness = wall;
-    RunSteelDesignCalculation(s);
+    RunSteelDesignCalculation(s.model, s.results, s.design);
     return s;
 }
 
@@ -40,7 +41,7 @@ TEST(RolledSearch, TakesTheFirstRowThatCarriesTheLoad) {
     EXPECT_EQ(s.design.selection.width, 220);
     EXPECT_NEAR(s.design.result.momentCapacity, 355 * 515.2 * (2 * 284.2 / 515.2) / 1000, 1e-9);
     EXPECT_EQ(s.design.result.combinedOk, 1);
-    EXPECT_EQ(s.design.result.verdict, "ok");
+    EXPECT_EQ(s.design.result.verdict, Verdict::Ok);
     EXPECT_EQ(s.design.steelSection.flangeClass, 2);
 }
 
@@ -55,7 +56,7 @@ TEST(RolledSearch, DeflectionLimitCanGovern) {
     EXPECT_EQ(strict.design.selection.height, 260);
     EXPECT_NEAR(strict.design.deflections.wInst[1],
                 5 * 22.4 * std::pow(6000.0, 4) / (384 * 210000.0 * 10450e4), 1e-9);
-    EXPECT_EQ(strict.design.result.verdict, "ok");
+    EXPECT_EQ(strict.design.result.verdict, Verdict::Ok);
 
     span.deflectionDivisor = 30;  // L/30 = 200 mm
     EXPECT_EQ(Designed(span).design.selection.height, 200);
@@ -123,7 +124,7 @@ Session SupportStation(double M, double V) {
     s.results.maxAbsMoment = M;
     s.results.maxAbsShear = V;
     s.design.selection.height = 300;
-    RunSteelDesignCalculation(s);
+    RunSteelDesignCalculation(s.model, s.results, s.design);
     return s;
 }
 
@@ -177,7 +178,7 @@ TEST(TubeSearch, Rnpu100WithNoPassingRowEndsOnTheLastRowOfThatWidth) {
     EXPECT_EQ(s.design.selection.wallThickness, 8);
     EXPECT_NEAR(s.design.steelSection.secondMoment,
                 RectangularTubeProperties(100, 100, 8, 50).secondMoment, 1e-9);
-    EXPECT_EQ(s.design.result.verdict, "Yli");
+    EXPECT_EQ(s.design.result.verdict, Verdict::Over);
     EXPECT_LT(s.design.result.momentCapacity, 300);
 }
 
@@ -207,7 +208,7 @@ TEST(TubeSearch, WithoutARequestTheFirstPassingRowIsTaken) {
     span.familyKey = "RNPU";
     span.designLoad = LoadForMoment(20);
     const Session s = Designed(span);
-    ASSERT_EQ(s.design.result.verdict, "ok");
+    ASSERT_EQ(s.design.result.verdict, Verdict::Ok);
     EXPECT_EQ(s.design.result.combinedOk, 1);
     EXPECT_GT(s.design.result.momentCapacity, 20);
     // The plastic capacity of a class-1 square tube is close to fy·Wpl ≥ 20 kNm.
@@ -273,7 +274,7 @@ TEST(TypedTube, RectangularTubeIsCheckedAsTyped) {
     EXPECT_NEAR(s.design.steelSection.secondMoment,
                 RectangularTubeProperties(100, 200, 6, 100).secondMoment, 1e-9);
     EXPECT_EQ(s.design.selection.height, 200);
-    EXPECT_EQ(s.design.result.verdict, "ok");
+    EXPECT_EQ(s.design.result.verdict, Verdict::Ok);
 }
 
 TEST(TypedTube, RoundTubeWallIsLimitedToHalfTheDiameter) {
