@@ -5,6 +5,7 @@
 #include "session/Session.h"
 #include "model/Geometry.h"
 #include "model/LoadCategories.h"
+#include "session/Session.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,6 +2,7 @@
 // handles (240 stations). Goal: under 2 ms per run.
 
 #include "design/steel/SteelDesign.h"
+#include "session/Session.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +45,7 @@ Session LoadedSpan(const char* key, DesignCode designCode, double designLoad, do
     r.deflectionByPass[1][1] = r.deflectionByPass[3][1] = 5 * permanentLoad * std::pow(L, 4) / 384 / 1000;
     DesignSelection& sel = s.design.selection;
     sel.familyKey = key;
-    sel.isTimber = 0;
+    sel.material = MaterialKind::Steel;
     sel.fy = 355;
     sel.deflectionDivisor = 300;
     return s;
@@ -55,7 +56,7 @@ void RunSteel(benchmark::State& state, Session session, const char* expected) {
     for (auto _ : state) {
         sel.width = 0;
         sel.height = 0;
-        RunSteelDesignCalculation(session);
+        RunSteelDesignCalculation(session.model, session.results, session.design);
         benchmark::DoNotOptimize(session.design.result.momentCapacity);
     }
     const std::string size = sel.familyKey == "RPPU"

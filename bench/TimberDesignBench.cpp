@@ -6,6 +6,7 @@
 #include "design/report/DesignRun.h"
 #include "model/Geometry.h"
 #include "model/LoadCategories.h"
+#include "session/Session.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,10 +44,11 @@ void RunSearch(benchmark::State& state, Session session, const char* key, float 
     sel.width = width;
     sel.serviceClass = 2;
     sel.kcrIndex = 1;
+    if (const auto kcr = PrepareDesignRun(sel, session.model.isEurocode())) session.model.kcr = *kcr;
     for (auto _ : state) {
         sel.height = 0;
         sel.reportText.clear();
-        benchmark::DoNotOptimize(RunDesign(session));
+        benchmark::DoNotOptimize(RunDesign(session.model, session.results, session.design));
     }
     if (sel.height != expectedHeight)
         state.SkipWithError(("the search ended on " + std::to_string(sel.height) + " mm").c_str());

@@ -3,7 +3,6 @@
 #include "cli/ResultsJson.h"
 #include "print/NumericReport.h"
 
-#include <ctime>
 #include <ostream>
 #include <string>
 
@@ -19,15 +18,6 @@ bool OneFile(const CommandOptions& options, std::ostream& err, const char* usage
                                        : "rakso8-cli: give exactly one project file\n")
         << usage;
     return false;
-}
-
-std::string Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%d-%m-%Y", &local);
-    return text;
 }
 
 }  // namespace
@@ -47,7 +37,8 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return 0;
     }
     session.model.reportLanguage = options.has("--english") ? "englanti" : "suomi";
-    out << LayOutReport(BuildNumericReport(session.model, session.results, '.', Today()));
+    const ReportOptions report{ReportLanguageOf(session.model.reportLanguage), Today(), '.'};
+    out << LayOutReport(BuildNumericReport(session.model, session.results, report));
     return 0;
 }
 

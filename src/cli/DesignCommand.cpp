@@ -1,5 +1,6 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "design/DesignChoices.h"
 #include "design/SectionFamilies.h"
 #include "design/report/DesignRun.h"
 #include "design/timber/StrengthChecks.h"
@@ -7,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <cctype>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -35,163 +36,57 @@ constexpr std::array<const char*, kDurationClassCount> kClassNames{
     "permanent", "longTerm", "mediumTerm", "shortTerm", "instantaneous"};
 
 
-bool Refuse(std::ostream& err, const std::string& message) {
-    err << "rakso8-cli: " << message << "\n";
-    return false;
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-// Applies the window's choices from the options; false (with a message) on
-// a value the design window would not offer.
-bool ApplyTimberOptions(const CommandOptions& o, Session& session, std::string& logText,
-                        std::ostream& err) {
-    DesignSelection& sel = session.design.selection;
-    const bool eurocode = session.model.isEurocode();
-    const std::string& key = sel.familyKey;
-
-    if (const std::string* v = o.value("--service-class")) {
-        const auto sc = ParseOptionNumber(*v);
-        if (!sc || (*sc != 1 && *sc != 2 && *sc != 3 && *sc != 4))
-            return Refuse(err, "--service-class takes 1, 2, 3 or 4");
-        if (eurocode && *sc == 4) return Refuse(err, "the Eurocode has service classes 1 to 3");
-        sel.serviceClass = *sc;
-    }
-    // The service-class list sets the shown kcr: class 1 "kcr=0.67", 2 and 3 "kcr=1.00".
-    if (sel.serviceClass == 1) sel.kcrIndex = 0;
-    if (sel.serviceClass == 2 || sel.serviceClass == 3) sel.kcrIndex = 1;
-    if (const std::string* v = o.value("--kcr")) {
-        const auto kcr = ParseOptionNumber(*v);
-        if (!kcr || (*kcr != 0.67 && *kcr != 1.0)) return Refuse(err, "--kcr takes 0.67 or 1.00");
-        sel.kcrIndex = *kcr == 1.0 ? 1 : 0;
-    }
-
-    if (const std::string* v = o.value("--duration")) {
-        static constexpr std::array<const char*, 4> kEurocodeNames{"long", "medium", "short", "instantaneous"};
-        static constexpr std::array<const char*, 4> kClassLiterals{kLongTerm, kMediumTerm, kShortTerm,
-                                                                   kInstantaneous};
-        bool found = false;
-        if (eurocode) {
-            for (std::size_t i = 0; i < kEurocodeNames.size(); ++i)
-                if (Lower(*v) == kEurocodeNames[i]) {
-                    sel.referenceDurationIndex = static_cast<int>(i);
-                    sel.oldDurationLetter = kClassLiterals[i];
-                    found = true;
-                }
-            if (!found)
-                return Refuse(err, "--duration takes long, medium, short or instantaneous under the Eurocode");
-        } else {
-            const std::string letter = Lower(*v);
-            if (letter == "a" || letter == "b" || letter == "c") {
-                sel.oldDurationLetter = std::string(1, static_cast<char>(std::toupper(letter[0])));
-                sel.oldDurationIndex = letter[0] - 'a';
-                found = true;
-            }
-            if (!found) return Refuse(err, std::string("--duration takes A, B or C under ") + DesignCodeText(session.model.designCode));
-        }
-    } else if (!eurocode) {
-        sel.oldDurationLetter = "B";
-    }
-
-    if (const std::string* v = o.value("--deflection-divisor")) {
-        const auto divisor = ParseOptionNumber(*v);
-        if (!divisor || *divisor <= 0) return Refuse(err, "--deflection-divisor takes a positive number");
-        sel.deflectionDivisor = *divisor;
-    }
-    if (const std::string* v = o.value("--floor-gluing")) {
-        if (*v != "0" && *v != "1" && *v != "2") return Refuse(err, "--floor-gluing takes 0, 1 or 2");
-        sel.floorGluing = *v == "1" ? 1 : (*v == "2" ? 2 : 0);
-    }
-
-    if (IsLogKey(key)) {
-        if (o.value("--height")) return Refuse(err, "round logs take their size in --width (?, 170, 6x170)");
-        logText = o.value("--width") ? *o.value("--width") : "?";
-        if (!ParseLogSize(logText))
-            return Refuse(err, std::string(kLogSizeRefusalTitle) + ": " + kLogSizeRefusal);
-        return true;
-    }
-    sel.width = static_cast<float>(DefaultTimberWidth(key));
-    if (const std::string* v = o.value("--width")) {
-        const auto b = ParseOptionNumber(*v);
-        if (!b || *b <= 0) return Refuse(err, "--width takes a positive width in mm");
-        sel.width = static_cast<float>(*b);
-    }
-    sel.height = 0;
-    if (const std::string* v = o.value("--height")) {
-        const auto h = *v == "?" ? std::optional<double>(0) : ParseOptionNumber(*v);
-        if (!h || *h < 0) return Refuse(err, "--height takes a height in mm, or 0 or ? to let the program choose");
-        sel.height = *h;
-    }
-    return true;
-}
-
-// The steel sizes that each family reads from the command line.
-struct SteelSizeOptions {
-    bool width = false;
-    bool height = false;
-    bool wall = false;
-    bool diameter = false;
-};
-
-SteelSizeOptions SteelSizesOf(const std::string& key) {
-    if (key == "SPU") return {true, true, true, false};
-    if (key == "PPU") return {false, false, true, true};
-    if (key == "RPPU") return {false, false, false, true};
-    if (key == "L-T" || key == "L-E" || key == "RNPU" || key == "RSPU") return {true, false, false, false};
-    return {false, true, false, false};  // rolled sections: the nominal size
-}
-
-// Reads one steel size: a number in mm, or 0 or ? to let the program choose.
-bool ReadSteelSize(const CommandOptions& o, const char* name, double& value, std::ostream& err) {
-    value = 0;
+// A number option: nothing when not given, NaN for a text that is not a
+// number (the design choices refuse it), 0 for "?" where `questionIsZero`.
+std::optional<double> NumberOption(const CommandOptions& o, const char* name, bool questionIsZero = false) {
     const std::string* v = o.value(name);
-    if (!v) return true;
-    const auto number = *v == "?" ? std::optional<double>(0) : ParseOptionNumber(*v);
-    if (!number || *number < 0) return Refuse(err, std::string(name) + " takes a size in mm, or 0 or ? to let the program choose");
-    value = *number;
-    return true;
+    if (!v) return std::nullopt;
+    if (questionIsZero && *v == "?") return 0.0;
+    return ParseOptionNumber(*v).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+// Applies the window's choices from the options; the refusal of a value
+// the design window would not offer.
+Refusal ApplyTimberOptions(const CommandOptions& o, DesignCode code, DesignSelection& sel, std::string& logText) {
+    if (Refusal r = ChooseServiceClass(sel, NumberOption(o, "--service-class"), code == DesignCode::Eurocode)) return r;
+    if (const auto kcr = NumberOption(o, "--kcr"))
+        if (Refusal r = ChooseShearFactor(sel, *kcr)) return r;
+    if (const std::string* v = o.value("--duration"))
+        if (Refusal r = ChooseDuration(sel, *v, code)) return r;
+    if (const auto divisor = NumberOption(o, "--deflection-divisor"))
+        if (Refusal r = ChooseDeflectionDivisor(sel, *divisor)) return r;
+    if (const auto gluing = NumberOption(o, "--floor-gluing"))
+        if (Refusal r = ChooseFloorGluing(sel, *gluing)) return r;
+    if (IsLogKey(sel.familyKey)) {
+        logText = o.value("--width") ? *o.value("--width") : "?";
+        return CheckLogSize(logText, o.value("--height") != nullptr);
+    }
+    return ChooseTimberSizes(sel, NumberOption(o, "--width"), NumberOption(o, "--height", true));
 }
 
 // Applies the steel choices: grade, deflection limit and the sizes that the
-// family uses; an option that the family does not read is refused.
-bool ApplySteelOptions(const CommandOptions& o, Session& session, std::ostream& err) {
-    DesignSelection& sel = session.design.selection;
-    const std::string& key = sel.familyKey;
-    for (const char* timberOnly : {"--service-class", "--duration", "--kcr", "--floor-gluing"})
-        if (o.value(timberOnly)) return Refuse(err, std::string(timberOnly) + " applies to timber only");
+// family uses.
+Refusal ApplySteelOptions(const CommandOptions& o, DesignSelection& sel) {
+    if (Refusal r = ChooseSteelGrade(sel, NumberOption(o, "--grade"))) return r;
+    if (const auto divisor = NumberOption(o, "--deflection-divisor"))
+        if (Refusal r = ChooseDeflectionDivisor(sel, *divisor)) return r;
+    return ChooseSteelSizes(sel, {NumberOption(o, "--width", true), NumberOption(o, "--height", true),
+                                  NumberOption(o, "--wall", true), NumberOption(o, "--diameter", true)});
+}
 
-    sel.steelGradeIndex = 2;
-    if (const std::string* v = o.value("--grade")) {
-        if (*v == "235") sel.steelGradeIndex = 0;
-        else if (*v == "275") sel.steelGradeIndex = 1;
-        else if (*v != "355") return Refuse(err, "--grade takes 235, 275 or 355");
+std::vector<std::string> GivenValueOptions(const CommandOptions& o) {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : o.values) names.push_back(name);
+    return names;
+}
+
+const char* VerdictText(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Ok: return "ok";
+        case Verdict::Over: return "Yli";
+        case Verdict::Unset: break;
     }
-    static constexpr std::array<double, 3> kGrades{235, 275, 355};
-    sel.fy = kGrades[static_cast<std::size_t>(sel.steelGradeIndex)];
-
-    if (const std::string* v = o.value("--deflection-divisor")) {
-        const auto divisor = ParseOptionNumber(*v);
-        if (!divisor || *divisor <= 0) return Refuse(err, "--deflection-divisor takes a positive number");
-        sel.deflectionDivisor = *divisor;
-    }
-
-    const SteelSizeOptions uses = SteelSizesOf(key);
-    const std::pair<const char*, bool> sizes[] = {
-        {"--width", uses.width}, {"--height", uses.height}, {"--wall", uses.wall}, {"--diameter", uses.diameter}};
-    for (const auto& [name, used] : sizes)
-        if (!used && o.value(name)) return Refuse(err, key + " takes no " + name);
-    double width = 0, height = 0, wall = 0, diameter = 0;
-    if (!ReadSteelSize(o, "--width", width, err) || !ReadSteelSize(o, "--height", height, err) ||
-        !ReadSteelSize(o, "--wall", wall, err) || !ReadSteelSize(o, "--diameter", diameter, err))
-        return false;
-    // Round tubes take their diameter in the width field, as the design window does.
-    sel.width = static_cast<float>(uses.diameter ? diameter : width);
-    sel.height = height;
-    sel.wallThickness = wall;
-    return true;
+    return "";
 }
 
 template <typename Array>
@@ -247,7 +142,7 @@ json SteelJson(const Session& s) {
     const DesignResult& r = d.result;
     j["DesignResult"] = {{"momentCapacity", r.momentCapacity},
                          {"shearCapacity", r.shearCapacity},
-                         {"verdict", r.verdict},
+                         {"verdict", VerdictText(r.verdict)},
                          {"combinedOk", r.combinedOk},
                          {"maxInteraction", r.maxInteraction},
                          {"maxInteractionX", r.maxInteractionX},
@@ -408,23 +303,22 @@ int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, st
 
     DesignSelection& sel = session.design.selection;
     const bool eurocode = session.model.isEurocode();
-    sel.family = FamilyCodeForPosition(*code, eurocode);
-    sel.familyKey = FamilyKeyForCode(sel.family, eurocode);
+    ChooseFamily(sel, *code, eurocode);
     DesignRunInput input;
-    if (IsTimberKey(sel.familyKey)) {
-        for (const char* steelOnly : {"--wall", "--diameter", "--grade"})
-            if (options.value(steelOnly)) {
-                err << "rakso8-cli: " << steelOnly << " applies to steel only\n";
-                return 2;
-            }
-        if (!ApplyTimberOptions(options, session, input.logSizeText, err)) return 2;
-    } else {
-        sel.isTimber = 0;
-        sel.gradeListKind = "ter";
-        if (!ApplySteelOptions(options, session, err)) return 2;
+    Refusal refusal = RefuseOtherMaterialOptions(sel.material, GivenValueOptions(options));
+    if (!refusal)
+        refusal = sel.material == MaterialKind::Timber
+                      ? ApplyTimberOptions(options, session.model.designCode, sel, input.logSizeText)
+                      : ApplySteelOptions(options, sel);
+    if (refusal) {
+        err << "rakso8-cli: " << *refusal << "\n";
+        return 2;
     }
+    // The selection decides kcr; the model carries it into the run.
+    if (const auto kcr = PrepareDesignRun(sel, eurocode)) session.model.kcr = *kcr;
+    input.report = {ReportLanguageOf(session.model.reportLanguage), Today(), '.'};
 
-    const DesignRunOutcome outcome = RunDesign(session, input);
+    const DesignRunOutcome outcome = RunDesign(session.model, session.results, session.design, input);
     if (!outcome.ran) {
         err << "rakso8-cli: " << (outcome.title.empty() ? "" : outcome.title + ": ") << outcome.message << "\n";
         return 2;
@@ -434,7 +328,7 @@ int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, st
         return 2;
     }
     if (options.has("--json")) {
-        out << (IsTimberKey(sel.familyKey) ? TimberJson(session) : SteelJson(session)).dump(1) << "\n";
+        out << (sel.material == MaterialKind::Timber ? TimberJson(session) : SteelJson(session)).dump(1) << "\n";
         return 0;
     }
     out << WithoutCarriageReturns(outcome.block);

@@ -29,20 +29,20 @@ std::string Plain(double value, char separator) {
 
 }  // namespace
 
-double SectionStiffness(const Session& session) {
-    const DesignSelection& sel = session.design.selection;
+double SectionStiffness(const DesignState& design) {
+    const DesignSelection& sel = design.selection;
     const std::string& key = sel.familyKey;
     if (IsLogKey(key)) {
         const auto log = LogSectionOf(sel.logDiameter);
         if (!log) return 0;
-        return session.design.timberValues.E0mean * 10 * log->I * sel.logCount;
+        return design.timberValues.E0mean * 10 * log->I * sel.logCount;
     }
     if (IsTimberKey(key)) {
         const double b = sel.width;
         const double h = sel.height;
-        return session.design.timberValues.E0mean * b * h * h * h / 12 / 1000;
+        return design.timberValues.E0mean * b * h * h * h / 12 / 1000;
     }
-    return 10 * 210000.0 * session.design.steelSection.secondMoment;
+    return 10 * 210000.0 * design.steelSection.secondMoment;
 }
 
 std::vector<int> DeflectionPositions(const BeamModel& model) {
@@ -53,14 +53,12 @@ std::vector<int> DeflectionPositions(const BeamModel& model) {
     return positions;
 }
 
-void ComputeSectionDeflections(Session& session) {
-    const double EI = SectionStiffness(session);
+void ComputeSectionDeflections(const BeamModel& m, const CalculationResults& res, DesignState& design) {
+    const double EI = SectionStiffness(design);
     if (EI == 0) return;
     const double r = 1 / EI;
-    const BeamModel& m = session.model;
-    const CalculationResults& res = session.results;
-    SectionDeflections& d = session.design.deflections;
-    const double kdef = session.design.timberValues.kdef;
+    SectionDeflections& d = design.deflections;
+    const double kdef = design.timberValues.kdef;
     const double psi01 = m.qk1Psi0, psi11 = m.qk1Psi1, psi21 = static_cast<double>(m.qk1Psi2);
     const double psi02 = m.qk2Psi0, psi12 = m.qk2Psi1, psi22 = m.qk2Psi2;
 
@@ -88,9 +86,8 @@ double EffectiveDeflectionDivisor(const DesignSelection& selection) {
     return selection.deflectionDivisor > 0 ? selection.deflectionDivisor : 200;
 }
 
-std::vector<DeflectionRow> PrintedDeflectionRows(const Session& session) {
-    const BeamModel& m = session.model;
-    const bool timber = IsTimberKey(session.design.selection.familyKey);
+std::vector<DeflectionRow> PrintedDeflectionRows(const BeamModel& m, const DesignState& design) {
+    const bool timber = IsTimberKey(design.selection.familyKey);
     std::vector<DeflectionRow::Kind> kinds;
     if (m.isEurocode())
         kinds = {DeflectionRow::Kind::Instantaneous,
@@ -98,8 +95,8 @@ std::vector<DeflectionRow> PrintedDeflectionRows(const Session& session) {
     else if (timber || m.designCode != DesignCode::PermissibleStress)
         kinds = {DeflectionRow::Kind::Instantaneous};
 
-    const double divisor = EffectiveDeflectionDivisor(session.design.selection);
-    const SectionDeflections& d = session.design.deflections;
+    const double divisor = EffectiveDeflectionDivisor(design.selection);
+    const SectionDeflections& d = design.deflections;
     std::vector<DeflectionRow> rows;
     for (DeflectionRow::Kind kind : kinds) {
         const MemberArray& values = kind == DeflectionRow::Kind::Instantaneous ? d.wInst
@@ -120,19 +117,20 @@ std::vector<DeflectionRow> PrintedDeflectionRows(const Session& session) {
     return rows;
 }
 
-bool DeflectionsWithinLimits(const Session& session) {
-    for (const DeflectionRow& row : PrintedDeflectionRows(session))
+bool DeflectionsWithinLimits(const BeamModel& model, const DesignState& design) {
+    for (const DeflectionRow& row : PrintedDeflectionRows(model, design))
         for (const DeflectionRow::Entry& e : row.entries)
             if (e.utilisation > 1) return false;
     return true;
 }
 
-bool AppendDeflectionReport(const Session& session, std::string& text, char sep) {
-    const BeamModel& m = session.model;
-    const std::vector<DeflectionRow> rows = PrintedDeflectionRows(session);
+bool AppendDeflectionReport(const BeamModel& m, const DesignState& design, const ReportOptions& options,
+                            std::string& text) {
+    const std::vector<DeflectionRow> rows = PrintedDeflectionRows(m, design);
     if (rows.empty()) return true;
-    const bool english = m.englishReport();
-    const double divisor = EffectiveDeflectionDivisor(session.design.selection);
+    const bool english = options.english();
+    const char sep = options.decimalSeparator;
+    const double divisor = EffectiveDeflectionDivisor(design.selection);
 
     text += english ? "Deflection due to unfactored load" : "Taipumat Winst/Wfin (mm) / prosenttia annetuista raja-arvoista ";
     text += english ? " (Deflection limit L/" : " (Sall taip L/";

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "session/Session.h"
+#include "design/DesignState.h"
+#include "model/BeamModel.h"
+#include "model/CalculationResults.h"
+#include "model/ReportOptions.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +16,7 @@ namespace rakso8 {
 ///   round logs           E0mean·10·I·N (I cm⁴ of one log, N logs)
 ///   steel                10·210000·Iy (Iy cm⁴, `secondMoment`)
 /// 0 when the section has no data.
-double SectionStiffness(const Session& session);
+double SectionStiffness(const DesignState& design);
 
 /// The positions that carry deflections: spans 1..spanCount, then 9 when the
 /// beam starts before its first support and 10 when it ends beyond its last.
@@ -28,8 +31,9 @@ std::vector<int> DeflectionPositions(const BeamModel& model);
 ///                w_freq = r·max(|w̄G + ψ1,1·w̄Q1 + ψ2,2·w̄Q2|, |w̄G + ψ2,1·w̄Q1 + ψ1,2·w̄Q2|)
 ///                w_1kN  = r·w̄P, w_G = r·w̄G (spans)
 /// with w̄G, w̄Q1, w̄Q2, w̄P, w̄d the values of passes 3, 6, 7, 8 and 1.
-/// Leaves session.design.deflections unchanged when EI' is 0.
-void ComputeSectionDeflections(Session& session);
+/// Leaves design.deflections unchanged when EI' is 0.
+void ComputeSectionDeflections(const BeamModel& model, const CalculationResults& results,
+                               DesignState& design);
 
 /// One printed deflection row: which deflection and, per position, the
 /// value (mm), the allowed value (mm) and the utilisation |w/allowed|.
@@ -50,14 +54,15 @@ double EffectiveDeflectionDivisor(const DesignSelection& selection);
 /// old methods w_inst (none for steel under "SALL"); Eurocode timber w_inst
 /// and w_fin; Eurocode steel w_inst and w_freq. Allowed deflection: span
 /// L/divisor, overhang length/(divisor/2).
-std::vector<DeflectionRow> PrintedDeflectionRows(const Session& session);
+std::vector<DeflectionRow> PrintedDeflectionRows(const BeamModel& model, const DesignState& design);
 
 /// True when every printed utilisation is at most 1.
-bool DeflectionsWithinLimits(const Session& session);
+bool DeflectionsWithinLimits(const BeamModel& model, const DesignState& design);
 
 /// Appends the deflection lines of the design report (heading and rows,
 /// the last row without a line break) and returns the deflection indicator:
-/// true (green) unless a printed utilisation exceeds 1.
-bool AppendDeflectionReport(const Session& session, std::string& text, char decimalSeparator);
+/// true (green) unless a printed utilisation exceeds 1 (DeflectionsWithinLimits).
+bool AppendDeflectionReport(const BeamModel& model, const DesignState& design,
+                            const ReportOptions& options, std::string& text);
 
 }  // namespace rakso8

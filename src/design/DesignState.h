@@ -7,13 +7,15 @@
 
 namespace rakso8 {
 
+/// The material of a section family: timber families show the duration
+/// classes in the grade list, steel families the steel grades.
+enum class MaterialKind { Timber, Steel };
+
 /// The choices of the design window, kept while the program runs.
 struct DesignSelection {
     int family = 1;                 // section family code 0..21
     std::string familyKey;          // C24, GL30c, IPE, RNPU, ...
-    int isTimber = 1;
-    std::string gradeListKind = "puu";  // "puu" timber duration classes, "ter" steel grades
-    std::string loadedListKind;
+    MaterialKind material = MaterialKind::Timber;
     std::string oldDurationLetter = "B";  // A/B/C, or the Eurocode reference class name
     int oldDurationIndex = 1;
     int referenceDurationIndex = 1;  // 0 long, 1 medium, 2 short, 3 instantaneous
@@ -55,11 +57,15 @@ struct SteelSection {
     int webClass = 0;
 };
 
+/// The deflection verdict of the section under check: the JSON of the
+/// command line prints it as "ok" and "Yli", and "" before any check.
+enum class Verdict { Unset, Ok, Over };
+
 /// The outcome of the checks of the last design run.
 struct DesignResult {
     double momentCapacity = 0;  // kNm
     double shearCapacity = 0;   // kN
-    std::string verdict;        // "ok" passes; "Yli" fails
+    Verdict verdict = Verdict::Unset;
     int combinedOk = 0;
     double maxInteraction = 0;
     double maxInteractionX = 0;

@@ -1,6 +1,7 @@
 #include "print/NumericReport.h"
 
 #include "model/Numeric.h"
+#include "model/Version.h"
 
 #include <algorithm>
 
@@ -46,6 +47,7 @@ public:
     const char* operator()(const char* finnish, const char* english) const {
         return english_ ? english : finnish;
     }
+    bool english() const { return english_; }
 
 private:
     bool english_;
@@ -74,7 +76,7 @@ void AddHeader(std::vector<ReportLine>& out, const BeamModel& m, const Texts& t,
                const std::string& date) {
     out.push_back({{kDateColumn, std::string(t("Pvm ", "Date ")) + date}});
     out.push_back({{kLeft, t("Palkin tunnus:", "Beam Id:")}, {0, m.beamId}});
-    if (m.englishReport())
+    if (t.english())
         out.push_back({{kLeft, "Structural Engineer:"}, {0, m.designerName}});
     else
         out.push_back({{kLeft, std::string("Rakso8 v.") + kProgramVersion +
@@ -202,9 +204,11 @@ int Width(const std::string& text) {
 } // namespace
 
 std::vector<ReportLine> BuildNumericReport(const BeamModel& model,
-                                           const CalculationResults& results, char decimalSeparator,
-                                           const std::string& date) {
-    const Texts t(model.englishReport());
+                                           const CalculationResults& results,
+                                           const ReportOptions& options) {
+    const Texts t(options.english());
+    const char decimalSeparator = options.decimalSeparator;
+    const std::string& date = options.date;
     std::vector<ReportLine> out;
     AddHeader(out, model, t, decimalSeparator, date);
     AddLoads(out, model, t, decimalSeparator);

@@ -2,14 +2,12 @@
 
 #include "model/BeamModel.h"
 #include "model/CalculationResults.h"
+#include "model/ReportOptions.h"
 
 #include <string>
 #include <vector>
 
 namespace rakso8 {
-
-/// The program's version, printed in the Finnish report header.
-inline constexpr const char* kProgramVersion = "1.40";
 
 /// One piece of text of a report line. `column` is a tab stop counted from 1
 /// in character widths; 0 means "directly after the previous item". When
@@ -26,15 +24,14 @@ using ReportLine = std::vector<ReportItem>;
 /// The lines of the numeric report of a calculated beam: identification,
 /// partial factors, the load tables, geometry, reactions with support and
 /// span moments, and the moment and shear envelopes at every station.
-/// English when `model.reportLanguage` is "englanti", else Finnish.
+/// In the language of `options`, dated `options.date` ("dd-mm-yyyy").
 /// Moments are printed in kNm (N·mm / 10⁶), shears and reactions in kN
 /// (N / 1000), positions in mm. Numbers of the input tables are printed as
 /// bare values (a blank for the sign of a non-negative number, one blank
-/// after); results in the fixed form "0.00" with `decimalSeparator`.
-/// `date` is today's date as "dd-mm-yyyy".
+/// after); results in the fixed form "0.00" with `options.decimalSeparator`.
 std::vector<ReportLine> BuildNumericReport(const BeamModel& model,
-                                           const CalculationResults& results, char decimalSeparator,
-                                           const std::string& date);
+                                           const CalculationResults& results,
+                                           const ReportOptions& options);
 
 /// Lays the lines out as plain text with blanks: tab column n is character
 /// position n − 1; an item whose column the line has already passed starts

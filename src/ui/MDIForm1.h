@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/Preparation.h"
+#include "model/Version.h"
 #include "session/Session.h"
 #include "ui/MessageBoxes.h"
 
@@ -43,7 +44,7 @@ public:
 
     Session& session() { return session_; }
     MessageBoxes& messages() { return messages_; }
-    static QString version() { return QStringLiteral("1.40"); }
+    static QString version() { return QString::fromUtf8(kProgramVersion); }
     static QString caption() { return QStringLiteral("         Rakso8 v.") + version(); }
     QMdiArea* mdiArea() const { return mdiArea_; }
 

@@ -68,11 +68,12 @@ protected:
     }
 
     std::vector<std::string> Report(char separator = '.') const {
-        return TextLines(LayOutReport(BuildNumericReport(m, r, separator, "12-12-2026")));
+        return TextLines(LayOutReport(BuildNumericReport(m, r, {language, "12-12-2026", separator})));
     }
 
     BeamModel m;
     CalculationResults r;
+    ReportLanguage language = ReportLanguage::Finnish;
 };
 
 TEST_F(NumericReportTest, HeaderLinesInFinnish) {
@@ -86,7 +87,7 @@ TEST_F(NumericReportTest, HeaderLinesInFinnish) {
 }
 
 TEST_F(NumericReportTest, EnglishHeaderHasNoVersion) {
-    m.reportLanguage = "englanti";
+    language = ReportLanguage::English;
     const auto lines = Report();
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], Spaces(49) + "Date 12-12-2026");

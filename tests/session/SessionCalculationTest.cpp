@@ -731,7 +731,7 @@ TEST(CalculateSession, ResultsThatAreNotFiniteAreRefused) {
 /// What a pass does with the unfactored loads: the permanent factor, the
 /// factors of the qk1 and qk2 parts in the moving load and of the qk2 part
 /// in the fixed load. Pass 8 carries unit loads instead.
-struct PassFactors {
+struct CaseFactors {
     double G = 0, movingQ1 = 0, movingQ2 = 0, fixedQ2 = 0;
 };
 
@@ -739,8 +739,8 @@ struct PassFactors {
 /// fixed shares m, f of qk2: passes 1 and 2 γG·G (0.9 in pass 2),
 /// γQ·(Q1 + m·Q2) and γQ·f·Q2; passes 3–5 G alone by 0.9, 1.35·KFI and γG;
 /// pass 6 γQ·Q1; pass 7 γQ·m·Q2 and γQ·f·Q2.
-PassFactors FactorsOf(const BeamModel& m, int pass) {
-    const double gG = m.userGammaG, gQ = m.userGammaQ;
+CaseFactors FactorsOf(const BeamModel& m, int pass) {
+    const double gG = m.gammaG, gQ = m.gammaQ;
     const double kfi = m.kfi > 0 ? static_cast<double>(m.kfi) : 1.0;
     const double moving = m.qk2MovingPercent / 100.0, fixed = m.qk2FixedPercent / 100.0;
     switch (pass) {
@@ -806,7 +806,7 @@ void ExpectEveryCaseBalanced(const Session& s) {
     for (int pass = firstPass; pass <= r.lastDesignPass; ++pass) {
         const PassCases& c = r.casesByPass[static_cast<std::size_t>(pass)];
         ASSERT_TRUE(c.ran) << "pass " << pass;
-        const PassFactors f = FactorsOf(m, pass);
+        const CaseFactors f = FactorsOf(m, pass);
         const std::string in = "pass " + std::to_string(pass) + ": ";
         ExpectBalance(m, c.G, f.G * input.G, in + "permanent");
         ExpectBalance(m, c.Q2Fixed, f.fixedQ2 * input.Q2, in + "fixed qk2");
@@ -838,7 +838,7 @@ class CaseEquilibrium : public ::testing::TestWithParam<BalanceCase> {};
 
 TEST_P(CaseEquilibrium, ReactionsOfEveryCaseCarryItsFactoredLoad) {
     Session s = GetParam().beam();
-    RunCalculation(s);
+    ASSERT_TRUE(CalculateSession(s, CalculationStart::LoadWindow).calculated());
     ExpectEveryCaseBalanced(s);
 }
 
@@ -846,12 +846,16 @@ Session Example(const std::string& name) {
     Session s;
     const FileError error = OpenProject(s, std::string(RAKSO8_SOURCE_DIR) + "/examples/" + name);
     if (error) ADD_FAILURE() << name << ": " << *error;
+    ApplySpanGeometry(s.model);
+    ApplyLoadWindowDefaults(s.model);
     return s;
 }
 
 Session Built(const test::BeamBuilder& builder) {
     Session s;
     s.model = builder.Build();
+    SelectQk1Category(s.model, kRowA);
+    SelectQk2Category(s.model, kRowSnow);
     return s;
 }
 
@@ -866,21 +870,21 @@ INSTANTIATE_TEST_SUITE_P(
         BalanceCase{"TwoCantilevers", [] { return Example("two-cantilevers.RKS"); }},
         // 2 kN/m over 5 m with 10 kN at midspan.
         BalanceCase{"MidspanPointLoad",
-                    [] { return Built(test::BeamBuilder().Spans({5000}).Uniform(2).Point(2500, 10).Code(kLimitState, 1.2, 1.6)); }},
+                    [] { return Built(test::BeamBuilder().Spans({5000}).Uniform(2).Point(2500, 10).Code(DesignCode::LimitState, 1.2, 1.6)); }},
         BalanceCase{"CantileversAndPointLoadsNearSupports",
                     [] {
                         return Built(test::BeamBuilder().LeftCantilever(1200).Spans({4000, 5500}).RightCantilever(1500)
                                          .Row(0, 2, 1.5, 0.5).Row(6000, 3, 1, 1).Row(12200, 1, 2, 0.5)
                                          .Point(0, 3, 1, 1).Point(1200.3, 2, 1).Point(5199.8, 1, 2, 1)
                                          .Point(8000, 4, 2, 2).Point(12200, 1, 1, 1)
-                                         .Qk2FixedPercent(30).Code(kEurocode, 1.15, 1.5));
+                                         .Qk2FixedPercent(30).Code(DesignCode::Eurocode, 1.15, 1.5));
                     }},
         BalanceCase{"PartialLoadOnClampedSpans",
                     [] {
                         return Built(test::BeamBuilder().Spans({3000, 5000, 3000}).Clamped(true, true)
                                          .Row(0, 0).Row(1500, 0).Row(1500, 3, 2, 1).Row(9000, 1, 2, 1).Row(9000, 0).Row(11000, 0)
                                          .Point(2000, 1, 1).Point(5500, 2, 2, 2).Point(10000, 3)
-                                         .Qk2FixedPercent(50).Code(kEurocode, 1.15, 1.5));
+                                         .Qk2FixedPercent(50).Code(DesignCode::Eurocode, 1.15, 1.5));
                     }}),
     [](const auto& info) { return info.param.name; });
 

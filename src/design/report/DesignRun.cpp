@@ -5,17 +5,18 @@
 #include "design/report/SteelReport.h"
 #include "design/report/TimberReport.h"
 #include "design/timber/MaterialValues.h"
+#include "design/DesignChoices.h"
 #include "design/timber/StrengthChecks.h"
 
 namespace rakso8 {
 
-DurationLabels MakeDurationLabels(const Session& session) {
-    DurationLabels labels{session.design.selection.oldDurationLetter,
-                          session.design.selection.oldDurationLetter};
-    if (!session.model.isEurocode()) return labels;
-    switch (session.design.selection.referenceDurationIndex) {
+DurationLabels MakeDurationLabels(const BeamModel& model, const CalculationResults& results,
+                                  const DesignSelection& selection) {
+    DurationLabels labels{selection.oldDurationLetter, selection.oldDurationLetter};
+    if (!model.isEurocode()) return labels;
+    switch (selection.referenceDurationIndex) {
         case 0:
-            if (session.results.hasQ2 != 0)
+            if (results.hasQ2 != 0)
                 labels = {"Pitkäaikainen + Keskipitkä ", "Long-term + Medium term "};
             else
                 labels = {"Pitkäaikainen", "Long-term"};
@@ -28,27 +29,28 @@ DurationLabels MakeDurationLabels(const Session& session) {
     return labels;
 }
 
-void SettleShearFactor(Session& session) {
-    DesignSelection& sel = session.design.selection;
+float SettleShearFactor(DesignSelection& sel) {
     const std::string& key = sel.familyKey;
     float kcr = sel.kcrIndex == 1 ? 1.00f : 0.67f;
     if (IsKertoKey(key) || IsEurocodeGlulamKey(key)) kcr = 1.00f;
     if ((IsEurocodeSawnKey(key) || IsLogKey(key)) && sel.serviceClass == 1) kcr = 0.67f;
     sel.kcrIndex = kcr == 1.00f ? 1 : 0;
-    session.model.kcr = kcr;
+    return kcr;
 }
 
-DesignRunOutcome RunDesign(Session& session, const DesignRunInput& input) {
-    DesignSelection& sel = session.design.selection;
-    const bool eurocode = session.model.isEurocode();
-    sel.family = FamilyCodeForPosition(sel.family, eurocode);
-    sel.familyKey = FamilyKeyForCode(sel.family, eurocode);
-    sel.isTimber = sel.family < kFirstSteelFamily ? 1 : 0;
-    if (sel.familyKey.empty()) return {false, " Palkkivalinta ei kelvollinen. valitse uudelleen.", "", ""};
-    if (eurocode) SettleShearFactor(session);
-    const DurationLabels labels = MakeDurationLabels(session);
+std::optional<float> PrepareDesignRun(DesignSelection& selection, bool eurocode) {
+    ChooseFamily(selection, selection.family, eurocode);
+    if (!eurocode) return std::nullopt;
+    return SettleShearFactor(selection);
+}
 
-    const bool permissible = session.model.designCode == DesignCode::PermissibleStress;
+DesignRunOutcome RunDesign(const BeamModel& model, const CalculationResults& results, DesignState& design,
+                           const DesignRunInput& input) {
+    DesignSelection& sel = design.selection;
+    if (sel.familyKey.empty()) return {false, " Palkkivalinta ei kelvollinen. valitse uudelleen.", "", ""};
+    const DurationLabels labels = MakeDurationLabels(model, results, sel);
+
+    const bool permissible = model.designCode == DesignCode::PermissibleStress;
     if (sel.familyKey == "PPU") {
         if (permissible) return {false, "Ei mitoitusta näillä kuormakertoimilla", "", ""};
         if (!(sel.width > 0 && sel.wallThickness > 0))
@@ -69,21 +71,26 @@ DesignRunOutcome RunDesign(Session& session, const DesignRunInput& input) {
 
     DesignRunOutcome outcome;
     outcome.ran = true;
-    outcome.block = BuildDesignReport(session, labels, input.decimalSeparator);
+    outcome.block = BuildDesignReport(model, results, design, labels, input.report);
     // A steel request that matches no section is refused; the report stays.
-    if (!IsTimberKey(sel.familyKey) && !session.design.steelRefusal.empty())
-        return {false, session.design.steelRefusal, "", ""};
+    if (!IsTimberKey(sel.familyKey) && !design.steelRefusal.empty())
+        return {false, design.steelRefusal, "", ""};
     sel.reportText = outcome.block + sel.reportText;
     return outcome;
 }
 
-std::string BuildDesignReport(Session& session, const DurationLabels& labels, char sep) {
-    PrepareMaterialValues(session);
-    if (IsTimberKey(session.design.selection.familyKey))
-        return BuildTimberReportBlock(session, labels, sep);
-    const std::string block = BuildSteelReportBlock(session, sep);
-    session.design.extraInformationText = BuildSteelExtraInformation(session, sep);
-    return block;
+std::string BuildDesignReport(const BeamModel& model, const CalculationResults& results,
+                              DesignState& design, const DurationLabels& labels,
+                              const ReportOptions& options) {
+    PrepareMaterialValues(model, results, design);
+    if (IsTimberKey(design.selection.familyKey)) {
+        RunTimberChecks(model, results, design);
+        design.extraInformationText = BuildExtraInformation(model, results, design, options);
+        return TimberReportBlock(model, results, design, labels, options);
+    }
+    RunSteelChecks(model, results, design);
+    design.extraInformationText = BuildSteelExtraInformation(model, design, options);
+    return SteelReportBlock(model, results, design, options);
 }
 
 }  // namespace rakso8

@@ -1,7 +1,11 @@
 #pragma once
 
-#include "session/Session.h"
+#include "design/DesignState.h"
+#include "model/BeamModel.h"
+#include "model/CalculationResults.h"
+#include "model/ReportOptions.h"
 
+#include <optional>
 #include <string>
 
 namespace rakso8 {
@@ -16,23 +20,32 @@ struct DurationLabels {
 /// the reference class: long-term ("Pitkäaikainen", or "Pitkäaikainen +
 /// Keskipitkä " when the beam carries qk2), medium-term, short-term,
 /// instantaneous ("Hetkellinen" / "Temporary").
-DurationLabels MakeDurationLabels(const Session& session);
+DurationLabels MakeDurationLabels(const BeamModel& model, const CalculationResults& results,
+                                  const DesignSelection& selection);
 
 /// The shear factor kcr of the Eurocode design (RIL 205-1-2017 6.1.7): 0.67
 /// or 1.00 by `kcrIndex`; 1.00 for KERTO-S and glulam whatever is chosen;
-/// 0.67 for sawn timber and round logs in service class 1. Stored in
-/// BeamModel::kcr, with `kcrIndex` following the value.
-void SettleShearFactor(Session& session);
+/// 0.67 for sawn timber and round logs in service class 1. Returns the
+/// value, with `kcrIndex` following it.
+float SettleShearFactor(DesignSelection& selection);
 
-/// What the design window needs from one run beside the session.
+/// Settles the selection before a run: the family code and key that the
+/// list position gives under the method (ChooseFamily) and, under the
+/// Eurocode, kcr (SettleShearFactor). Returns the kcr that the caller writes
+/// into BeamModel::kcr before RunDesign, which reads the model as it stands;
+/// nothing under the old methods, which leave kcr as it is.
+std::optional<float> PrepareDesignRun(DesignSelection& selection, bool eurocode);
+
+/// What the design window needs from one run beside the beam, its results
+/// and the design state.
 struct DesignRunInput {
     std::string logSizeText = "?";  // round logs: the text of the width box ("?", "170", "6x170")
-    char decimalSeparator = '.';
+    ReportOptions report;
 };
 
 /// The outcome of one run: a refusal (message and optional title, nothing
 /// changed in the report) or the new block, which also stands first in
-/// session.design.selection.reportText.
+/// design.selection.reportText.
 struct DesignRunOutcome {
     bool ran = false;
     std::string message;
@@ -40,17 +53,19 @@ struct DesignRunOutcome {
     std::string block;
 };
 
-/// One press of "&LASKE" without the window: settles the family key of the
-/// family code for the design method, kcr and the duration labels, reads
-/// the round-log size, builds the report block (BuildDesignReport) and puts
-/// it in front of the report history. A log text that is not a log size is
+/// One press of "&LASKE" without the window, on a selection that
+/// PrepareDesignRun has settled: forms the duration labels, reads the
+/// round-log size, builds the report block (BuildDesignReport) and puts it
+/// in front of the report history. A log text that is not a log size is
 /// refused and the run stops (the window then shows "?" in the width box).
-DesignRunOutcome RunDesign(Session& session, const DesignRunInput& input = {});
+DesignRunOutcome RunDesign(const BeamModel& model, const CalculationResults& results, DesignState& design,
+                           const DesignRunInput& input = {});
 
 /// Forms the material values, runs the checks of the selection and returns
 /// the report block; also builds the extra-information text and sets the
 /// two indicators.
-std::string BuildDesignReport(Session& session, const DurationLabels& labels,
-                              char decimalSeparator);
+std::string BuildDesignReport(const BeamModel& model, const CalculationResults& results,
+                              DesignState& design, const DurationLabels& labels,
+                              const ReportOptions& options);
 
 }  // namespace rakso8

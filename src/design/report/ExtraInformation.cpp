@@ -16,10 +16,12 @@ constexpr const char* kSeparator44 = "------------------------------------------
 
 std::string Line(const std::string& text) { return text + kCrLf; }
 
-std::string EurocodeText(const Session& s, char sep) {
-    const DesignSelection& sel = s.design.selection;
-    const TimberDesignValues& v = s.design.timberValues;
-    const TimberCapacities& caps = s.design.timberCapacities;
+std::string EurocodeText(const BeamModel& m, const CalculationResults& r, const DesignState& d,
+                         const ReportOptions& options) {
+    const char sep = options.decimalSeparator;
+    const DesignSelection& sel = d.selection;
+    const TimberDesignValues& v = d.timberValues;
+    const TimberCapacities& caps = d.timberCapacities;
     auto plain = [sep](double x) { return PlainNumber(x, sep); };
     std::string t;
     if (IsKertoKey(sel.familyKey))
@@ -76,7 +78,7 @@ std::string EurocodeText(const Session& s, char sep) {
     t += "Minimitukipinnoista:  Palkin päätytuille suluissa ilmoitettu arvo koskee tapausta, jossa palkin pää "
          "ulottuu tuen reunan yli. Otetaan huomioon efektiivisenä pituutena enintään tuen pituus ja enintään 30mm.";
     t += kCrLf;
-    t += BearingPerClassText(s, sep);
+    t += BearingPerClassText(m, r, d, options);
     t += Line("TÄRKEÄÄ TIETOA KIEPAHTAMISESTA");
     t += Line("Palkin kiepahtaminen on riipuvainen hyvin monista tekijöistä, kuten palkin tuennoista, kuormien "
               "vaikutuskohdasta palkin korkeussuunnassa, taivutusmomentin jakaumasta palkin kiepahdustukivälillä "
@@ -97,15 +99,15 @@ std::string EurocodeText(const Session& s, char sep) {
     return t;
 }
 
-std::string OldMethodText(const Session& s, char sep) {
-    const DesignSelection& sel = s.design.selection;
-    const TimberDesignValues& v = s.design.timberValues;
-    const TimberCapacities& caps = s.design.timberCapacities;
-    const bool permissible = s.model.designCode == DesignCode::PermissibleStress;
+std::string OldMethodText(const BeamModel& m, const CalculationResults& r, const DesignState& d, char sep) {
+    const DesignSelection& sel = d.selection;
+    const TimberDesignValues& v = d.timberValues;
+    const TimberCapacities& caps = d.timberCapacities;
+    const bool permissible = m.designCode == DesignCode::PermissibleStress;
     const bool kerto = IsKertoKey(sel.familyKey);
     auto plain = [sep](double x) { return PlainNumber(x, sep); };
     auto fixed = [sep](double x, const char* pattern) { return FormatNumber(x, pattern, sep); };
-    const double factor = s.results.loadRatioFactor;
+    const double factor = r.loadRatioFactor;
     // The duration and moisture factor by which fmdh and fvd differ from the
     // table values; printed in the formula lines so that they add up (the
     // permissible-stress lines also carry the load-ratio factor).
@@ -162,9 +164,10 @@ std::string OldMethodText(const Session& s, char sep) {
 
 }  // namespace
 
-std::string BuildExtraInformation(const Session& session, char sep) {
-    if (session.model.isEurocode()) return EurocodeText(session, sep);
-    return OldMethodText(session, sep);
+std::string BuildExtraInformation(const BeamModel& model, const CalculationResults& results,
+                                  const DesignState& design, const ReportOptions& options) {
+    if (model.isEurocode()) return EurocodeText(model, results, design, options);
+    return OldMethodText(model, results, design, options.decimalSeparator);
 }
 
 }  // namespace rakso8

@@ -17,6 +17,14 @@ constexpr const char* kDashes = "-----------------------------------------------
 constexpr const char* kStars = "************";
 constexpr const char* kAvailability = "Varmista aina valitsemasi profiillin saatavuus! ";
 
+/// What the report blocks read.
+struct Input {
+    const BeamModel& model;
+    const CalculationResults& results;
+    const DesignState& design;
+    const ReportOptions& options;
+};
+
 enum class SteelKind { Rolled, Angle, RectangularTube, RoundTube };
 
 SteelKind KindOf(const std::string& key) {
@@ -36,13 +44,12 @@ struct DesignForces {
     double shear;   // Vd, kN
 };
 
-DesignForces ForcesOf(const Session& session) {
-    return {session.results.maxAbsMoment / 1e6, session.results.maxAbsShear / 1000.0};
+DesignForces ForcesOf(const CalculationResults& results) {
+    return {results.maxAbsMoment / 1e6, results.maxAbsShear / 1000.0};
 }
 
-bool CapacitiesSuffice(const Session& session) {
-    const DesignForces forces = ForcesOf(session);
-    const DesignResult& result = session.design.result;
+bool CapacitiesSuffice(const CalculationResults& results, const DesignResult& result) {
+    const DesignForces forces = ForcesOf(results);
     return result.momentCapacity >= forces.moment && result.shearCapacity >= forces.shear;
 }
 
@@ -55,18 +62,18 @@ std::string CapacityLine(const std::string& label, double design, double capacit
     return line + kCrLf;
 }
 
-std::string MethodText(const Session& session, SteelKind kind) {
-    const bool english = session.model.englishReport();
-    if (!session.model.isEurocode()) return english ? " Design Method: FI B7 " : " Mitoitusnormi: B7";
+std::string MethodText(const Input& in, SteelKind kind) {
+    const bool english = in.options.english();
+    if (!in.model.isEurocode()) return english ? " Design Method: FI B7 " : " Mitoitusnormi: B7";
     if (english) return kind == SteelKind::Angle ? " Design Method: Eurocode 3" : " Design Method: Eurocode 3(FI)";
     return " Mitoitusnormi: Eurokoodi 3";
 }
 
 /// Line 1 and line 2 of a rolled I, H or channel section.
-std::string RolledHeader(const Session& session, char sep) {
-    const DesignState& design = session.design;
+std::string RolledHeader(const Input& in, char sep) {
+    const DesignState& design = in.design;
     const SteelSection& s = design.steelSection;
-    const bool english = session.model.englishReport();
+    const bool english = in.options.english();
     std::string text = design.selection.familyKey + " " + PlainNumber(design.selection.height, sep) +
                        " G= " + PlainNumber(s.massPerMetre, sep) + "  h= " + PlainNumber(s.depth, sep) +
                        " b= " + PlainNumber(design.selection.width, sep) +
@@ -74,7 +81,7 @@ std::string RolledHeader(const Session& session, char sep) {
                        " tw= " + PlainNumber(s.webThickness, sep) + " r= " + PlainNumber(s.rootRadius, sep) +
                        (english ? "(Cross section class=" : " (PL=") + std::to_string(s.flangeClass) +
                        "/" + std::to_string(s.webClass) + ")" + " fy=" +
-                       PlainNumber(design.selection.fy, sep) + MethodText(session, SteelKind::Rolled) + kCrLf;
+                       PlainNumber(design.selection.fy, sep) + MethodText(in, SteelKind::Rolled) + kCrLf;
     text += std::string(english ? "I(cm4)=" : "Iy(cm4)=") + PlainNumber(s.secondMoment, sep) +
             (english ? "  W(cm3)=" : "  Wel(cm3)=") + PlainNumber(s.elasticModulus, sep) +
             " Iz(cm4)= " + PlainNumber(s.minorSecondMoment, sep) +
@@ -83,19 +90,19 @@ std::string RolledHeader(const Session& session, char sep) {
     return text;
 }
 
-std::string AngleHeader(const Session& session, char sep) {
-    const DesignState& design = session.design;
+std::string AngleHeader(const Input& in, char sep) {
+    const DesignState& design = in.design;
     const SteelSection& s = design.steelSection;
     return design.selection.familyKey + " " + PlainNumber(design.selection.width, sep) + "x" +
            PlainNumber(design.selection.height, sep) + "x" + PlainNumber(s.webThickness, sep) +
            " r= " + PlainNumber(s.rootRadius, sep) + " G= " + PlainNumber(s.massPerMetre, sep) +
            "  I(cm4)=" + PlainNumber(s.secondMoment, sep) +
            "  Wel,min(cm3)=" + PlainNumber(s.elasticModulus, sep) +
-           " fy=" + PlainNumber(design.selection.fy, sep) + MethodText(session, SteelKind::Angle) + kCrLf;
+           " fy=" + PlainNumber(design.selection.fy, sep) + MethodText(in, SteelKind::Angle) + kCrLf;
 }
 
-std::string TubeHeader(const Session& session, SteelKind kind, char sep) {
-    const DesignState& design = session.design;
+std::string TubeHeader(const Input& in, SteelKind kind, char sep) {
+    const DesignState& design = in.design;
     const DesignSelection& sel = design.selection;
     const SteelSection& s = design.steelSection;
     std::string text = sel.familyKey;
@@ -110,24 +117,24 @@ std::string TubeHeader(const Session& session, SteelKind kind, char sep) {
     text += " G= " + FormatNumber(s.massPerMetre, "0.00", sep) +
             "  I(cm4)=" + FormatNumber(s.secondMoment, "0", sep) +
             "  W(cm3)=" + FormatNumber(s.elasticModulus, "0", sep) +
-            " fy=" + PlainNumber(sel.fy, sep) + MethodText(session, kind) + kCrLf;
+            " fy=" + PlainNumber(sel.fy, sep) + MethodText(in, kind) + kCrLf;
     return text;
 }
 
 /// The ratio limit of the combined check: 1.38 for tubes with a class-3 or
 /// class-4 wall (the linear rule), otherwise 1 (rolled sections of class 3
 /// report √(σ² + 3τ²) against 1.1·fy as a ratio to 1).
-double InteractionLimit(const Session& session, SteelKind kind) {
-    const SteelSection& s = session.design.steelSection;
+double InteractionLimit(const Input& in, SteelKind kind) {
+    const SteelSection& s = in.design.steelSection;
     if (IsTube(kind) && (s.flangeClass >= 3 || s.webClass >= 3)) return 1.38;
     return 1.0;
 }
 
 /// "Yht vaik M+V 0.95 (Oltava<=1) x= 3000 M=50 V=0" and the over-limit note.
-std::string InteractionLine(const Session& session, SteelKind kind, char sep) {
-    const DesignResult& result = session.design.result;
-    const bool english = session.model.englishReport();
-    const double limit = InteractionLimit(session, kind);
+std::string InteractionLine(const Input& in, SteelKind kind, char sep) {
+    const DesignResult& result = in.design.result;
+    const bool english = in.options.english();
+    const double limit = InteractionLimit(in, kind);
     const double ratio = RoundTo(result.maxInteraction, 2);
     std::string text = std::string(english ? "Sum infl M+S " : "Yht vaik M+V ") +
                        FormatNumber(ratio, "0.00", sep);
@@ -147,29 +154,29 @@ std::string InteractionLine(const Session& session, SteelKind kind, char sep) {
 /// high (Vd > 0.5·VR, Md > 0.75·MR) or wherever the check failed. Eurocode:
 /// the note on the reduced moment resistance of rolled sections, and the
 /// interaction line of a tube that failed.
-std::string CombinedLines(const Session& session, SteelKind kind, char sep) {
-    const DesignResult& result = session.design.result;
-    if (!CapacitiesSuffice(session)) return {};
+std::string CombinedLines(const Input& in, SteelKind kind, char sep) {
+    const DesignResult& result = in.design.result;
+    if (!CapacitiesSuffice(in.results, in.design.result)) return {};
     const bool failed = result.combinedOk == 0;
-    if (!session.model.isEurocode()) {
-        const DesignForces forces = ForcesOf(session);
+    if (!in.model.isEurocode()) {
+        const DesignForces forces = ForcesOf(in.results);
         const bool high = forces.shear > 0.5 * result.shearCapacity &&
                           forces.moment > 0.75 * result.momentCapacity;
-        return high || failed ? InteractionLine(session, kind, sep) : std::string{};
+        return high || failed ? InteractionLine(in, kind, sep) : std::string{};
     }
     if (!failed) return {};
     if (kind == SteelKind::Rolled)
         return "Momenttikestävyyttä pienennetty suuren leikkausvoiman(Vd>Vu/2) alueella";
-    if (IsTube(kind)) return InteractionLine(session, kind, sep);
+    if (IsTube(kind)) return InteractionLine(in, kind, sep);
     return {};
 }
 
 /// Moment and shear lines with the labels of the family.
-std::string CapacityLines(const Session& session, SteelKind kind, char sep) {
-    const DesignForces forces = ForcesOf(session);
-    const DesignResult& result = session.design.result;
-    const bool english = session.model.englishReport();
-    const std::string& key = session.design.selection.familyKey;
+std::string CapacityLines(const Input& in, SteelKind kind, char sep) {
+    const DesignForces forces = ForcesOf(in.results);
+    const DesignResult& result = in.design.result;
+    const bool english = in.options.english();
+    const std::string& key = in.design.selection.familyKey;
     std::string momentLabel, shearLabel;
     if (kind == SteelKind::Rolled || kind == SteelKind::Angle) {
         momentLabel = english ? " Design Moment/Moment capacity [kNm] " : " Mmit/taiv  kestävyys [kNm] ";
@@ -186,16 +193,16 @@ std::string CapacityLines(const Session& session, SteelKind kind, char sep) {
            CapacityLine(shearLabel, forces.shear, result.shearCapacity, sep);
 }
 
-std::string RolledOrAngleBlock(const Session& session, SteelKind kind, char sep) {
-    const DesignState& design = session.design;
+std::string RolledOrAngleBlock(const Input& in, SteelKind kind, char sep) {
+    const DesignState& design = in.design;
     const DesignResult& result = design.result;
-    const bool english = session.model.englishReport();
-    const bool failedWithCapacity = result.combinedOk == 0 && CapacitiesSuffice(session);
-    std::string block = kind == SteelKind::Rolled ? RolledHeader(session, sep) : AngleHeader(session, sep);
-    block += CapacityLines(session, kind, sep);
+    const bool english = in.options.english();
+    const bool failedWithCapacity = result.combinedOk == 0 && CapacitiesSuffice(in.results, in.design.result);
+    std::string block = kind == SteelKind::Rolled ? RolledHeader(in, sep) : AngleHeader(in, sep);
+    block += CapacityLines(in, kind, sep);
     if (!english) {
         block += std::string(" ") + kAvailability + kCrLf;
-        if (kind == SteelKind::Rolled && failedWithCapacity && session.model.isEurocode())
+        if (kind == SteelKind::Rolled && failedWithCapacity && in.model.isEurocode())
             block += "Yhdistetty taivutus ja leikkaus: Pienennetty taivutuskestäyys [kNm] " +
                      FormatNumber(result.reducedMomentCapacity, "0.000", sep) + " kohdassa X= " +
                      PlainNumber(result.reducedMomentX, sep) + kCrLf;
@@ -207,42 +214,36 @@ std::string RolledOrAngleBlock(const Session& session, SteelKind kind, char sep)
                          PlainNumber(result.maxInteractionX, sep) + kCrLf;
         }
     }
-    block += CombinedLines(session, kind, sep) + kCrLf;
+    block += CombinedLines(in, kind, sep) + kCrLf;
     block += std::string(kCrLf) + kCrLf + kCrLf;
-    AppendDeflectionReport(session, block, sep);
+    AppendDeflectionReport(in.model, in.design, in.options, block);
     return block + kCrLf + kDashes + kCrLf;
 }
 
-std::string TubeBlock(const Session& session, SteelKind kind, char sep) {
-    const DesignState& design = session.design;
+std::string TubeBlock(const Input& in, SteelKind kind, char sep) {
+    const DesignState& design = in.design;
     const DesignResult& result = design.result;
     const std::string& key = design.selection.familyKey;
-    std::string block = TubeHeader(session, kind, sep);
-    block += CapacityLines(session, kind, sep);
+    std::string block = TubeHeader(in, kind, sep);
+    block += CapacityLines(in, kind, sep);
     if (key == "SPU" && result.shearCapacity == 0)
         block += std::string("Huom!Ohjelma ei laske leikkausvoimaa näin ohuelle uumalle!!") + kCrLf;
     if (kind == SteelKind::RoundTube && (result.momentCapacity == 0 || result.shearCapacity == 0))
         block += std::string("Poikkileikkausluokan 4 pyöreitä putkia ei suositella kantaviin rakenteisiin!") + kCrLf;
     block += std::string(kAvailability) + kCrLf + kCrLf + kCrLf;
-    const std::string combined = CombinedLines(session, kind, sep);
+    const std::string combined = CombinedLines(in, kind, sep);
     if (!combined.empty()) block += combined + kCrLf;
-    AppendDeflectionReport(session, block, sep);
-    if (key == "PPU" && session.model.designCode == DesignCode::LimitState) {
-        const std::string notice = Terasvaroitus(session);
+    AppendDeflectionReport(in.model, in.design, in.options, block);
+    if (key == "PPU" && in.model.designCode == DesignCode::LimitState) {
+        const std::string notice = Terasvaroitus(in.model, in.options);
         if (!notice.empty()) block += kCrLf + notice;
     }
     return block + kCrLf + kStars + kCrLf;
 }
 
-bool DeflectionIndicator(const Session& session, char sep) {
-    std::string ignored;
-    return AppendDeflectionReport(session, ignored, sep);
-}
-
 std::string Line(const std::string& text) { return text + kCrLf; }
 
-std::string RolledExtraInformation(const Session& session, char sep) {
-    const DesignState& design = session.design;
+std::string RolledExtraInformation(const DesignState& design, char sep) {
     const SteelSection& s = design.steelSection;
     const std::string& key = design.selection.familyKey;
     const double plastic = 2 * s.halfSectionModulus;
@@ -287,8 +288,7 @@ std::string RolledExtraInformation(const Session& session, char sep) {
     return text;
 }
 
-std::string AngleExtraInformation(const Session& session, char sep) {
-    const DesignState& design = session.design;
+std::string AngleExtraInformation(const DesignState& design, char sep) {
     std::string text = Line(design.selection.familyKey + " " + PlainNumber(design.selection.width, sep) +
                             "x" + PlainNumber(design.selection.height, sep));
     text += Line("Kimmoinen taivutusvastus..........  =" + PlainNumber(design.steelSection.elasticModulus, sep));
@@ -302,8 +302,7 @@ std::string AngleExtraInformation(const Session& session, char sep) {
     return text;
 }
 
-std::string TubeExtraInformation(const Session& session, SteelKind kind, char sep) {
-    const DesignState& design = session.design;
+std::string TubeExtraInformation(const DesignState& design, SteelKind kind, char sep) {
     const DesignSelection& sel = design.selection;
     std::string text = sel.familyKey + " ";
     if (kind == SteelKind::RectangularTube)
@@ -324,40 +323,50 @@ std::string TubeExtraInformation(const Session& session, SteelKind kind, char se
 
 }  // namespace
 
-bool SteelStrengthOk(const Session& session) {
-    return CapacitiesSuffice(session) && session.design.result.combinedOk == 1;
+bool SteelStrengthOk(const CalculationResults& results, const DesignState& design) {
+    return CapacitiesSuffice(results, design.result) && design.result.combinedOk == 1;
 }
 
-std::string Terasvaroitus(const Session& session) {
-    const BeamModel& m = session.model;
+std::string Terasvaroitus(const BeamModel& m, const ReportOptions& options) {
     if (!(m.gammaG < 1.5 || m.gammaQ < 1.5)) return {};
-    return m.englishReport() ? "Attention! Ultimate limit design!  Remember the load factors!!"
+    return options.english() ? "Attention! Ultimate limit design!  Remember the load factors!!"
                              : "Huom! Rajatilamitoitus!  Muista kuormien varmuuskertoimet!!";
 }
 
-std::string BuildSteelReportBlock(Session& session, char sep) {
-    const SteelKind kind = KindOf(session.design.selection.familyKey);
-    if (session.model.designCode == DesignCode::PermissibleStress) {
-        session.design.indicators = DesignIndicators{};
-        const char* refusal = session.model.englishReport() ? " No dimensioning with these Load Factors!"
-                                                            : " Ei mitoitusta sallittujen jännitysten mukaan!";
-        return std::string(refusal) + kCrLf + (IsTube(kind) ? kStars : kDashes) + kCrLf;
+void RunSteelChecks(const BeamModel& model, const CalculationResults& results, DesignState& design) {
+    if (model.designCode == DesignCode::PermissibleStress) {
+        design.indicators = DesignIndicators{};
+        return;
     }
-    RunDesignCalculation(session);
-    if (!session.design.steelRefusal.empty()) return {};
-
-    session.design.indicators.strengthOk = SteelStrengthOk(session);
-    session.design.indicators.deflectionOk = DeflectionIndicator(session, sep);
-    return IsTube(kind) ? TubeBlock(session, kind, sep) : RolledOrAngleBlock(session, kind, sep);
+    RunDesignCalculation(model, results, design);
+    if (!design.steelRefusal.empty()) return;
+    design.indicators.strengthOk = SteelStrengthOk(results, design);
+    design.indicators.deflectionOk = DeflectionsWithinLimits(model, design);
 }
 
-std::string BuildSteelExtraInformation(const Session& session, char sep) {
-    if (session.model.designCode == DesignCode::PermissibleStress || !session.design.steelRefusal.empty()) return {};
-    switch (KindOf(session.design.selection.familyKey)) {
-        case SteelKind::Rolled: return RolledExtraInformation(session, sep);
-        case SteelKind::Angle: return AngleExtraInformation(session, sep);
-        case SteelKind::RectangularTube: return TubeExtraInformation(session, SteelKind::RectangularTube, sep);
-        case SteelKind::RoundTube: return TubeExtraInformation(session, SteelKind::RoundTube, sep);
+std::string SteelReportBlock(const BeamModel& model, const CalculationResults& results,
+                             const DesignState& design, const ReportOptions& options) {
+    const SteelKind kind = KindOf(design.selection.familyKey);
+    if (model.designCode == DesignCode::PermissibleStress) {
+        const char* refusal = options.english() ? " No dimensioning with these Load Factors!"
+                                                : " Ei mitoitusta sallittujen jännitysten mukaan!";
+        return std::string(refusal) + kCrLf + (IsTube(kind) ? kStars : kDashes) + kCrLf;
+    }
+    if (!design.steelRefusal.empty()) return {};
+    const Input in{model, results, design, options};
+    const char sep = options.decimalSeparator;
+    return IsTube(kind) ? TubeBlock(in, kind, sep) : RolledOrAngleBlock(in, kind, sep);
+}
+
+std::string BuildSteelExtraInformation(const BeamModel& model, const DesignState& design,
+                                       const ReportOptions& options) {
+    if (model.designCode == DesignCode::PermissibleStress || !design.steelRefusal.empty()) return {};
+    const char sep = options.decimalSeparator;
+    switch (KindOf(design.selection.familyKey)) {
+        case SteelKind::Rolled: return RolledExtraInformation(design, sep);
+        case SteelKind::Angle: return AngleExtraInformation(design, sep);
+        case SteelKind::RectangularTube: return TubeExtraInformation(design, SteelKind::RectangularTube, sep);
+        case SteelKind::RoundTube: return TubeExtraInformation(design, SteelKind::RoundTube, sep);
     }
     return {};
 }

@@ -20,7 +20,9 @@ namespace {
 constexpr const char* kDashes62 = "--------------------------------------------------------------";
 
 struct BlockContext {
-    const Session& session;
+    const BeamModel& model;
+    const CalculationResults& results;
+    const DesignState& design;
     const DurationLabels& labels;
     char sep;
     bool english;
@@ -45,14 +47,13 @@ const char* MethodName(const BeamModel& m) {
 }
 
 std::string HeaderLine(const BlockContext& c) {
-    const Session& s = c.session;
-    const BeamModel& m = s.model;
-    const DesignSelection& sel = s.design.selection;
+    const BeamModel& m = c.model;
+    const DesignSelection& sel = c.design.selection;
     const std::string& key = sel.familyKey;
     const std::string b = c.Plain(sel.width);
     const std::string h = c.Plain(sel.height);
     const std::string sc = c.Plain(sel.serviceClass);
-    const std::string kh = c.Fixed(s.design.timberCapacities.kh, "0.00");
+    const std::string kh = c.Fixed(c.design.timberCapacities.kh, "0.00");
     const std::string kcr = c.Plain(m.kcr);
 
     if (IsLogKey(key)) {
@@ -91,10 +92,9 @@ std::string HeaderLine(const BlockContext& c) {
 }
 
 void AppendOldCapacities(const BlockContext& c, std::string& t) {
-    const Session& s = c.session;
-    const TimberCapacities& caps = s.design.timberCapacities;
-    const double Md = s.results.maxAbsMoment / 1e6;
-    const double Vd = s.results.maxAbsShear / 1000;
+    const TimberCapacities& caps = c.design.timberCapacities;
+    const double Md = c.results.maxAbsMoment / 1e6;
+    const double Vd = c.results.maxAbsShear / 1000;
     if (c.english) {
         t += kCrLf;
         t += c.Triple("Design Moment/Moment capacity [kNm] ", Md, caps.MRref) + kCrLf;
@@ -104,10 +104,10 @@ void AppendOldCapacities(const BlockContext& c, std::string& t) {
     }
     t += c.Triple("Mmit/taiv kestävyys [kNm] ", Md, caps.MRref) + kCrLf;
     t += c.Triple("Vmit/leikk kestävyys [kN] ", Vd, caps.VRref) + kCrLf;
-    if (s.design.selection.familyKey != "PH")
+    if (c.design.selection.familyKey != "PH")
         t += std::string("Varmista aina valitsemasi profiillin saatavuus! ") + kCrLf;
     t += std::string(kCrLf) + kCrLf + kCrLf;
-    if (s.model.designCode == DesignCode::LimitState) t += kCrLf;
+    if (c.model.designCode == DesignCode::LimitState) t += kCrLf;
 }
 
 void AppendEurocodeCapacities(const BlockContext& c, std::string& t) {
@@ -127,9 +127,8 @@ void AppendEurocodeCapacities(const BlockContext& c, std::string& t) {
         "Permanent           Vy,d/Vy,rd     [kN] ", "Long-term            Vy,d/Vy,rd     [kN] ",
         "Medium-term        Vy,d/Vy,rd     [kN] ", "Short-term           Vy,d/Vy,rd     [kN] ",
         "Instanttaneous       Vy,d/Vy,rd     [kN] "};
-    const Session& s = c.session;
-    const CalculationResults& r = s.results;
-    const TimberCapacities& caps = s.design.timberCapacities;
+    const CalculationResults& r = c.results;
+    const TimberCapacities& caps = c.design.timberCapacities;
     const std::array<bool, kDurationClassCount> loaded{r.hasG != 0, r.hasLongTerm != 0,
                                                        r.hasMediumTerm != 0, r.hasShortTerm != 0,
                                                        r.hasInstantaneous != 0};
@@ -163,10 +162,9 @@ void AppendEurocodeCapacities(const BlockContext& c, std::string& t) {
 
 }  // namespace
 
-bool TimberStrengthOk(const Session& s) {
-    const TimberCapacities& caps = s.design.timberCapacities;
-    const CalculationResults& r = s.results;
-    if (!s.model.isEurocode())
+bool TimberStrengthOk(const BeamModel& model, const CalculationResults& r, const DesignState& design) {
+    const TimberCapacities& caps = design.timberCapacities;
+    if (!model.isEurocode())
         return !(caps.MRref < r.maxAbsMoment / 1e6 || r.maxAbsShear / 1000 > caps.VRref);
     for (std::size_t i = 0; i < kDurationClassCount; ++i)
         if (caps.MR[i] < r.governingMomentByClass[i] / 1e6 || r.governingShearByClass[i] / 1000 > caps.VR[i])
@@ -174,34 +172,37 @@ bool TimberStrengthOk(const Session& s) {
     return true;
 }
 
-std::string BuildTimberReportBlock(Session& session, const DurationLabels& labels, char sep) {
-    const bool eurocode = session.model.isEurocode();
-    const bool log = IsLogKey(session.design.selection.familyKey);
-    RunDesignCalculation(session);
-    BearingCheck(session);
-    if (eurocode) {
-        FloorVibrationCheck(session);
-        if (!log) LateralBucklingCheck(session);
+void RunTimberChecks(const BeamModel& model, const CalculationResults& results, DesignState& design) {
+    RunDesignCalculation(model, results, design);
+    BearingCheck(model, results, design);
+    if (model.isEurocode()) {
+        FloorVibrationCheck(model, results, design);
+        if (!IsLogKey(design.selection.familyKey)) LateralBucklingCheck(model, results, design);
     }
-    session.design.extraInformationText = BuildExtraInformation(session, sep);
-    session.design.indicators.strengthOk = TimberStrengthOk(session);
-    session.design.indicators.deflectionOk = true;
+    design.indicators.strengthOk = TimberStrengthOk(model, results, design);
+    design.indicators.deflectionOk = DeflectionsWithinLimits(model, design);
+}
 
-    const BlockContext c{session, labels, sep, session.model.englishReport(), eurocode};
+std::string TimberReportBlock(const BeamModel& model, const CalculationResults& results,
+                              const DesignState& design, const DurationLabels& labels,
+                              const ReportOptions& options) {
+    const bool eurocode = model.isEurocode();
+    const bool log = IsLogKey(design.selection.familyKey);
+    const BlockContext c{model, results, design, labels, options.decimalSeparator, options.english(), eurocode};
     std::string t = HeaderLine(c) + kCrLf;
-    if (session.model.designCode == DesignCode::PermissibleStress)
+    if (model.designCode == DesignCode::PermissibleStress)
         t += (c.english ? "Increasing factor of the allowable stress " : "Sall jänn kor kerroin ") +
-             c.Fixed(session.results.loadRatioFactor, "0.00") + kCrLf;
+             c.Fixed(results.loadRatioFactor, "0.00") + kCrLf;
     if (eurocode)
         AppendEurocodeCapacities(c, t);
     else
         AppendOldCapacities(c, t);
 
-    session.design.indicators.deflectionOk = AppendDeflectionReport(session, t, sep);
-    AppendBearingReport(session, t, sep);
+    AppendDeflectionReport(model, design, options, t);
+    AppendBearingReport(model, design, options, t);
     if (eurocode) {
-        AppendVibrationReport(session, t, sep);
-        if (!log) AppendLateralBucklingReport(session, t);
+        AppendVibrationReport(model, design, options, t);
+        if (!log) AppendLateralBucklingReport(model, design, options, t);
     }
     t += std::string(kCrLf) + kDashes62 + kCrLf + kCrLf;
     return t;

@@ -1,22 +1,29 @@
 #pragma once
 
+#include "design/DesignState.h"
 #include "design/report/DesignRun.h"
-#include "session/Session.h"
+#include "model/BeamModel.h"
+#include "model/CalculationResults.h"
+#include "model/ReportOptions.h"
 
 #include <string>
 
 namespace rakso8 {
 
-/// The timber branch of the design report: runs the dispatcher, the bearing
-/// check and, under the Eurocode, the floor vibration and (not for round
-/// logs) the lateral-buckling checks; builds the extra information; sets the
-/// two indicators; returns the block with its closing dashes.
-std::string BuildTimberReportBlock(Session& session, const DurationLabels& labels,
-                                   char decimalSeparator);
+/// The checks of a timber design run: the dispatcher, the bearing check
+/// and, under the Eurocode, the floor vibration and (not for round logs) the
+/// lateral-buckling checks; then the two indicators.
+void RunTimberChecks(const BeamModel& model, const CalculationResults& results, DesignState& design);
+
+/// The timber report block of the last run (RunTimberChecks) in the
+/// language of `options`, with its closing dashes.
+std::string TimberReportBlock(const BeamModel& model, const CalculationResults& results,
+                              const DesignState& design, const DurationLabels& labels,
+                              const ReportOptions& options);
 
 /// The strength indicator of a timber design: Eurocode MR_i ≥ M_i/10⁶ and
 /// V_i/1000 ≤ VR_i for all classes; old methods MRref ≥ Md/10⁶ and
 /// Vd/1000 ≤ VRref.
-bool TimberStrengthOk(const Session& session);
+bool TimberStrengthOk(const BeamModel& model, const CalculationResults& results, const DesignState& design);
 
 }  // namespace rakso8

@@ -7,20 +7,20 @@
 
 namespace rakso8 {
 
-const std::string& SetVerdict(Session& session) {
+Verdict SetVerdict(const BeamModel& model, DesignState& design) {
     // The automatic sizing takes the first size whose printed deflections are
     // within the limits, so that a chosen size shows both indicators green
     // whenever any size of the list can.
-    session.design.result.verdict = DeflectionsWithinLimits(session) ? "ok" : "Yli";
-    return session.design.result.verdict;
+    design.result.verdict = DeflectionsWithinLimits(model, design) ? Verdict::Ok : Verdict::Over;
+    return design.result.verdict;
 }
 
-void RunDesignCalculation(Session& session) {
-    if (IsTimberKey(session.design.selection.familyKey)) {
-        RunTimberDesignCalculation(session);
+void RunDesignCalculation(const BeamModel& model, const CalculationResults& results, DesignState& design) {
+    if (IsTimberKey(design.selection.familyKey)) {
+        RunTimberDesignCalculation(model, results, design);
         return;
     }
-    RunSteelDesignCalculation(session);
+    RunSteelDesignCalculation(model, results, design);
 }
 
 }  // namespace rakso8

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "session/Session.h"
+#include "design/DesignState.h"
+#include "model/BeamModel.h"
 
 #include <string>
 

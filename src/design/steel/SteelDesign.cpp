@@ -1,6 +1,7 @@
 #include "design/steel/SteelDesign.h"
 
 #include "design/Deflection.h"
+#include "design/DesignChoices.h"
 #include "design/steel/Dispatcher.h"
 #include "design/steel/LateralTorsionalBuckling.h"
 #include "design/steel/RolledChecks.h"
@@ -18,6 +19,13 @@
 namespace rakso8 {
 
 namespace {
+
+/// What one steel design run reads (the beam and its results) and writes (the design state).
+struct SteelRun {
+    const BeamModel& model;
+    const CalculationResults& results;
+    DesignState& design;
+};
 
 constexpr double kMaxShapeFactor = 1.2;
 
@@ -37,8 +45,8 @@ struct SavedCandidate {
     SectionDeflections deflections;
 };
 
-SavedCandidate SaveCandidate(const Session& session) {
-    const DesignState& design = session.design;
+SavedCandidate SaveCandidate(const SteelRun& run) {
+    const DesignState& design = run.design;
     return {true,
             WidthOf(design.selection),
             design.selection.height,
@@ -48,8 +56,8 @@ SavedCandidate SaveCandidate(const Session& session) {
             design.deflections};
 }
 
-void RestoreCandidate(const SavedCandidate& candidate, Session& session) {
-    DesignState& design = session.design;
+void RestoreCandidate(const SavedCandidate& candidate, const SteelRun& run) {
+    DesignState& design = run.design;
     design.selection.width = static_cast<float>(candidate.width);
     design.selection.height = candidate.height;
     design.selection.wallThickness = candidate.wallThickness;
@@ -60,18 +68,18 @@ void RestoreCandidate(const SavedCandidate& candidate, Session& session) {
 
 /// A fresh record for the next candidate: nothing of an earlier section
 /// can reach the report.
-void StartCandidate(Session& session) {
-    session.design.steelSection = SteelSection{};
-    session.design.result = DesignResult{};
-    session.design.result.verdict = "Yli";
+void StartCandidate(const SteelRun& run) {
+    run.design.steelSection = SteelSection{};
+    run.design.result = DesignResult{};
+    run.design.result.verdict = Verdict::Over;
 }
 
-bool Passes(const DesignResult& result) { return result.combinedOk == 1 && result.verdict == "ok"; }
+bool Passes(const DesignResult& result) { return result.combinedOk == 1 && result.verdict == Verdict::Ok; }
 
-bool CapacitiesSuffice(const Session& session) {
-    const DesignResult& result = session.design.result;
-    return result.momentCapacity > session.results.maxAbsMoment / 1e6 &&
-           result.shearCapacity > session.results.maxAbsShear / 1000.0;
+bool CapacitiesSuffice(const SteelRun& run) {
+    const DesignResult& result = run.design.result;
+    return result.momentCapacity > run.results.maxAbsMoment / 1e6 &&
+           result.shearCapacity > run.results.maxAbsShear / 1000.0;
 }
 
 /// The four envelope force pairs (M(i), V(i)) of the combined checks.
@@ -110,9 +118,9 @@ void RecordMaxInteraction(double x, double M, double V, DesignResult& result) {
 /// The station loop of the combined checks: every force pair, every station
 /// 1..stationCount, `check` with |M| and |V|, then RecordMaxInteraction.
 template <typename Check>
-void StationLoop(Session& session, Check check) {
-    DesignResult& result = session.design.result;
-    const CalculationResults& results = session.results;
+void StationLoop(const SteelRun& run, Check check) {
+    DesignResult& result = run.design.result;
+    const CalculationResults& results = run.results;
     result.combinedOk = 1;
     result.maxInteraction = 0;
     result.stationOk = 1;
@@ -128,9 +136,9 @@ void StationLoop(Session& session, Check check) {
 }
 
 /// Deflections of the section under check, then the verdict on them.
-void DeflectionsAndVerdict(Session& session) {
-    ComputeSectionDeflections(session);
-    SetVerdict(session);
+void DeflectionsAndVerdict(const SteelRun& run) {
+    ComputeSectionDeflections(run.model, run.results, run.design);
+    SetVerdict(run.model, run.design);
 }
 
 std::string Number(double value) { return ShortestDecimal(value); }
@@ -140,12 +148,12 @@ std::string Number(double value) { return ShortestDecimal(value); }
 /// Checks the rectangular or round tube now in the selection (b, h, t) or
 /// section (D, t): capacities, the station loop when both capacities exceed
 /// the governing forces, the deflections and the verdict.
-void CheckTube(Session& session, bool roundTube) {
-    DesignState& design = session.design;
+void CheckTube(const SteelRun& run, bool roundTube) {
+    DesignState& design = run.design;
     const DesignSelection& selection = design.selection;
     SteelSection& section = design.steelSection;
     DesignResult& result = design.result;
-    const bool eurocode = session.model.isEurocode();
+    const bool eurocode = run.model.isEurocode();
     const double fy = selection.fy;
     const double t = selection.wallThickness;
 
@@ -176,11 +184,11 @@ void CheckTube(Session& session, bool roundTube) {
     section.webClass = tube.webClass;
     result.momentCapacity = tube.momentCapacity;
     result.shearCapacity = tube.shearCapacity;
-    result.verdict = "Yli";
+    result.verdict = Verdict::Over;
 
-    const bool capacitiesSuffice = CapacitiesSuffice(session);
+    const bool capacitiesSuffice = CapacitiesSuffice(run);
     if (capacitiesSuffice) {
-        const CalculationResults& results = session.results;
+        const CalculationResults& results = run.results;
         result.combinedOk = 1;
         result.maxInteraction = 0;
         result.stationOk = 1;
@@ -196,8 +204,8 @@ void CheckTube(Session& session, bool roundTube) {
             }
         }
     }
-    ComputeSectionDeflections(session);
-    if (capacitiesSuffice) SetVerdict(session);
+    ComputeSectionDeflections(run.model, run.results, run.design);
+    if (capacitiesSuffice) SetVerdict(run.model, run.design);
 }
 
 /// The width rule of the tube and angle tables, one row: what the scan does
@@ -225,12 +233,12 @@ std::optional<std::string> RefuseUnknownWidth(const SectionTable& table, int col
 }
 
 /// RSPU and RNPU: every row in table order under the width rule.
-void ScanTubeTable(Session& session, const SectionTable& table, double requestedWidth) {
-    DesignSelection& selection = session.design.selection;
+void ScanTubeTable(const SteelRun& run, const SectionTable& table, double requestedWidth) {
+    DesignSelection& selection = run.design.selection;
     const bool square = selection.familyKey == "RNPU";
     const int widthColumn = square ? 1 : 2;
     if (auto refusal = RefuseUnknownWidth(table, widthColumn, requestedWidth, selection.familyKey)) {
-        session.design.steelRefusal = *refusal;
+        run.design.steelRefusal = *refusal;
         return;
     }
     SavedCandidate candidate;
@@ -239,23 +247,23 @@ void ScanTubeTable(Session& session, const SectionTable& table, double requested
         const WidthStep step = WidthRule(width, requestedWidth, false);
         if (step == WidthStep::Skip) continue;
         if (step == WidthStep::RestoreAndStop) {
-            RestoreCandidate(candidate, session);
+            RestoreCandidate(candidate, run);
             return;
         }
-        StartCandidate(session);
+        StartCandidate(run);
         selection.width = static_cast<float>(width);
         selection.height = table.value(row, square ? 2 : 1);
         selection.wallThickness = table.value(row, 3);
-        CheckTube(session, false);
-        if (Passes(session.design.result)) return;
-        if (requestedWidth > 0) candidate = SaveCandidate(session);
+        CheckTube(run, false);
+        if (Passes(run.design.result)) return;
+        if (requestedWidth > 0) candidate = SaveCandidate(run);
     }
 }
 
 /// RPPU: rows of D and t in order of D. A requested diameter is checked
 /// exactly; one that the table lacks takes the next larger diameter.
-void ScanRoundTubes(Session& session, const SectionTable& table, double requestedDiameter) {
-    DesignState& design = session.design;
+void ScanRoundTubes(const SteelRun& run, const SectionTable& table, double requestedDiameter) {
+    DesignState& design = run.design;
     if (requestedDiameter > table.value(table.rowCount, 1)) {
         design.steelRefusal = "Pyydetty halkaisija " + Number(requestedDiameter) +
                               " mm on suurempi kuin RPPU-taulukon suurin halkaisija " +
@@ -269,24 +277,24 @@ void ScanRoundTubes(Session& session, const SectionTable& table, double requeste
         const bool check = requestedDiameter == 0 || diameter == requestedDiameter ||
                            (diameter > requestedDiameter && !requestSeen);
         if (check) {
-            StartCandidate(session);
+            StartCandidate(run);
             design.steelSection.diameter = diameter;
             design.selection.wallThickness = table.value(row, 2);
-            CheckTube(session, true);
+            CheckTube(run, true);
             if (Passes(design.result)) return;
-            if (requestedDiameter > 0) candidate = SaveCandidate(session);
+            if (requestedDiameter > 0) candidate = SaveCandidate(run);
             if (diameter == requestedDiameter) requestSeen = true;
         }
         if (requestedDiameter > 0 && diameter > requestedDiameter) {
-            RestoreCandidate(candidate, session);
+            RestoreCandidate(candidate, run);
             return;
         }
     }
 }
 
 /// SPU: the typed rectangular tube b × h × t, its wall limited to b/2.
-void CheckTypedRectangularTube(Session& session) {
-    DesignState& design = session.design;
+void CheckTypedRectangularTube(const SteelRun& run) {
+    DesignState& design = run.design;
     DesignSelection& selection = design.selection;
     const double b = WidthOf(selection);
     const double h = selection.height;
@@ -309,29 +317,29 @@ void CheckTypedRectangularTube(Session& session) {
                               " mm).";
         return;
     }
-    StartCandidate(session);
-    CheckTube(session, false);
+    StartCandidate(run);
+    CheckTube(run, false);
 }
 
 /// PPU: the typed round tube D × t, its wall limited to D/2.
-void CheckTypedRoundTube(Session& session, double diameter) {
-    DesignState& design = session.design;
+void CheckTypedRoundTube(const SteelRun& run, double diameter) {
+    DesignState& design = run.design;
     if (diameter <= 0 || design.selection.wallThickness <= 0) {
         design.steelRefusal = "Anna putken ulkohalkaisija ja seinämävahvuus(t)";
         return;
     }
     design.selection.wallThickness = std::min(design.selection.wallThickness, diameter / 2.0);
-    StartCandidate(session);
+    StartCandidate(run);
     design.steelSection.diameter = diameter;
-    CheckTube(session, true);
+    CheckTube(run, true);
 }
 
 // --------------------------------------------------------------- angles --
 
 /// Reads row `row` of an angle table into the selection and the section.
-void ReadAngleRow(const SectionTable& table, int row, bool equalLegs, Session& session) {
-    DesignSelection& selection = session.design.selection;
-    SteelSection& section = session.design.steelSection;
+void ReadAngleRow(const SectionTable& table, int row, bool equalLegs, const SteelRun& run) {
+    DesignSelection& selection = run.design.selection;
+    SteelSection& section = run.design.steelSection;
     int column = 1;
     if (equalLegs) {
         selection.height = table.value(row, column++);
@@ -355,8 +363,8 @@ void ReadAngleRow(const SectionTable& table, int row, bool equalLegs, Session& s
 /// L-T and L-E: every row in table order; a row whose capacities carry the
 /// governing forces (or any row while a width is requested) is checked in
 /// full, then the width rule decides.
-void ScanAngleTable(Session& session, const SectionTable& table, double requestedWidth) {
-    DesignState& design = session.design;
+void ScanAngleTable(const SteelRun& run, const SectionTable& table, double requestedWidth) {
+    DesignState& design = run.design;
     const bool equalLegs = design.selection.familyKey == "L-T";
     const int widthColumn = equalLegs ? 1 : 2;
     if (auto refusal = RefuseUnknownWidth(table, widthColumn, requestedWidth,
@@ -364,12 +372,12 @@ void ScanAngleTable(Session& session, const SectionTable& table, double requeste
         design.steelRefusal = *refusal;
         return;
     }
-    const bool eurocode = session.model.isEurocode();
+    const bool eurocode = run.model.isEurocode();
     const double fy = design.selection.fy;
     SavedCandidate candidate;
     for (int row = 1; row <= table.rowCount; ++row) {
-        StartCandidate(session);
-        ReadAngleRow(table, row, equalLegs, session);
+        StartCandidate(run);
+        ReadAngleRow(table, row, equalLegs, run);
         SteelSection& section = design.steelSection;
         DesignResult& result = design.result;
         const double t = section.webThickness;
@@ -383,19 +391,19 @@ void ScanAngleTable(Session& session, const SectionTable& table, double requeste
             result.momentCapacity = fy * section.elasticModulus / 1000.0;
         }
         section.shearArea = 100.0 * section.shearAreaOld;
-        if (!(requestedWidth > 0 || CapacitiesSuffice(session))) continue;
+        if (!(requestedWidth > 0 || CapacitiesSuffice(run))) continue;
 
-        DeflectionsAndVerdict(session);
-        StationLoop(session, [&](double M, double V) { StationInteraction(M, V, result); });
+        DeflectionsAndVerdict(run);
+        StationLoop(run, [&](double M, double V) { StationInteraction(M, V, result); });
 
         const WidthStep step = WidthRule(WidthOf(design.selection), requestedWidth, true);
         if (step == WidthStep::RestoreAndStop) {
-            RestoreCandidate(candidate, session);
+            RestoreCandidate(candidate, run);
             return;
         }
         if (step != WidthStep::Check) continue;
         if (Passes(result)) return;
-        if (requestedWidth > 0) candidate = SaveCandidate(session);
+        if (requestedWidth > 0) candidate = SaveCandidate(run);
     }
 }
 
@@ -404,8 +412,8 @@ void ScanAngleTable(Session& session, const SectionTable& table, double requeste
 /// Capacities of the rolled row now in the section (step by step as the
 /// quick test needs them): old-code shear, Eurocode classes, plastic or
 /// elastic bending, Eurocode shear.
-double FormRolledCapacities(Session& session) {
-    DesignState& design = session.design;
+double FormRolledCapacities(const SteelRun& run) {
+    DesignState& design = run.design;
     SteelSection& section = design.steelSection;
     DesignResult& result = design.result;
     const double fy = design.selection.fy;
@@ -424,7 +432,7 @@ double FormRolledCapacities(Session& session) {
         std::min(2.0 * section.halfSectionModulus / section.elasticModulus, kMaxShapeFactor);
     section.plasticModulus = alpha * section.elasticModulus;
     result.momentCapacity = fy * section.elasticModulus * alpha / 1000.0;
-    if (session.model.isEurocode()) {
+    if (run.model.isEurocode()) {
         result.momentCapacity = fy * section.elasticModulus * alpha * f / 1000.0;
         result.shearCapacity = section.shearArea * fy * f * design.shearFactor / 1000.0;
     }
@@ -436,8 +444,8 @@ double FormRolledCapacities(Session& session) {
 
 /// The combined bending-and-shear check of a rolled section at every
 /// station, by the method of the run.
-void RolledCombinedCheck(Session& session, double alpha) {
-    DesignState& design = session.design;
+void RolledCombinedCheck(const SteelRun& run, double alpha) {
+    DesignState& design = run.design;
     SteelSection& section = design.steelSection;
     DesignResult& result = design.result;
     const DesignSelection& selection = design.selection;
@@ -445,14 +453,14 @@ void RolledCombinedCheck(Session& session, double alpha) {
     const double fy = selection.fy;
     const double areaEstimate = section.massPerMetre / 0.78;
 
-    if (!session.model.isEurocode()) {
+    if (!run.model.isEurocode()) {
         const RolledClassification classes =
             ClassifyOldCode(key, selection.height, WidthOf(selection), section.flangeThickness,
                             section.webThickness, section.depth, fy);
         section.flangeClass = classes.flangeClass;
         section.webClass = classes.webClass;
         section.rootRadius = classes.rootRadius;
-        StationLoop(session, [&](double M, double V) {
+        StationLoop(run, [&](double M, double V) {
             CombinedCheckOldCode(section.depth, section.flangeThickness, section.webThickness,
                                  areaEstimate, section.elasticModulus, fy, M, V,
                                  section.flangeClass, section.webClass, result);
@@ -470,7 +478,7 @@ void RolledCombinedCheck(Session& session, double alpha) {
     result.maxInteraction = 0;
     result.stationOk = 1;
     EurocodeCombinedCheck state;
-    const CalculationResults& results = session.results;
+    const CalculationResults& results = run.results;
     const std::array<ForcePair, 2> pairs = {
         ForcePair{&results.envelope.momentAtShearMax, &results.envelope.shearMax},
         ForcePair{&results.envelope.momentAtShearMin, &results.envelope.shearMin}};
@@ -496,8 +504,8 @@ void RolledCombinedCheck(Session& session, double alpha) {
 /// HEA, HEB, HEM, IPE, INP, UNP: rows in table order. A requested nominal
 /// size skips the smaller rows and is checked and returned whatever its
 /// result; without a request the first row that passes is taken.
-void ScanRolledTable(Session& session, const SectionTable& table, double requestedHeight) {
-    DesignState& design = session.design;
+void ScanRolledTable(const SteelRun& run, const SectionTable& table, double requestedHeight) {
+    DesignState& design = run.design;
     const std::string& key = design.selection.familyKey;
     const double largest = table.value(table.rowCount, 1);
     if (requestedHeight > largest) {
@@ -508,21 +516,22 @@ void ScanRolledTable(Session& session, const SectionTable& table, double request
     }
     for (int row = 1; row <= table.rowCount; ++row) {
         if (requestedHeight > 0 && table.value(row, 1) < requestedHeight) continue;
-        StartCandidate(session);
+        StartCandidate(run);
         ReadRolledRow(key, table, row, design.steelSection, design.selection);
-        const double alpha = FormRolledCapacities(session);
-        if (!(requestedHeight > 0 || CapacitiesSuffice(session))) continue;
+        const double alpha = FormRolledCapacities(run);
+        if (!(requestedHeight > 0 || CapacitiesSuffice(run))) continue;
 
-        DeflectionsAndVerdict(session);
-        RolledCombinedCheck(session, alpha);
+        DeflectionsAndVerdict(run);
+        RolledCombinedCheck(run, alpha);
         if (requestedHeight > 0 || Passes(design.result)) return;
     }
 }
 
 }  // namespace
 
-void RunSteelDesignCalculation(Session& session) {
-    DesignState& design = session.design;
+void RunSteelDesignCalculation(const BeamModel& model, const CalculationResults& results,
+                               DesignState& design) {
+    const SteelRun run{model, results, design};
     DesignSelection& selection = design.selection;
     design.steelRefusal.clear();
     design.ltbHeadingText.clear();
@@ -531,11 +540,8 @@ void RunSteelDesignCalculation(Session& session) {
     design.ltbLeftCantileverText.clear();
     design.ltbRightCantileverText.clear();
     design.ltbSlendernessLimit = 0;
-    if (session.model.designCode == DesignCode::PermissibleStress) return;
-    if (selection.fy <= 0) {
-        constexpr double kGradeStrengths[] = {235, 275, 355};
-        selection.fy = kGradeStrengths[std::clamp(selection.steelGradeIndex, 0, 2)];
-    }
+    if (model.designCode == DesignCode::PermissibleStress) return;
+    if (selection.fy <= 0) selection.fy = SteelGradeStrength(selection.steelGradeIndex);
 
     design.resistanceFactor = 1;
     design.shearFactor = 1.0 / std::sqrt(3.0);
@@ -545,27 +551,27 @@ void RunSteelDesignCalculation(Session& session) {
     const SectionTable* table = LoadSectionTable(key);
 
     if (key == "RSPU" || key == "RNPU") {
-        ScanTubeTable(session, *table, requestedWidth);
+        ScanTubeTable(run, *table, requestedWidth);
     } else if (key == "L-T" || key == "L-E") {
-        ScanAngleTable(session, *table, requestedWidth);
+        ScanAngleTable(run, *table, requestedWidth);
     } else if (key == "SPU") {
-        CheckTypedRectangularTube(session);
+        CheckTypedRectangularTube(run);
     } else if (key == "PPU") {
-        CheckTypedRoundTube(session, requestedWidth);
+        CheckTypedRoundTube(run, requestedWidth);
     } else if (key == "RPPU") {
-        ScanRoundTubes(session, *table, requestedWidth);
+        ScanRoundTubes(run, *table, requestedWidth);
     } else if (IsRolledFamily(key)) {
         selection.width = 0;
-        ScanRolledTable(session, *table, requestedHeight);
+        ScanRolledTable(run, *table, requestedHeight);
     } else {
         design.steelRefusal = "Tuntematon teräsprofiili: " + key;
     }
     if (!design.steelRefusal.empty()) return;
 
-    ComputeSectionDeflections(session);
+    ComputeSectionDeflections(model, results, design);
     if (key == "RSPU" || key == "RNPU" || key == "SPU" || key == "RPPU" || key == "PPU") {
         TubeBucklingScreening screening = ScreenTubeLateralBuckling(
-            session.model, WidthOf(selection), selection.height, selection.wallThickness, selection.fy);
+            model, WidthOf(selection), selection.height, selection.wallThickness, selection.fy);
         if (key == "RPPU" || key == "PPU") {
             // Round tubes do not buckle laterally: the heading says so.
             screening = TubeBucklingScreening{screening.heading, {}, {}, {}, {}, 0};

@@ -57,14 +57,15 @@ std::string SupportText(SupportKind kind, const std::string& first, const std::s
 
 }  // namespace
 
-std::string BearingPerClassText(const Session& session, char sep) {
+std::string BearingPerClassText(const BeamModel& m, const CalculationResults& results,
+                                const DesignState& design, const ReportOptions& options) {
     static constexpr std::array<const char*, kDurationClassCount> kLengthLabels{
         "  Pysyvä aikaluokka          ", "  Pitkäaikainen aikaluokka    ",
         "  Keskipitkä aikaluokka      ", "  Lyhytaik aikaluokka         ",
         "  Hetkellinen aikaluokka     "};
-    const BeamModel& m = session.model;
-    const BearingResults& br = session.design.bearing;
-    const auto loaded = LoadedClasses(session.results);
+    const char sep = options.decimalSeparator;
+    const BearingResults& br = design.bearing;
+    const auto loaded = LoadedClasses(results);
     std::string text = std::string(" Minimitukipinnat  ") + kCrLf;
     for (int c = 0; c < kDurationClassCount; ++c) {
         if (!loaded[static_cast<std::size_t>(c)]) continue;
@@ -128,16 +129,14 @@ MinimumBearing MinimumBearingLength(BearingCase where, bool eurocode, double kc9
     return {};
 }
 
-void BearingCheck(Session& session) {
-    const BeamModel& m = session.model;
-    const CalculationResults& res = session.results;
-    const DesignSelection& sel = session.design.selection;
-    const TimberCapacities& caps = session.design.timberCapacities;
-    const double fOld = session.design.timberValues.fc90d;
+void BearingCheck(const BeamModel& m, const CalculationResults& res, DesignState& design) {
+    const DesignSelection& sel = design.selection;
+    const TimberCapacities& caps = design.timberCapacities;
+    const double fOld = design.timberValues.fc90d;
     const bool eurocode = m.isEurocode();
     const double b = sel.width;
     const auto loaded = LoadedClasses(res);
-    BearingResults& br = session.design.bearing;
+    BearingResults& br = design.bearing;
     br = BearingResults{};
     const int n = std::min(m.supportCount, kMaxSupports);
 
@@ -192,12 +191,13 @@ void BearingCheck(Session& session) {
     }
 }
 
-void AppendBearingReport(const Session& session, std::string& text, char sep) {
-    const BeamModel& m = session.model;
-    const BearingResults& br = session.design.bearing;
+void AppendBearingReport(const BeamModel& m, const DesignState& design, const ReportOptions& options,
+                         std::string& text) {
+    const char sep = options.decimalSeparator;
+    const BearingResults& br = design.bearing;
     const bool eurocode = m.isEurocode();
     text += kCrLf;
-    text += m.englishReport() ? "Minimum support lenght [mm] " : "Minimitukipinnat [mm] ";
+    text += options.english() ? "Minimum support lenght [mm] " : "Minimitukipinnat [mm] ";
     const int n = std::min(m.supportCount, kMaxSupports);
     if (!eurocode) {
         std::string lengths, factors;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "design/timber/TimberRecords.h"
-#include "session/Session.h"
+#include "design/DesignState.h"
+#include "model/BeamModel.h"
+#include "model/CalculationResults.h"
+#include "model/ReportOptions.h"
 
 #include <string>
 #include <string_view>
@@ -43,14 +46,16 @@ MinimumBearing MinimumBearingLength(BearingCase where, bool eurocode, double kc9
 /// (old methods from `reactionMax` and fc90d; Eurocode per duration class
 /// that carries loads from `reactionMaxByClass` and fc90d_i), the overlap
 /// warning.
-void BearingCheck(Session& session);
+void BearingCheck(const BeamModel& model, const CalculationResults& results, DesignState& design);
 
 /// The per-class bearing lengths and factors of the extra information
 /// (Eurocode): a length line and a factor line for every duration class that
 /// carries loads.
-std::string BearingPerClassText(const Session& session, char decimalSeparator);
+std::string BearingPerClassText(const BeamModel& model, const CalculationResults& results,
+                                const DesignState& design, const ReportOptions& options);
 
 /// Appends the bearing lines of the design report (TukipintaMerkkijono).
-void AppendBearingReport(const Session& session, std::string& text, char decimalSeparator);
+void AppendBearingReport(const BeamModel& model, const DesignState& design, const ReportOptions& options,
+                         std::string& text);
 
 }  // namespace rakso8

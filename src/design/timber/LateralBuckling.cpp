@@ -26,12 +26,11 @@ bool LoadedStation(const CalculationResults& r, int j) {
 }
 
 // The smallest spacing over the loaded classes for the moments M1, M2 of each class.
-double SmallestSpacing(const Session& session, double L, const LateralBucklingSection& section,
+double SmallestSpacing(const CalculationResults& results, const TimberCapacities& caps, double L, const LateralBucklingSection& section,
                        double c, const std::array<double, kDurationClassCount>& M1,
                        const std::array<double, kDurationClassCount>& M2) {
-    const auto loaded = LoadedClasses(session.results);
+    const auto loaded = LoadedClasses(results);
     const double W = section.b * section.h * section.h / 6;
-    const TimberCapacities& caps = session.design.timberCapacities;
     bool any = false;
     double spacing = 0;
     for (int i = 0; i < kDurationClassCount; ++i) {
@@ -78,14 +77,13 @@ double MaxSupportSpacing(double L, double c, double sigma, double f,
     return std::clamp(std::floor(lef - 2 * s.h), 0.0, std::max(L, 0.0));
 }
 
-void LateralBucklingCheck(Session& session) {
-    const BeamModel& m = session.model;
-    const CalculationResults& r = session.results;
-    const DesignSelection& sel = session.design.selection;
-    LateralSupportSpacings& out = session.design.lateralSupports;
+void LateralBucklingCheck(const BeamModel& m, const CalculationResults& r, DesignState& design) {
+    const DesignSelection& sel = design.selection;
+    const TimberCapacities& caps = design.timberCapacities;
+    LateralSupportSpacings& out = design.lateralSupports;
     out = LateralSupportSpacings{};
-    const LateralBucklingSection section{sel.width, sel.height, session.design.timberValues.E005,
-                                         session.design.timberValues.fmk};
+    const LateralBucklingSection section{sel.width, sel.height, design.timberValues.E005,
+                                         design.timberValues.fmk};
     const double c = LateralBucklingFactorC(sel.familyKey);
 
     std::array<double, kDurationClassCount> M1{}, M2{};
@@ -95,7 +93,7 @@ void LateralBucklingCheck(Session& session) {
             M1[i] = r.spanMomentMaxByClass[i][si];
             M2[i] = r.spanMomentMinByClass[i][si];
         }
-        out.spacing[si] = SmallestSpacing(session, m.memberLengths[si], section, c, M1, M2);
+        out.spacing[si] = SmallestSpacing(r, caps, m.memberLengths[si], section, c, M1, M2);
     }
 
     const int n = std::min(m.supportCount, kMaxSupports);
@@ -119,7 +117,7 @@ void LateralBucklingCheck(Session& session) {
             M1[i] = r.supportMomentMaxByClass[i][1];
             M2[i] = r.supportMomentMinByClass[i][1];
         }
-        out.spacing[kLeftCantilever] = SmallestSpacing(session, length, section, c, M1, M2);
+        out.spacing[kLeftCantilever] = SmallestSpacing(r, caps, length, section, c, M1, M2);
     }
     if (m.rightCantilever > 0) {
         const auto ni = static_cast<std::size_t>(n);
@@ -136,13 +134,13 @@ void LateralBucklingCheck(Session& session) {
             M1[i] = r.supportMomentMaxByClass[i][ni];
             M2[i] = r.supportMomentMinByClass[i][ni];
         }
-        out.spacing[kRightCantilever] = SmallestSpacing(session, length, section, c, M1, M2);
+        out.spacing[kRightCantilever] = SmallestSpacing(r, caps, length, section, c, M1, M2);
     }
 }
 
-void AppendLateralBucklingReport(const Session& session, std::string& text) {
-    const BeamModel& m = session.model;
-    const MemberArray& sp = session.design.lateralSupports.spacing;
+void AppendLateralBucklingReport(const BeamModel& m, const DesignState& design, const ReportOptions& options,
+                                 std::string& text) {
+    const MemberArray& sp = design.lateralSupports.spacing;
     auto whole = [](double v) { return std::to_string(static_cast<long long>(v)); };
     std::string values;
     if (m.leftCantilever > 0) values += whole(sp[kLeftCantilever]) + " / ";
@@ -150,7 +148,7 @@ void AppendLateralBucklingReport(const Session& session, std::string& text) {
         values += whole(sp[static_cast<std::size_t>(s)]) + " / ";
     if (m.rightCantilever > 0) values += whole(sp[kRightCantilever]);
     text += kCrLf;
-    if (m.englishReport())
+    if (options.english())
         text += "Lateral support frequency " + values + kCrLf;
     else
         text += std::string("Palkin puristetun reunan sivuttaistuentavälit enintään ") + kCrLf +

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "design/timber/TimberRecords.h"
-#include "session/Session.h"
+#include "design/DesignState.h"
+#include "model/BeamModel.h"
+#include "model/CalculationResults.h"
+#include "model/ReportOptions.h"
 
 #include <string>
 #include <string_view>
@@ -37,10 +40,11 @@ double MaxSupportSpacing(double L, double c, double sigma, double f,
 /// from the extreme class moments in the span, overhangs from the class
 /// moments at their support over the length from the support to the
 /// farthest loaded station less h/2 (h when that is negative or nothing is loaded).
-void LateralBucklingCheck(Session& session);
+void LateralBucklingCheck(const BeamModel& model, const CalculationResults& results, DesignState& design);
 
 /// Appends the lateral-support line of the design report (kiepahdusmerkkijono).
-void AppendLateralBucklingReport(const Session& session, std::string& text);
+void AppendLateralBucklingReport(const BeamModel& model, const DesignState& design,
+                                 const ReportOptions& options, std::string& text);
 
 /// The kcrit calculator of the extra-information window: c from its list
 /// (0 0.78, 1 0.71, 2 0.58), the length factor from its list (0 "Vakiomomentti"

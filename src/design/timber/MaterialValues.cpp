@@ -177,8 +177,7 @@ TimberDesignValues ComputeMaterialValues(const MaterialInputs& in) {
     return v;
 }
 
-void PrepareMaterialValues(Session& session) {
-    DesignState& design = session.design;
+void PrepareMaterialValues(const BeamModel& model, const CalculationResults& results, DesignState& design) {
     const DesignSelection& sel = design.selection;
     if (!IsTimberKey(sel.familyKey)) {
         design.timberValues.steelE = 210000;
@@ -189,11 +188,11 @@ void PrepareMaterialValues(Session& session) {
     }
     MaterialInputs in;
     in.familyKey = sel.familyKey;
-    in.designCode = session.model.designCode;
+    in.designCode = model.designCode;
     in.serviceClass = sel.serviceClass;
     in.durationLetter = sel.oldDurationLetter;
     in.referenceDurationIndex = sel.referenceDurationIndex;
-    in.loadRatioFactor = session.results.loadRatioFactor;
+    in.loadRatioFactor = results.loadRatioFactor;
     in.previousE005 = design.timberValues.E005;
     const double steelE = design.timberValues.steelE;
     const double steelG = design.timberValues.steelG;

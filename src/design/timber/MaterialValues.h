@@ -1,7 +1,9 @@
 #pragma once
 
 #include "design/timber/TimberRecords.h"
-#include "session/Session.h"
+#include "design/DesignState.h"
+#include "model/BeamModel.h"
+#include "model/CalculationResults.h"
 
 #include <string>
 #include <string_view>
@@ -41,9 +43,9 @@ double OldStrengthFactor(double serviceClass, std::string_view letter);
 /// method; the instantaneous kmod is held in single precision.
 TimberDesignValues ComputeMaterialValues(const MaterialInputs& in);
 
-/// Forms the material values for the session's design selection. For a
+/// Forms the material values for the design selection. For a
 /// steel family only the steel moduli (210000, 81000 N/mm²) and the steel
 /// factors (1 and 1/√3) are set.
-void PrepareMaterialValues(Session& session);
+void PrepareMaterialValues(const BeamModel& model, const CalculationResults& results, DesignState& design);
 
 }  // namespace rakso8

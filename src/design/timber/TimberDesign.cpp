@@ -10,7 +10,8 @@ namespace rakso8 {
 namespace {
 
 struct TimberRun {
-    Session& session;
+    const BeamModel& model;
+    DesignState& design;
     DesignSelection& sel;
     TimberCapacities& caps;
     const TimberDesignValues& values;
@@ -18,14 +19,15 @@ struct TimberRun {
     bool eurocode;
     double kcr;
 
-    explicit TimberRun(Session& s)
-        : session(s),
-          sel(s.design.selection),
-          caps(s.design.timberCapacities),
-          values(s.design.timberValues),
-          res(s.results),
-          eurocode(s.model.isEurocode()),
-          kcr(static_cast<double>(s.model.kcr)) {}
+    TimberRun(const BeamModel& m, const CalculationResults& results, DesignState& d)
+        : model(m),
+          design(d),
+          sel(d.selection),
+          caps(d.timberCapacities),
+          values(d.timberValues),
+          res(results),
+          eurocode(m.isEurocode()),
+          kcr(static_cast<double>(m.kcr)) {}
 
     bool Accepted() const {
         return StrengthAccepted(caps, eurocode, res.maxAbsMoment, res.maxAbsShear,
@@ -42,8 +44,8 @@ struct TimberRun {
         if (eurocode)
             RectangularCapacities(caps, values, sel.width, h, kcr, res.governingMomentByClass,
                                   res.governingShearByClass);
-        ComputeSectionDeflections(session);
-        return Accepted() && SetVerdict(session) == "ok";
+        ComputeSectionDeflections(model, res, design);
+        return Accepted() && SetVerdict(model, design) == Verdict::Ok;
     }
 
     // The list heights in order, then steps of 25 mm below 2000 mm; 2000
@@ -75,8 +77,8 @@ struct TimberRun {
             sel.logDiameter = D;
             RoundLogCapacities(caps, values, D, sel.logCount, res.governingMomentByClass,
                                res.governingShearByClass);
-            ComputeSectionDeflections(session);
-            if (Accepted() && SetVerdict(session) == "ok") return;
+            ComputeSectionDeflections(model, res, design);
+            if (Accepted() && SetVerdict(model, design) == Verdict::Ok) return;
         }
     }
 
@@ -114,8 +116,9 @@ struct TimberRun {
 
 }  // namespace
 
-void RunTimberDesignCalculation(Session& session) {
-    TimberRun run(session);
+void RunTimberDesignCalculation(const BeamModel& model, const CalculationResults& results,
+                                DesignState& design) {
+    TimberRun run(model, results, design);
     DesignSelection& sel = run.sel;
     const std::string key = sel.familyKey;
     run.caps.fmdh = run.values.fmd;
@@ -136,9 +139,9 @@ void RunTimberDesignCalculation(Session& session) {
     }
 
     run.FinalCapacities();
-    ComputeSectionDeflections(session);
-    session.design.result.momentCapacity = run.caps.MRref;
-    session.design.result.shearCapacity = run.caps.VRref;
+    ComputeSectionDeflections(model, results, design);
+    design.result.momentCapacity = run.caps.MRref;
+    design.result.shearCapacity = run.caps.VRref;
 }
 
 }  // namespace rakso8

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "session/Session.h"
+#include "design/DesignState.h"
+#include "model/BeamModel.h"
+#include "model/CalculationResults.h"
 
 namespace rakso8 {
 
@@ -16,6 +18,7 @@ namespace rakso8 {
 /// verdict is taken. A given size is checked as it stands. Leaves the size in
 /// the selection, the capacities in timberCapacities and in
 /// result.momentCapacity / shearCapacity, and the deflections.
-void RunTimberDesignCalculation(Session& session);
+void RunTimberDesignCalculation(const BeamModel& model, const CalculationResults& results,
+                                DesignState& design);
 
 }  // namespace rakso8

@@ -13,10 +13,9 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 
 // The quasi-permanent lumped load (N) of the stations with lo < x < hi.
-double QuasiPermanentLoad(const Session& session, double lo, double hi) {
-    const CalculationResults& r = session.results;
-    const double psi21 = static_cast<double>(session.model.qk1Psi2);
-    const double psi22 = session.model.qk2Psi2;
+double QuasiPermanentLoad(const BeamModel& model, const CalculationResults& r, double lo, double hi) {
+    const double psi21 = static_cast<double>(model.qk1Psi2);
+    const double psi22 = model.qk2Psi2;
     auto at = [](const StationArray& a, int j) {
         return j < static_cast<int>(a.size()) ? a[static_cast<std::size_t>(j)] : 0.0;
     };
@@ -44,13 +43,12 @@ int FloorFrequency(double L, double EI, double mu, double s) {
     return static_cast<int>(k * std::sqrt((EI / mu) / (s / 1000)));
 }
 
-void FloorVibrationCheck(Session& session) {
-    const BeamModel& m = session.model;
-    const DesignSelection& sel = session.design.selection;
-    VibrationResults& v = session.design.vibration;
+void FloorVibrationCheck(const BeamModel& m, const CalculationResults& results, DesignState& design) {
+    const DesignSelection& sel = design.selection;
+    VibrationResults& v = design.vibration;
     v = VibrationResults{};
-    const SectionDeflections& d = session.design.deflections;
-    const double EIN = SectionStiffness(session) / 1000;
+    const SectionDeflections& d = design.deflections;
+    const double EIN = SectionStiffness(design) / 1000;
     const double s = m.loadWidth;
     const double sm = s / 1000;
     const double b = sel.width;
@@ -64,7 +62,7 @@ void FloorVibrationCheck(Session& session) {
         const double L = m.memberLengths[i];
         const double Lm = L / 1000;
         const double mu = MassPerArea(
-            QuasiPermanentLoad(session, m.supportPositions[i], m.supportPositions[i + 1]), s, L);
+            QuasiPermanentLoad(m, results, m.supportPositions[i], m.supportPositions[i + 1]), s, L);
         v.mass[i] = mu;
         if (mu <= 0) {
             v.noMass = true;
@@ -89,7 +87,7 @@ void FloorVibrationCheck(Session& session) {
 
     auto overhang = [&](int p, double Lc, double lo, double hi) {
         const auto i = static_cast<std::size_t>(p);
-        double mu = MassPerArea(QuasiPermanentLoad(session, lo, hi), s, Lc);
+        double mu = MassPerArea(QuasiPermanentLoad(m, results, lo, hi), s, Lc);
         if (mu == 0) mu = 0.1;
         v.mass[i] = mu;
         const double Lcm = Lc / 1000;
@@ -109,11 +107,12 @@ void FloorVibrationCheck(Session& session) {
         overhang(kRightCantilever, m.rightCantilever, m.supportPositions[static_cast<std::size_t>(n)], 1e300);
 }
 
-void AppendVibrationReport(const Session& session, std::string& text, char sep) {
-    const BeamModel& m = session.model;
-    const VibrationResults& v = session.design.vibration;
-    const SectionDeflections& d = session.design.deflections;
-    const bool english = m.englishReport();
+void AppendVibrationReport(const BeamModel& m, const DesignState& design, const ReportOptions& options,
+                           std::string& text) {
+    const VibrationResults& v = design.vibration;
+    const SectionDeflections& d = design.deflections;
+    const bool english = options.english();
+    const char sep = options.decimalSeparator;
     text += kCrLf;
     if (v.noMass) {
         text += english ? "Not floor frequensy calculation possible."

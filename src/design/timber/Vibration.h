@@ -1,7 +1,10 @@
 #pragma once
 
 #include "design/timber/TimberRecords.h"
-#include "session/Session.h"
+#include "design/DesignState.h"
+#include "model/BeamModel.h"
+#include "model/CalculationResults.h"
+#include "model/ReportOptions.h"
 
 #include <string>
 
@@ -20,9 +23,10 @@ int FloorFrequency(double spanLengthMm, double EI_Nm2, double massKgPerM2, doubl
 /// beyond its support. A span without mass stops the check (`noMass`).
 /// A glued deck with b > 100 mm gets no T-section stiffness: the values are
 /// those of the joist alone.
-void FloorVibrationCheck(Session& session);
+void FloorVibrationCheck(const BeamModel& model, const CalculationResults& results, DesignState& design);
 
 /// Appends the vibration lines of the design report (varahtelymerkkijono).
-void AppendVibrationReport(const Session& session, std::string& text, char decimalSeparator);
+void AppendVibrationReport(const BeamModel& model, const DesignState& design, const ReportOptions& options,
+                           std::string& text);
 
 }  // namespace rakso8

@@ -2,9 +2,11 @@
 // the design strength by multiplying the printed factors.
 
 #include "design/CalculatedBeam.h"
+#include "design/RunDesignOn.h"
 #include "design/SectionFamilies.h"
 #include "design/report/DesignRun.h"
 #include "design/report/ExtraInformation.h"
+#include "session/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +62,8 @@ TEST_P(OldMethodFormulaLines, PrintedFactorsGiveThePrintedStrength) {
     sel.height = 200;
     sel.oldDurationLetter = "C";
     sel.serviceClass = 2;
-    ASSERT_TRUE(RunDesign(s).ran);
-    const std::vector<Formula> formulas = FormulaLines(BuildExtraInformation(s, '.'));
+    ASSERT_TRUE(test::RunDesignOn(s).ran);
+    const std::vector<Formula> formulas = FormulaLines(BuildExtraInformation(s.model, s.results, s.design, test::ReportOptionsOf(s)));
     ASSERT_EQ(formulas.size(), 2u);
     for (const Formula& f : formulas) EXPECT_NEAR(f.product, f.result, 0.011 * f.result);
 }

@@ -2,9 +2,11 @@
 // hand (see the comments for every figure).
 
 #include "design/CalculatedBeam.h"
+#include "design/RunDesignOn.h"
 #include "design/SectionFamilies.h"
 #include "design/report/DesignRun.h"
 
+#include "session/Session.h"
 #include "support/TextLines.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +60,7 @@ DesignSelection& Select(Session& s, const char* key, float b, double h) {
 TEST(ReportBlock, EurocodeBlockByHand) {
     Session s = test::Calculated({});
     Select(s, "C24", 50, 250);
-    const DesignRunOutcome outcome = RunDesign(s);
+    const DesignRunOutcome outcome = test::RunDesignOn(s);
     ASSERT_TRUE(outcome.ran);
     ExpectSameLines(
         outcome.block,
@@ -108,7 +110,7 @@ TEST(ReportBlock, PermissibleStressBlockByHand) {
     Session s = test::Calculated(beam);
     ASSERT_EQ(s.model.designCode, DesignCode::PermissibleStress);
     Select(s, "T24", 50, 200);
-    const DesignRunOutcome outcome = RunDesign(s);
+    const DesignRunOutcome outcome = test::RunDesignOn(s);
     ASSERT_TRUE(outcome.ran);
     ExpectSameLines(outcome.block,
                     {"T24 50 x 200 jako 600  Aikaluokka B  Käyttöluokka 2    Cf=1.00    Mitoitusnormi: B10/ SALL",
@@ -134,7 +136,7 @@ TEST(ReportBlock, EnglishHeaders) {
     Session s = test::Calculated({});
     s.model.reportLanguage = "englanti";
     Select(s, "C24", 50, 250);
-    const std::vector<std::string> lines = Lines(RunDesign(s).block);
+    const std::vector<std::string> lines = Lines(test::RunDesignOn(s).block);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "C24 50 x 250 CC2  RC2  Service class 2    Cf=1.00  kcr=1 Design method: Eurocode 5(FI)");
     EXPECT_EQ(lines[1], "");
@@ -145,9 +147,9 @@ TEST(ReportBlock, EnglishHeaders) {
 TEST(ReportBlock, NewestBlockFirst) {
     Session s = test::Calculated({});
     Select(s, "C24", 50, 250);
-    const std::string first = RunDesign(s).block;
+    const std::string first = test::RunDesignOn(s).block;
     s.design.selection.height = 300;
-    const std::string second = RunDesign(s).block;
+    const std::string second = test::RunDesignOn(s).block;
     EXPECT_NE(first, second);
     EXPECT_EQ(s.design.selection.reportText, second + first);
 }
@@ -157,16 +159,16 @@ TEST(ReportBlock, ShearFactorRules) {
     DesignSelection& sel = Select(s, "GL30h", 90, 300);
     sel.serviceClass = 1;
     sel.kcrIndex = 0;
-    RunDesign(s);
+    test::RunDesignOn(s);
     EXPECT_FLOAT_EQ(s.model.kcr, 1.0f);  // glulam always 1.00
     Select(s, "C24", 50, 250);
     sel.serviceClass = 1;
     sel.kcrIndex = 1;
-    RunDesign(s);
+    test::RunDesignOn(s);
     EXPECT_FLOAT_EQ(s.model.kcr, 0.67f);  // sawn timber in service class 1
     Select(s, "C24", 50, 250);
     sel.kcrIndex = 0;
-    RunDesign(s);
+    test::RunDesignOn(s);
     EXPECT_FLOAT_EQ(s.model.kcr, 0.67f);  // the chosen value in class 2
 }
 
@@ -174,22 +176,22 @@ TEST(ReportBlock, DurationLabels) {
     Session s;
     s.model.designCode = DesignCode::Eurocode;
     s.design.selection.referenceDurationIndex = 0;
-    EXPECT_EQ(MakeDurationLabels(s).fi, "Pitkäaikainen");
+    EXPECT_EQ(MakeDurationLabels(s.model, s.results, s.design.selection).fi, "Pitkäaikainen");
     s.results.hasQ2 = 1;
-    EXPECT_EQ(MakeDurationLabels(s).fi, "Pitkäaikainen + Keskipitkä ");
-    EXPECT_EQ(MakeDurationLabels(s).en, "Long-term + Medium term ");
+    EXPECT_EQ(MakeDurationLabels(s.model, s.results, s.design.selection).fi, "Pitkäaikainen + Keskipitkä ");
+    EXPECT_EQ(MakeDurationLabels(s.model, s.results, s.design.selection).en, "Long-term + Medium term ");
     s.design.selection.referenceDurationIndex = 3;
-    EXPECT_EQ(MakeDurationLabels(s).en, "Temporary");
+    EXPECT_EQ(MakeDurationLabels(s.model, s.results, s.design.selection).en, "Temporary");
     s.model.designCode = DesignCode::LimitState;
     s.design.selection.oldDurationLetter = "C";
-    EXPECT_EQ(MakeDurationLabels(s).fi, "C");
+    EXPECT_EQ(MakeDurationLabels(s.model, s.results, s.design.selection).fi, "C");
 }
 
 TEST(ReportBlock, RefusedLogSizeLeavesTheReport) {
     Session s = test::Calculated({});
     Select(s, "P_H", 0, 0);
     s.design.selection.reportText = "earlier";
-    const DesignRunOutcome outcome = RunDesign(s, {"11x170", '.'});
+    const DesignRunOutcome outcome = test::RunDesignOn(s, "11x170");
     EXPECT_FALSE(outcome.ran);
     EXPECT_EQ(outcome.message, "Koot D=150, 170, 200 ja 230. Myös esim. 6x170 (1-10 hirttä sallittu)");
     EXPECT_EQ(s.design.selection.reportText, "earlier");
@@ -198,7 +200,7 @@ TEST(ReportBlock, RefusedLogSizeLeavesTheReport) {
 TEST(ReportBlock, TwoLogsHeaderAndCapacities) {
     Session s = test::Calculated({});
     Select(s, "P_H", 0, 0);
-    const DesignRunOutcome outcome = RunDesign(s, {"2x170", '.'});
+    const DesignRunOutcome outcome = test::RunDesignOn(s, "2x170");
     ASSERT_TRUE(outcome.ran);
     // I = 2·3352, W = 2·375, A = 2·214; no lateral-buckling line for logs
     EXPECT_EQ(Lines(outcome.block)[0],
@@ -212,7 +214,7 @@ TEST(ReportBlock, TwoLogsHeaderAndCapacities) {
 TEST(ReportBlock, DecimalSeparatorOfTheSystem) {
     Session s = test::Calculated({});
     Select(s, "C24", 50, 250);
-    const std::vector<std::string> lines = Lines(RunDesign(s, {"?", ','}).block);
+    const std::vector<std::string> lines = Lines(test::RunDesignOn(s, "?", ',').block);
     EXPECT_EQ(lines[3],
               "Keskipitkä :      Mmit/taiv kestävyys [kNm] 4,290  7,688   56 %   Jännitys/lujuus N/mm2    8,23 / 14,76");
 }

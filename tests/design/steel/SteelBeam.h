@@ -58,7 +58,7 @@ inline Session SimplySupportedSpan(const UniformSpan& b) {
 
     DesignSelection& sel = s.design.selection;
     sel.familyKey = b.familyKey;
-    sel.isTimber = 0;
+    sel.material = MaterialKind::Steel;
     sel.fy = b.fy;
     sel.deflectionDivisor = b.deflectionDivisor;
     sel.width = 0;

@@ -2,10 +2,14 @@
 
 #include "design/steel/SteelBeam.h"
 #include "design/steel/TubeChecks.h"
+#include "session/Session.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
 
 namespace rakso8 {
 namespace {
@@ -21,7 +25,7 @@ Session Designed(UniformSpan span, double width = 0, double height = 0, double w
     s.design.selection.width = static_cast<float>(width);
     s.design.selection.height = height;
     s.design.selection.wallThickness = wall;
-    RunSteelDesignCalculation(s);
+    RunSteelDesignCalculation(s.model, s.results, s.design);
     return s;
 }
 
@@ -40,7 +44,7 @@ TEST(RolledSearch, TakesTheFirstRowThatCarriesTheLoad) {
     EXPECT_EQ(s.design.selection.width, 220);
     EXPECT_NEAR(s.design.result.momentCapacity, 355 * 515.2 * (2 * 284.2 / 515.2) / 1000, 1e-9);
     EXPECT_EQ(s.design.result.combinedOk, 1);
-    EXPECT_EQ(s.design.result.verdict, "ok");
+    EXPECT_EQ(s.design.result.verdict, Verdict::Ok);
     EXPECT_EQ(s.design.steelSection.flangeClass, 2);
 }
 
@@ -55,7 +59,7 @@ TEST(RolledSearch, DeflectionLimitCanGovern) {
     EXPECT_EQ(strict.design.selection.height, 260);
     EXPECT_NEAR(strict.design.deflections.wInst[1],
                 5 * 22.4 * std::pow(6000.0, 4) / (384 * 210000.0 * 10450e4), 1e-9);
-    EXPECT_EQ(strict.design.result.verdict, "ok");
+    EXPECT_EQ(strict.design.result.verdict, Verdict::Ok);
 
     span.deflectionDivisor = 30;  // L/30 = 200 mm
     EXPECT_EQ(Designed(span).design.selection.height, 200);
@@ -123,7 +127,7 @@ Session SupportStation(double M, double V) {
     s.results.maxAbsMoment = M;
     s.results.maxAbsShear = V;
     s.design.selection.height = 300;
-    RunSteelDesignCalculation(s);
+    RunSteelDesignCalculation(s.model, s.results, s.design);
     return s;
 }
 
@@ -162,75 +166,101 @@ TEST(SteelDesign, PermissibleStressMethodDesignsNoSteel) {
 }
 
 // ---------------------------------------------------------------------------
-// Tubes from the catalogue.
+// Searches of the catalogue tables: tubes and angles.
 
-TEST(TubeSearch, Rnpu100WithNoPassingRowEndsOnTheLastRowOfThatWidth) {
-    // No 100 × 100 tube carries 300 kNm; the scan goes back to 100 × 100 × 8,
-    // the last row of width 100 before the first wider row.
-    UniformSpan span;
-    span.familyKey = "RNPU";
-    span.designLoad = LoadForMoment(300);
-    const Session s = Designed(span, 100);
-    EXPECT_TRUE(s.design.steelRefusal.empty());
-    EXPECT_EQ(s.design.selection.width, 100);
-    EXPECT_EQ(s.design.selection.height, 100);
-    EXPECT_EQ(s.design.selection.wallThickness, 8);
-    EXPECT_NEAR(s.design.steelSection.secondMoment,
-                RectangularTubeProperties(100, 100, 8, 50).secondMoment, 1e-9);
-    EXPECT_EQ(s.design.result.verdict, "Yli");
-    EXPECT_LT(s.design.result.momentCapacity, 300);
+constexpr double kAny = std::numeric_limits<double>::quiet_NaN();  // not asserted
+
+void ExpectIfGiven(double actual, double expected, const char* what) {
+    if (std::isnan(expected)) return;
+    EXPECT_NEAR(actual, expected, 1e-9) << what;
 }
 
-TEST(TubeSearch, AWidthThatNoRowHasIsRefused) {
-    UniformSpan span;
-    span.familyKey = "RNPU";
-    span.designLoad = LoadForMoment(10);
-    const Session s = Designed(span, 35);
-    EXPECT_NE(s.design.steelRefusal.find("35 mm"), std::string::npos);
-    EXPECT_EQ(s.design.steelSection.secondMoment, 0);
+TEST(CatalogueSearch, RowTheSearchEndsOn) {
+    struct Case {
+        const char* why;
+        const char* family;
+        double moment;   // kNm at midspan of the 6 m span
+        double request;  // the width (round tubes: the diameter) asked for; 0 none
+        double width, height, wall, diameter, webThickness, secondMoment, elasticModulus;
+        std::function<void(const Session&)> more;
+    };
+    const Case cases[] = {
+        {"no 100 x 100 tube carries 300 kNm: back to 100 x 100 x 8, the last row of width 100 "
+         "before the first wider row",
+         "RNPU", 300, 100, 100, 100, 8, kAny, kAny, RectangularTubeProperties(100, 100, 8, 50).secondMoment, kAny,
+         [](const Session& s) {
+             EXPECT_EQ(s.design.result.verdict, Verdict::Over);
+             EXPECT_LT(s.design.result.momentCapacity, 300);
+         }},
+        {"the 90 x 50 rows come after the first 80 x 60 row and are never reached: ends on 150 x 50 x 6",
+         "RSPU", 200, 50, 50, 150, 6, kAny, kAny, kAny, kAny, nullptr},
+        {"without a request the first passing row is taken", "RNPU", 20, 0, kAny, kAny, kAny, kAny, kAny, kAny,
+         kAny,
+         [](const Session& s) {
+             ASSERT_EQ(s.design.result.verdict, Verdict::Ok);
+             EXPECT_EQ(s.design.result.combinedOk, 1);
+             EXPECT_GT(s.design.result.momentCapacity, 20);
+             // The plastic capacity of a class-1 square tube is close to fy·Wpl ≥ 20 kNm.
+             EXPECT_GE(s.design.steelSection.plasticModulus * 355 / 1000, 20);
+             EXPECT_LE(s.design.selection.width, 100);
+             EXPECT_GT(s.design.ltbSlendernessLimit, 0);  // the chosen tube was screened
+         }},
+        {"a round tube request between diameters takes the next larger", "RPPU", 300, 100, kAny, kAny, 3, 101.6,
+         kAny, kAny, kAny, nullptr},
+        {"5 kNm in S355 needs Wel >= 14.1 cm3: L 80x10 (15.4 cm3) is the first such row", "L-T", 5, 0, 80, kAny,
+         kAny, kAny, 10, kAny, kAny,
+         [](const Session& s) {
+             // Interaction at midspan 5/(355·15.4/1000) = 0.9146.
+             EXPECT_NEAR(s.design.result.maxInteraction, 5 / (355 * 15.4 / 1000), 1e-9);
+             EXPECT_NEAR(s.design.result.maxInteractionX, 3000, 1e-9);
+             EXPECT_EQ(s.design.result.combinedOk, 1);
+         }},
+        {"a requested angle width ends on its last row", "L-T", 50, 50, 50, kAny, kAny, kAny, 9, 17.9, kAny, nullptr},
+        {"unequal angles: the first 50-mm row that carries 1 kNm is 65 x 50 x 5 (Wel 5.14 cm3, 1.82 kNm)", "L-E",
+         1, 50, 50, 65, kAny, kAny, kAny, kAny, 5.14,
+         [](const Session& s) {
+             // Old-code style web area (H − t)·t/100 = 3.0 cm².
+             EXPECT_NEAR(s.design.steelSection.shearAreaOld, 3.0, 1e-12);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.family) + ": " + c.why);
+        UniformSpan span;
+        span.familyKey = c.family;
+        span.designLoad = LoadForMoment(c.moment);
+        const Session s = Designed(span, c.request);
+        EXPECT_TRUE(s.design.steelRefusal.empty());
+        ExpectIfGiven(s.design.selection.width, c.width, "width");
+        ExpectIfGiven(s.design.selection.height, c.height, "height");
+        ExpectIfGiven(s.design.selection.wallThickness, c.wall, "wall");
+        ExpectIfGiven(s.design.steelSection.diameter, c.diameter, "diameter");
+        ExpectIfGiven(s.design.steelSection.webThickness, c.webThickness, "web");
+        ExpectIfGiven(s.design.steelSection.secondMoment, c.secondMoment, "I");
+        ExpectIfGiven(s.design.steelSection.elasticModulus, c.elasticModulus, "Wel");
+        if (c.more) c.more(s);
+    }
 }
 
-TEST(TubeSearch, RspuWidth50StopsAtTheFirstWiderRow) {
-    // The 90 × 50 rows come after the first 80 × 60 row and are never reached:
-    // the scan ends on 150 × 50 × 6.
-    UniformSpan span;
-    span.familyKey = "RSPU";
-    span.designLoad = LoadForMoment(200);
-    const Session s = Designed(span, 50);
-    EXPECT_EQ(s.design.selection.height, 150);
-    EXPECT_EQ(s.design.selection.width, 50);
-    EXPECT_EQ(s.design.selection.wallThickness, 6);
-}
-
-TEST(TubeSearch, WithoutARequestTheFirstPassingRowIsTaken) {
-    UniformSpan span;
-    span.familyKey = "RNPU";
-    span.designLoad = LoadForMoment(20);
-    const Session s = Designed(span);
-    ASSERT_EQ(s.design.result.verdict, "ok");
-    EXPECT_EQ(s.design.result.combinedOk, 1);
-    EXPECT_GT(s.design.result.momentCapacity, 20);
-    // The plastic capacity of a class-1 square tube is close to fy·Wpl ≥ 20 kNm.
-    EXPECT_GE(s.design.steelSection.plasticModulus * 355 / 1000, 20);
-    EXPECT_LE(s.design.selection.width, 100);
-    // Screening of the chosen tube was made.
-    EXPECT_GT(s.design.ltbSlendernessLimit, 0);
-}
-
-TEST(TubeSearch, RoundTubeRequestBetweenDiametersTakesTheNextLarger) {
-    UniformSpan span;
-    span.familyKey = "RPPU";
-    span.designLoad = LoadForMoment(300);
-    const Session s = Designed(span, 100);
-    EXPECT_EQ(s.design.steelSection.diameter, 101.6);
-    EXPECT_EQ(s.design.selection.wallThickness, 3);
-}
-
-TEST(TubeSearch, RoundTubeRequestLargerThanEveryRowIsRefused) {
-    UniformSpan span;
-    span.familyKey = "RPPU";
-    span.designLoad = LoadForMoment(10);
-    EXPECT_FALSE(Designed(span, 1500).design.steelRefusal.empty());
+TEST(CatalogueSearch, RequestsThatNoRowMeetsAreRefused) {
+    struct Case {
+        const char* family;
+        double request;
+        const char* named;  // part of the refusal
+    };
+    const Case cases[] = {
+        {"RNPU", 35, "35 mm"},  // a width that no row has
+        {"RPPU", 1500, ""},     // a diameter larger than every row
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        UniformSpan span;
+        span.familyKey = c.family;
+        span.designLoad = LoadForMoment(10);
+        const Session s = Designed(span, c.request);
+        EXPECT_FALSE(s.design.steelRefusal.empty());
+        EXPECT_NE(s.design.steelRefusal.find(c.named), std::string::npos);
+        EXPECT_EQ(s.design.steelSection.secondMoment, 0);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -273,7 +303,7 @@ TEST(TypedTube, RectangularTubeIsCheckedAsTyped) {
     EXPECT_NEAR(s.design.steelSection.secondMoment,
                 RectangularTubeProperties(100, 200, 6, 100).secondMoment, 1e-9);
     EXPECT_EQ(s.design.selection.height, 200);
-    EXPECT_EQ(s.design.result.verdict, "ok");
+    EXPECT_EQ(s.design.result.verdict, Verdict::Ok);
 }
 
 TEST(TypedTube, RoundTubeWallIsLimitedToHalfTheDiameter) {
@@ -284,46 +314,6 @@ TEST(TypedTube, RoundTubeWallIsLimitedToHalfTheDiameter) {
     EXPECT_EQ(s.design.selection.wallThickness, 50);
     EXPECT_EQ(s.design.steelSection.diameter, 100);
     EXPECT_GT(s.design.result.momentCapacity, 0);
-}
-
-// ---------------------------------------------------------------------------
-// Angles.
-
-TEST(AngleSearch, TakesTheFirstAngleWhoseElasticModulusCarriesTheLoad) {
-    // 5 kNm in S355 needs Wel ≥ 14.1 cm³: L 80×10 (15.4 cm³) is the first such
-    // row. Interaction at midspan 5/(355·15.4/1000) = 0.9146.
-    UniformSpan span;
-    span.familyKey = "L-T";
-    span.designLoad = LoadForMoment(5);
-    const Session s = Designed(span);
-    EXPECT_EQ(s.design.selection.width, 80);
-    EXPECT_EQ(s.design.steelSection.webThickness, 10);
-    EXPECT_NEAR(s.design.result.maxInteraction, 5 / (355 * 15.4 / 1000), 1e-9);
-    EXPECT_NEAR(s.design.result.maxInteractionX, 3000, 1e-9);
-    EXPECT_EQ(s.design.result.combinedOk, 1);
-}
-
-TEST(AngleSearch, ARequestedWidthEndsOnItsLastRow) {
-    UniformSpan span;
-    span.familyKey = "L-T";
-    span.designLoad = LoadForMoment(50);
-    const Session s = Designed(span, 50);
-    EXPECT_EQ(s.design.selection.width, 50);
-    EXPECT_EQ(s.design.steelSection.webThickness, 9);
-    EXPECT_EQ(s.design.steelSection.secondMoment, 17.9);
-}
-
-TEST(AngleSearch, UnequalAngleColumns) {
-    UniformSpan span;
-    span.familyKey = "L-E";
-    span.designLoad = LoadForMoment(1);
-    const Session s = Designed(span, 50);
-    // The first 50-mm row that carries 1 kNm: 65 × 50 × 5 (Wel 5.14 cm³, 1.82 kNm).
-    EXPECT_EQ(s.design.selection.height, 65);
-    EXPECT_EQ(s.design.selection.width, 50);
-    EXPECT_EQ(s.design.steelSection.elasticModulus, 5.14);
-    // Old-code style web area (H − t)·t/100 = 3.0 cm².
-    EXPECT_DOUBLE_EQ(s.design.steelSection.shearAreaOld, 3.0);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "design/report/SteelReport.h"
+#include "design/RunDesignOn.h"
 
 #include "design/steel/SteelBeam.h"
 
+#include "session/Session.h"
 #include "support/TextLines.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +29,7 @@ Session Hea220Beam() {
 
 TEST(SteelReport, EurocodeBlockOfARolledSectionLineByLine) {
     Session s = Hea220Beam();
-    const std::string block = BuildSteelReportBlock(s);
+    const std::string block = test::SteelReportOn(s);
     // Checked by hand: HEA 220 (b 220, r 18, flange class 2: 8.05 ≤ 10ε; web
     // 21.7 ≤ 72ε), MR = 355·568.4/1000 = 201.782 kNm, Av = 2067.64 mm²,
     // VR = 2067.64·355/√3/1000 = 423.782 kN, no deflection (no permanent load).
@@ -55,7 +57,7 @@ TEST(SteelReport, EurocodeBlockOfARolledSectionLineByLine) {
 TEST(SteelReport, EnglishRolledHeader) {
     Session s = Hea220Beam();
     s.model.reportLanguage = "englanti";
-    const std::vector<std::string> lines = Lines(BuildSteelReportBlock(s));
+    const std::vector<std::string> lines = Lines(test::SteelReportOn(s));
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0],
               "HEA 220 G= 50.5  h= 210 b= 220 tf= 11 tw= 7 r= 18(Cross section class=2/1) fy=355 "
@@ -69,26 +71,26 @@ TEST(SteelReport, EnglishRolledHeader) {
 TEST(SteelReport, PermissibleStressGivesTheRefusalBlock) {
     Session s = Hea220Beam();
     s.model.designCode = DesignCode::PermissibleStress;
-    EXPECT_EQ(BuildSteelReportBlock(s),
+    EXPECT_EQ(test::SteelReportOn(s),
               " Ei mitoitusta sallittujen jännitysten mukaan!\r\n"
               "--------------------------------------------------------------\r\n");
     EXPECT_EQ(s.design.steelSection.secondMoment, 0);  // nothing was designed
-    EXPECT_TRUE(BuildSteelExtraInformation(s).empty());
+    EXPECT_TRUE(BuildSteelExtraInformation(s.model, s.design, test::ReportOptionsOf(s)).empty());
     s.model.reportLanguage = "englanti";
-    EXPECT_EQ(Lines(BuildSteelReportBlock(s))[0], " No dimensioning with these Load Factors!");
+    EXPECT_EQ(Lines(test::SteelReportOn(s))[0], " No dimensioning with these Load Factors!");
 }
 
 TEST(SteelReport, ARefusedRequestGivesNoBlock) {
     Session s = Hea220Beam();
     s.design.selection.height = 1200;
-    EXPECT_TRUE(BuildSteelReportBlock(s).empty());
+    EXPECT_TRUE(test::SteelReportOn(s).empty());
     EXPECT_FALSE(s.design.steelRefusal.empty());
 }
 
 TEST(SteelReport, AnOverloadedSectionTurnsTheStrengthIndicatorRed) {
     Session s = Hea220Beam();
     s.design.selection.height = 200;  // HEA 200 carries 152.7 kNm of the 200
-    const std::vector<std::string> lines = Lines(BuildSteelReportBlock(s));
+    const std::vector<std::string> lines = Lines(test::SteelReportOn(s));
     EXPECT_FALSE(s.design.indicators.strengthOk);
     EXPECT_EQ(lines[2].substr(lines[2].size() - 5), "131 %");
 }
@@ -99,7 +101,7 @@ TEST(SteelReport, TubeBlockAndItsScreeningText) {
     span.designLoad = 8 * 20e6 / (6000.0 * 6000.0);
     Session s = SimplySupportedSpan(span);
     s.design.selection.width = 100;
-    const std::string block = BuildSteelReportBlock(s);
+    const std::string block = test::SteelReportOn(s);
     const std::vector<std::string> lines = Lines(block);
     // The first 100-mm row, 150 × 100 × 3: b/t = 33.3 lies between 36ε and 41ε
     // (flange class 2); A = 14.408 cm², G = 0.785·A = 11.31 kg/m.
@@ -111,7 +113,7 @@ TEST(SteelReport, TubeBlockAndItsScreeningText) {
     EXPECT_EQ(lines[3], "Varmista aina valitsemasi profiillin saatavuus! ");
     EXPECT_EQ(block.substr(block.size() - 16), "\r\n************\r\n");
 
-    const std::string extra = BuildSteelExtraInformation(s);
+    const std::string extra = BuildSteelExtraInformation(s.model, s.design, test::ReportOptionsOf(s));
     EXPECT_NE(extra.find("Vakioteräslaji S355J2H "), std::string::npos);
     EXPECT_NE(extra.find("KIEPAHDUKSESTA:"), std::string::npos);
     EXPECT_NE(extra.find("ei vaadi erityistarkastelua"), std::string::npos);
@@ -127,7 +129,7 @@ TEST(SteelReport, RoundTubeUnderTheLimitStateMethodEndsWithTheNotice) {
     s.model.gammaQ = 1.6;
     s.design.selection.width = 114.3;
     s.design.selection.wallThickness = 5;
-    const std::vector<std::string> lines = Lines(BuildSteelReportBlock(s));
+    const std::vector<std::string> lines = Lines(test::SteelReportOn(s));
     ASSERT_GE(lines.size(), 3u);
     EXPECT_TRUE(lines[0].starts_with("PPU  Dxs 114.3x5  (PL=1) G= ")) << lines[0];
     EXPECT_TRUE(lines[2].starts_with("Vmit/leikk kestävyys [kN]  ")) << lines[2];
@@ -137,8 +139,8 @@ TEST(SteelReport, RoundTubeUnderTheLimitStateMethodEndsWithTheNotice) {
 
 TEST(SteelReport, ExtraInformationOfARolledSection) {
     Session s = Hea220Beam();
-    BuildSteelReportBlock(s);
-    const std::vector<std::string> lines = Lines(BuildSteelExtraInformation(s));
+    test::SteelReportOn(s);
+    const std::vector<std::string> lines = Lines(BuildSteelExtraInformation(s.model, s.design, test::ReportOptionsOf(s)));
     ASSERT_GE(lines.size(), 9u);
     EXPECT_EQ(lines[0], "HEA 220");
     EXPECT_EQ(lines[1], "Plastinen/kimmoinen taivutusvastus..........  =568.4 / 515.2 (1.10 )");
@@ -167,7 +169,7 @@ TEST(SteelReport, OldCodeInteractionLineWhereMomentAndShearAreBothHigh) {
     s.results.maxAbsMoment = 120e6;
     s.results.maxAbsShear = 150e3;
     s.design.selection.height = 300;
-    const std::vector<std::string> lines = Lines(BuildSteelReportBlock(s));
+    const std::vector<std::string> lines = Lines(test::SteelReportOn(s));
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(lines[0].substr(0, 8), "IPE 300 ");
     EXPECT_EQ(lines[0].substr(lines[0].size() - 18), " Mitoitusnormi: B7");
@@ -180,12 +182,12 @@ TEST(SteelReport, TerasvaroitusNeedsAFactorBelow15) {
     Session s;
     s.model.gammaG = 1.35;
     s.model.gammaQ = 1.5;
-    EXPECT_FALSE(Terasvaroitus(s).empty());
+    EXPECT_FALSE(Terasvaroitus(s.model, test::ReportOptionsOf(s)).empty());
     s.model.gammaG = 1.5;
-    EXPECT_TRUE(Terasvaroitus(s).empty());
+    EXPECT_TRUE(Terasvaroitus(s.model, test::ReportOptionsOf(s)).empty());
     s.model.gammaQ = 1.4;
     s.model.reportLanguage = "englanti";
-    EXPECT_EQ(Terasvaroitus(s), "Attention! Ultimate limit design!  Remember the load factors!!");
+    EXPECT_EQ(Terasvaroitus(s.model, test::ReportOptionsOf(s)), "Attention! Ultimate limit design!  Remember the load factors!!");
 }
 
 }  // namespace

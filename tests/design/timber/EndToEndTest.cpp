@@ -2,10 +2,12 @@
 // hand calculation from the load to the utilisation.
 
 #include "design/CalculatedBeam.h"
+#include "design/RunDesignOn.h"
 #include "design/SectionFamilies.h"
 #include "design/report/DesignRun.h"
 #include "model/Geometry.h"
 #include "model/LoadCategories.h"
+#include "session/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +46,7 @@ Session Designed(const test::UniformBeam& beam, const char* key, float b, double
     sel.serviceClass = 2;
     sel.kcrIndex = 1;  // the service-class list shows "kcr=1.00" for class 2
     sel.deflectionDivisor = divisor;
-    EXPECT_TRUE(RunDesign(s).ran);
+    EXPECT_TRUE(test::RunDesignOn(s).ran);
     return s;
 }
 
@@ -118,7 +120,7 @@ TEST(TimberEndToEnd, TwoSpanGL30cBeamByHand) {
     sel.serviceClass = 1;
     sel.kcrIndex = 0;  // glulam is designed with kcr = 1.00 whatever the list shows
     sel.deflectionDivisor = 300;
-    ASSERT_TRUE(RunDesign(s).ran);
+    ASSERT_TRUE(test::RunDesignOn(s).ran);
     EXPECT_FLOAT_EQ(s.model.kcr, 1.0f);
 
     // Hogging over the middle support governs: permanent 1.35·3·5²/8 = 12.656 kNm,

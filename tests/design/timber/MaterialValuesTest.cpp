@@ -1,4 +1,5 @@
 #include "design/timber/MaterialValues.h"
+#include "session/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST(MaterialValues, SteelFamilySetsOnlyTheSteelConstants) {
     s.model.designCode = DesignCode::Eurocode;
     s.design.selection.familyKey = "IPE";
     s.design.timberValues.fmd = 5;
-    PrepareMaterialValues(s);
+    PrepareMaterialValues(s.model, s.results, s.design);
     EXPECT_DOUBLE_EQ(s.design.timberValues.steelE, 210000);
     EXPECT_DOUBLE_EQ(s.design.timberValues.steelG, 81000);
     EXPECT_DOUBLE_EQ(s.design.timberValues.fmd, 5);

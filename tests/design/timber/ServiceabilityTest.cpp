@@ -4,6 +4,7 @@
 #include "design/timber/LateralBuckling.h"
 #include "design/timber/MaterialValues.h"
 #include "design/timber/Vibration.h"
+#include "session/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST(BearingCheck, OverlappingBearingsAreNamed) {
     // and 1.43 at l = 200 (1.43 at 199 too)
     s.results.reactionMaxByClass[kPermanentClass][1] = 1.40 * 50 * 250;
     s.results.reactionMaxByClass[kPermanentClass][2] = 1.43 * 50 * 200;
-    BearingCheck(s);
+    BearingCheck(s.model, s.results, s.design);
     EXPECT_EQ(s.design.bearing.supports[1].lmax1, 250);
     EXPECT_EQ(s.design.bearing.supports[2].lmax1, 200);
     EXPECT_EQ(s.design.bearing.overlapWarning,
@@ -98,7 +99,7 @@ TEST(FloorVibration, FactoryGluedDeckStiffensTheJoist) {
     s.design.timberValues.E0mean = 11000;
     s.design.deflections.w1kN[1] = 2.0;
     s.design.selection.floorGluing = 2;
-    FloorVibrationCheck(s);
+    FloorVibrationCheck(s.model, s.results, s.design);
     // EI_N = 11000·50·200³/12/10⁶ = 366 667 N·m²; EI_T = EI_N·1.0·1.8·1.0
     const double EIN = 11000.0 * 50 * 200 * 200 * 200 / 12 / 1e6;
     // stations 1..9 inside the span carry 0.3·400 N each: μ = 10⁵·1080/(600·4000) = 45
@@ -117,10 +118,10 @@ TEST(FloorVibration, SpanWithoutMassGivesTheSingleLine) {
     s.design.selection.width = 50;
     s.design.selection.height = 200;
     s.design.timberValues.E0mean = 11000;
-    FloorVibrationCheck(s);
+    FloorVibrationCheck(s.model, s.results, s.design);
     EXPECT_TRUE(s.design.vibration.noMass);
     std::string text;
-    AppendVibrationReport(s, text, '.');
+    AppendVibrationReport(s.model, s.design, {}, text);
     EXPECT_EQ(text, "\r\nVärähtelytarkastelua ei voitu suorittaa.");
 }
 
@@ -129,7 +130,7 @@ TEST(FloorVibration, LowFrequencySpanPrintsNoDeckValues) {
     s.design.vibration.f1[1] = 8;
     s.design.deflections.w1kN[1] = 1.234;
     std::string text;
-    AppendVibrationReport(s, text, '.');
+    AppendVibrationReport(s.model, s.design, {}, text);
     EXPECT_EQ(text,
               "\r\nOminaistaajuudet Hz  8 / \r\n"
               "1kN pistevoiman taipumat (mm)   1.2 / \r\n"
@@ -171,7 +172,7 @@ TEST(LateralBuckling, OverhangWithoutLoadUsesTheHeight) {
     s.design.timberValues.E005 = 7400;
     s.design.timberValues.fmk = 24;
     s.design.timberCapacities.fmd[kPermanentClass] = 11.07;
-    LateralBucklingCheck(s);
+    LateralBucklingCheck(s.model, s.results, s.design);
     // L' = h = 200 and no moment: the spacing is L'
     EXPECT_EQ(s.design.lateralSupports.spacing[kLeftCantilever], 200);
     EXPECT_EQ(s.design.lateralSupports.spacing[1], 4000);
@@ -197,17 +198,23 @@ Session SpanWithDeflection(double wInst) {
     return s;
 }
 
+bool AppendDeflections(const Session& s, char decimalSeparator, std::string& text) {
+    return AppendDeflectionReport(s.model, s.design, {ReportLanguage::Finnish, "", decimalSeparator}, text);
+}
+
+bool WithinLimits(const Session& s) { return DeflectionsWithinLimits(s.model, s.design); }
+
 TEST(Deflection, PercentageOfTheLimit) {
     std::string text;
-    EXPECT_TRUE(AppendDeflectionReport(SpanWithDeflection(10.0), text, '.'));
+    EXPECT_TRUE(AppendDeflections(SpanWithDeflection(10.0), '.', text));
     EXPECT_EQ(text,
               "Taipumat Winst/Wfin (mm) / prosenttia annetuista raja-arvoista  (Sall taip L/300)\r\n"
               "  10.0  (75%)\r\n  10.0  (75%)");
     text.clear();
-    EXPECT_FALSE(AppendDeflectionReport(SpanWithDeflection(14.0), text, ','));
+    EXPECT_FALSE(AppendDeflections(SpanWithDeflection(14.0), ',', text));
     EXPECT_NE(text.find("  14,0  (105%)"), std::string::npos);
-    EXPECT_FALSE(DeflectionsWithinLimits(SpanWithDeflection(14.0)));
-    EXPECT_TRUE(DeflectionsWithinLimits(SpanWithDeflection(13.3)));
+    EXPECT_FALSE(WithinLimits(SpanWithDeflection(14.0)));
+    EXPECT_TRUE(WithinLimits(SpanWithDeflection(13.3)));
 }
 
 TEST(Deflection, OverhangLimitIsTwiceTheSpanRatio) {
@@ -219,7 +226,7 @@ TEST(Deflection, OverhangLimitIsTwiceTheSpanRatio) {
     s.design.deflections.wInst[kLeftCantilever] = 8.0;  // 1200/150 = 8 mm allowed
     s.model.designCode = DesignCode::LimitState;
     std::string text;
-    EXPECT_TRUE(AppendDeflectionReport(s, text, '.'));
+    EXPECT_TRUE(AppendDeflectionReport(s.model, s.design, {}, text));
     EXPECT_EQ(text,
               "Taipumat Winst/Wfin (mm) / prosenttia annetuista raja-arvoista  (Sall taip L/300)/L/150)!\r\n"
               "8.0  (100%)  10.0  (75%)");
@@ -232,7 +239,7 @@ TEST(Deflection, CombinationsOfTheEurocode) {
     s.design.selection.height = 200;
     s.design.timberValues.E0mean = 11000;
     s.design.timberValues.kdef = 0.6;
-    ComputeSectionDeflections(s);
+    ComputeSectionDeflections(s.model, s.results, s.design);
     // 5·w·L⁴/(384·E·I) with E·I = 11000·50·200³/12
     const double EI = 11000.0 * 50 * 200 * 200 * 200 / 12;
     const double wG = 5 * 1.0 * std::pow(4000.0, 4) / 384 / EI;
@@ -249,7 +256,7 @@ TEST(Deflection, CombinationsOfTheEurocode) {
 TEST(Deflection, ZeroStiffnessLeavesTheDeflections) {
     Session s = SpanWithDeflection(7.0);
     s.design.selection.width = 0;
-    ComputeSectionDeflections(s);
+    ComputeSectionDeflections(s.model, s.results, s.design);
     EXPECT_DOUBLE_EQ(s.design.deflections.wInst[1], 7.0);
 }
 
@@ -258,10 +265,10 @@ TEST(Deflection, SteelUnderPermissibleStressPrintsNothing) {
     s.model.designCode = DesignCode::PermissibleStress;
     s.design.selection.familyKey = "IPE";
     std::string text;
-    EXPECT_TRUE(AppendDeflectionReport(s, text, '.'));
+    EXPECT_TRUE(AppendDeflectionReport(s.model, s.design, {}, text));
     EXPECT_TRUE(text.empty());
     s.design.selection.familyKey = "T24";
-    AppendDeflectionReport(s, text, '.');
+    AppendDeflectionReport(s.model, s.design, {}, text);
     EXPECT_EQ(text.substr(text.find("\r\n")), "\r\n  7.0  (53%)");
 }
 

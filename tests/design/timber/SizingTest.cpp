@@ -1,6 +1,7 @@
 #include "design/HandFilledBeam.h"
 #include "design/steel/Dispatcher.h"
 #include "design/timber/MaterialValues.h"
+#include "session/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +34,14 @@ Session Prepared(const SizingCase& c) {
     sel.serviceClass = 2;
     sel.referenceDurationIndex = 1;
     sel.deflectionDivisor = c.divisor;
-    PrepareMaterialValues(s);
+    PrepareMaterialValues(s.model, s.results, s.design);
     return s;
 }
 
 TEST_P(SizingTest, FirstHeightThatPassesStrengthAndDeflection) {
     const SizingCase& c = GetParam();
     Session s = Prepared(c);
-    RunDesignCalculation(s);
+    RunDesignCalculation(s.model, s.results, s.design);
     EXPECT_DOUBLE_EQ(s.design.selection.height, c.height);
 }
 
@@ -63,7 +64,7 @@ TEST(Sizing, GivenHeightIsCheckedAsItStands) {
     SizingCase c{"given", "C24", 50, {4000, 1, 2, 600}, 300, 0};
     Session s = Prepared(c);
     s.design.selection.height = 250;
-    RunDesignCalculation(s);
+    RunDesignCalculation(s.model, s.results, s.design);
     EXPECT_DOUBLE_EQ(s.design.selection.height, 250);
     // 14.76·50·250²/6/10⁶
     EXPECT_NEAR(s.design.timberCapacities.MR[kMediumTermClass], 7.6875, 1e-9);
@@ -73,14 +74,14 @@ TEST(Sizing, GivenHeightIsCheckedAsItStands) {
 TEST(Sizing, GlulamSearchWithoutResultEndsAt3015) {
     SizingCase c{"none", "GL24c", 42, {20000, 30, 60, 600}, 300, 0};
     Session s = Prepared(c);
-    RunDesignCalculation(s);
+    RunDesignCalculation(s.model, s.results, s.design);
     EXPECT_DOUBLE_EQ(s.design.selection.height, 3015);
 }
 
 TEST(Sizing, SawnSearchWithoutResultEndsAt2000) {
     SizingCase c{"none", "C18", 32, {20000, 30, 60, 600}, 300, 0};
     Session s = Prepared(c);
-    RunDesignCalculation(s);
+    RunDesignCalculation(s.model, s.results, s.design);
     EXPECT_DOUBLE_EQ(s.design.selection.height, 2000);
     // the capacities are those of the last height
     EXPECT_NEAR(s.design.timberCapacities.MRref,
@@ -92,7 +93,7 @@ TEST(Sizing, RoundLogDiameterIsTheFirstThatPasses) {
     // D = 200 carries 14.76·560/1000 = 8.27 kNm; w_fin = 8.85 mm ≤ 10 mm.
     SizingCase c{"log", "P_H", 0, {3000, 1, 3, 600}, 300, 0};
     Session s = Prepared(c);
-    RunDesignCalculation(s);
+    RunDesignCalculation(s.model, s.results, s.design);
     EXPECT_DOUBLE_EQ(s.design.selection.width, 200);
     EXPECT_DOUBLE_EQ(s.design.selection.logDiameter, 200);
     EXPECT_DOUBLE_EQ(s.design.selection.logCount, 1);
@@ -116,8 +117,8 @@ TEST(Sizing, OldMethodUsesTheGoverningDesignValues) {
     sel.height = 0;
     sel.serviceClass = 2;
     sel.oldDurationLetter = "B";
-    PrepareMaterialValues(s);
-    RunDesignCalculation(s);
+    PrepareMaterialValues(s.model, s.results, s.design);
+    RunDesignCalculation(s.model, s.results, s.design);
     EXPECT_DOUBLE_EQ(sel.height, 300);
 }
 

@@ -1,0 +1,338 @@
+#include "design/DesignChoices.h"
+#include "design/SectionFamilies.h"
+#include "design/report/DesignRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rakso8 {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+DesignSelection SelectionOf(const char* key, bool eurocode = true) {
+    DesignSelection sel;
+    ChooseFamily(sel, *FamilyCodeForKey(key), eurocode);
+    return sel;
+}
+
+// ------------------------------------------------------------ families --
+
+TEST(DesignChoices, FamilyKeyAndMaterialOfTheListPosition) {
+    struct Case {
+        const char* key;
+        bool eurocode;
+        int family;
+        const char* settledKey;
+        MaterialKind material;
+    };
+    const Case cases[] = {
+        {"C24", true, 1, "C24", MaterialKind::Timber},
+        {"T24", false, 1, "T24", MaterialKind::Timber},
+        {"GL30h", true, 6, "GL30h", MaterialKind::Timber},
+        {"GL30h", false, 5, "L40", MaterialKind::Timber},  // the old list repeats L40 at position 6
+        {"KERTO-S", true, 7, "KERTO-S", MaterialKind::Timber},
+        {"IPE", true, kFirstSteelFamily, "IPE", MaterialKind::Steel},
+        {"RPPU", false, FamilyCodeForKey("RPPU").value_or(-1), "RPPU", MaterialKind::Steel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + (c.eurocode ? " Eurocode" : " old"));
+        const DesignSelection sel = SelectionOf(c.key, c.eurocode);
+        EXPECT_EQ(sel.family, c.family);
+        EXPECT_EQ(sel.familyKey, c.settledKey);
+        EXPECT_EQ(sel.material, c.material);
+    }
+}
+
+TEST(DesignChoices, OptionsOfTheOtherMaterialAreRefused) {
+    struct Case {
+        MaterialKind material;
+        std::vector<std::string> given;
+        std::optional<std::string> refusal;
+    };
+    const Case cases[] = {
+        {MaterialKind::Timber, {"--width", "--grade"}, "--grade applies to steel only"},
+        {MaterialKind::Timber, {"--grade", "--wall"}, "--wall applies to steel only"},  // list order
+        {MaterialKind::Timber, {"--diameter"}, "--diameter applies to steel only"},
+        {MaterialKind::Timber, {"--service-class", "--kcr", "--duration", "--floor-gluing"}, std::nullopt},
+        {MaterialKind::Steel, {"--kcr", "--service-class"}, "--service-class applies to timber only"},
+        {MaterialKind::Steel, {"--floor-gluing"}, "--floor-gluing applies to timber only"},
+        {MaterialKind::Steel, {"--duration"}, "--duration applies to timber only"},
+        {MaterialKind::Steel, {"--grade", "--wall", "--diameter", "--width"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given.front());
+        EXPECT_EQ(RefuseOtherMaterialOptions(c.material, c.given), c.refusal);
+    }
+}
+
+// -------------------------------------------------------------- timber --
+
+TEST(DesignChoices, ServiceClassSetsTheShownKcr) {
+    // Class 1 shows "kcr=0.67", classes 2 and 3 "kcr=1.00"; class 4 keeps the shown value.
+    struct Case {
+        double serviceClass;
+        int kcrIndex;
+    };
+    for (const Case c : {Case{1, 0}, Case{2, 1}, Case{3, 1}, Case{4, 0}}) {
+        SCOPED_TRACE(c.serviceClass);
+        DesignSelection sel = SelectionOf("T24", false);
+        sel.kcrIndex = 0;
+        EXPECT_EQ(ChooseServiceClass(sel, c.serviceClass, false), std::nullopt);
+        EXPECT_EQ(sel.serviceClass, c.serviceClass);
+        EXPECT_EQ(sel.kcrIndex, c.kcrIndex);
+    }
+    DesignSelection sel = SelectionOf("C24");
+    sel.kcrIndex = 0;
+    EXPECT_EQ(ChooseServiceClass(sel, std::nullopt, true), std::nullopt);  // the default class 2
+    EXPECT_EQ(sel.kcrIndex, 1);
+}
+
+TEST(DesignChoices, ServiceClassRefusals) {
+    struct Case {
+        double serviceClass;
+        bool eurocode;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {0, false, "--service-class takes 1, 2, 3 or 4"},
+        {5, true, "--service-class takes 1, 2, 3 or 4"},
+        {2.5, false, "--service-class takes 1, 2, 3 or 4"},
+        {kNaN, true, "--service-class takes 1, 2, 3 or 4"},
+        {4, true, "the Eurocode has service classes 1 to 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.serviceClass);
+        DesignSelection sel = SelectionOf("C24");
+        EXPECT_EQ(ChooseServiceClass(sel, c.serviceClass, c.eurocode), c.refusal);
+        EXPECT_EQ(sel.serviceClass, 2);
+    }
+}
+
+TEST(DesignChoices, ShearFactorIsOneOfTheListValues) {
+    DesignSelection sel = SelectionOf("C24");
+    EXPECT_EQ(ChooseShearFactor(sel, 0.67), std::nullopt);
+    EXPECT_EQ(sel.kcrIndex, 0);
+    EXPECT_EQ(ChooseShearFactor(sel, 1.0), std::nullopt);
+    EXPECT_EQ(sel.kcrIndex, 1);
+    for (double kcr : {0.5, 0.7, 1.1, kNaN}) EXPECT_EQ(ChooseShearFactor(sel, kcr), "--kcr takes 0.67 or 1.00");
+    EXPECT_EQ(sel.kcrIndex, 1);
+}
+
+TEST(DesignChoices, SettledKcrOfTheRun) {
+    // kcr 1.00 for Kerto-S and glulam whatever is chosen; 0.67 for sawn timber and round
+    // logs in service class 1; else the chosen value. The old methods leave kcr alone.
+    struct Case {
+        const char* key;
+        bool eurocode;
+        double serviceClass;
+        int kcrIndex;
+        std::optional<float> kcr;
+    };
+    const Case cases[] = {
+        {"GL30c", true, 2, 0, 1.00f}, {"KERTO-S", true, 1, 0, 1.00f}, {"C24", true, 1, 1, 0.67f},
+        {"P_H", true, 1, 1, 0.67f},   {"C24", true, 2, 0, 0.67f},     {"C24", true, 3, 1, 1.00f},
+        {"T24", false, 1, 1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        DesignSelection sel = SelectionOf(c.key, c.eurocode);
+        sel.serviceClass = c.serviceClass;
+        sel.kcrIndex = c.kcrIndex;
+        const std::optional<float> kcr = PrepareDesignRun(sel, c.eurocode);
+        ASSERT_EQ(kcr.has_value(), c.kcr.has_value());
+        if (!kcr) continue;
+        EXPECT_FLOAT_EQ(*kcr, *c.kcr);
+        EXPECT_EQ(sel.kcrIndex, *kcr == 1.00f ? 1 : 0);
+    }
+}
+
+TEST(DesignChoices, DurationNamesOfEachMethod) {
+    struct Case {
+        DesignCode code;
+        const char* name;
+        const char* shown;
+        int referenceIndex;  // Eurocode: 0 long .. 3 instantaneous
+        int oldIndex;        // old methods: 0 A .. 2 C
+    };
+    const Case cases[] = {
+        {DesignCode::Eurocode, "long", "Pitkäaikainen", 0, 1},
+        {DesignCode::Eurocode, "Medium", "Keskipitkä", 1, 1},
+        {DesignCode::Eurocode, "SHORT", "Lyhytaikainen", 2, 1},
+        {DesignCode::Eurocode, "instantaneous", "Hetkellinen", 3, 1},
+        {DesignCode::LimitState, "a", "A", 1, 0},
+        {DesignCode::PermissibleStress, "B", "B", 1, 1},
+        {DesignCode::LimitState, "C", "C", 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignSelection sel;
+        EXPECT_EQ(ChooseDuration(sel, c.name, c.code), std::nullopt);
+        EXPECT_EQ(sel.oldDurationLetter, c.shown);
+        EXPECT_EQ(sel.referenceDurationIndex, c.referenceIndex);
+        EXPECT_EQ(sel.oldDurationIndex, c.oldIndex);
+    }
+}
+
+TEST(DesignChoices, DurationNamesOfTheOtherMethodAreRefused) {
+    struct Case {
+        DesignCode code;
+        const char* name;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {DesignCode::Eurocode, "A", "--duration takes long, medium, short or instantaneous under the Eurocode"},
+        {DesignCode::Eurocode, "longer", "--duration takes long, medium, short or instantaneous under the Eurocode"},
+        {DesignCode::LimitState, "short", "--duration takes A, B or C under RAJA"},
+        {DesignCode::PermissibleStress, "D", "--duration takes A, B or C under SALL"},
+        {DesignCode::PermissibleStress, "", "--duration takes A, B or C under SALL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignSelection sel;
+        EXPECT_EQ(ChooseDuration(sel, c.name, c.code), c.refusal);
+        EXPECT_EQ(sel.oldDurationLetter, "B");
+    }
+}
+
+TEST(DesignChoices, DeflectionDivisorAndFloorGluing) {
+    DesignSelection sel = SelectionOf("C24");
+    EXPECT_EQ(ChooseDeflectionDivisor(sel, 400), std::nullopt);
+    EXPECT_DOUBLE_EQ(sel.deflectionDivisor, 400);
+    for (double divisor : {0.0, -300.0, kNaN})
+        EXPECT_EQ(ChooseDeflectionDivisor(sel, divisor), "--deflection-divisor takes a positive number");
+    EXPECT_DOUBLE_EQ(sel.deflectionDivisor, 400);
+
+    for (int gluing : {0, 1, 2}) {
+        EXPECT_EQ(ChooseFloorGluing(sel, gluing), std::nullopt);
+        EXPECT_EQ(sel.floorGluing, gluing);
+    }
+    for (double gluing : {3.0, -1.0, 0.5, kNaN})
+        EXPECT_EQ(ChooseFloorGluing(sel, gluing), "--floor-gluing takes 0, 1 or 2");
+    EXPECT_EQ(sel.floorGluing, 2);
+}
+
+TEST(DesignChoices, TimberSizes) {
+    struct Case {
+        const char* key;
+        std::optional<double> width, height;
+        std::optional<std::string> refusal;
+        double settledWidth, settledHeight;
+    };
+    const char* kWidth = "--width takes a positive width in mm";
+    const char* kHeight = "--height takes a height in mm, or 0 or ? to let the program choose";
+    const Case cases[] = {
+        {"C24", std::nullopt, std::nullopt, std::nullopt, 50, 0},  // the window's default widths
+        {"GL30c", std::nullopt, std::nullopt, std::nullopt, 90, 0},
+        {"KERTO-S", std::nullopt, std::nullopt, std::nullopt, 27, 0},
+        {"C24", 75, 225, std::nullopt, 75, 225},
+        {"C24", 0, std::nullopt, kWidth, 50, 300},  // a refused width leaves the height
+        {"C24", kNaN, std::nullopt, kWidth, 50, 300},
+        {"C24", 50, -1, kHeight, 50, 0},
+        {"C24", 50, kNaN, kHeight, 50, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        DesignSelection sel = SelectionOf(c.key);
+        sel.height = 300;  // an earlier run's height does not carry over
+        EXPECT_EQ(ChooseTimberSizes(sel, c.width, c.height), c.refusal);
+        EXPECT_DOUBLE_EQ(sel.width, c.settledWidth);
+        EXPECT_DOUBLE_EQ(sel.height, c.settledHeight);
+    }
+}
+
+TEST(DesignChoices, RoundLogSizes) {
+    const std::string refusal =
+        "Hirren staattiset arvot tyyppiä KONTIOTUOTE OY: Koot D=150, 170, 200 ja 230. Myös esim. "
+        "6x170 (1-10 hirttä sallittu)";
+    for (const char* text : {"?", "150", "230", "6x170", "10x200"}) {
+        EXPECT_EQ(CheckLogSize(text, false), std::nullopt) << text;
+    }
+    for (const char* text : {"160", "11x170", "x", "-170"}) {
+        EXPECT_EQ(CheckLogSize(text, false), refusal) << text;
+    }
+    EXPECT_EQ(CheckLogSize("170", true), "round logs take their size in --width (?, 170, 6x170)");
+}
+
+// --------------------------------------------------------------- steel --
+
+TEST(DesignChoices, SteelGradeGivesFy) {
+    struct Case {
+        std::optional<double> grade;
+        int index;
+        double fy;  // N/mm²
+    };
+    for (const Case c : {Case{235, 0, 235}, Case{275, 1, 275}, Case{355, 2, 355}, Case{std::nullopt, 2, 355}}) {
+        DesignSelection sel = SelectionOf("IPE");
+        sel.steelGradeIndex = 0;
+        EXPECT_EQ(ChooseSteelGrade(sel, c.grade), std::nullopt);
+        EXPECT_EQ(sel.steelGradeIndex, c.index);
+        EXPECT_DOUBLE_EQ(sel.fy, c.fy);
+        EXPECT_DOUBLE_EQ(SteelGradeStrength(c.index), c.fy);
+    }
+    for (double grade : {300.0, 460.0, kNaN}) {
+        DesignSelection sel = SelectionOf("IPE");
+        EXPECT_EQ(ChooseSteelGrade(sel, grade), "--grade takes 235, 275 or 355");
+    }
+}
+
+TEST(DesignChoices, SizesEachSteelFamilyReads) {
+    struct Case {
+        const char* key;
+        bool width, height, wall, diameter;
+    };
+    const Case cases[] = {
+        {"SPU", true, true, true, false},    {"PPU", false, false, true, true},
+        {"RPPU", false, false, false, true}, {"L-T", true, false, false, false},
+        {"L-E", true, false, false, false},  {"RNPU", true, false, false, false},
+        {"RSPU", true, false, false, false}, {"IPE", false, true, false, false},
+        {"HEA", false, true, false, false},  {"UNP", false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const SteelSizeUse use = SteelSizesOf(c.key);
+        EXPECT_EQ(use.width, c.width);
+        EXPECT_EQ(use.height, c.height);
+        EXPECT_EQ(use.wall, c.wall);
+        EXPECT_EQ(use.diameter, c.diameter);
+    }
+}
+
+TEST(DesignChoices, SteelSizes) {
+    struct Case {
+        const char* key;
+        SteelSizes sizes;
+        std::optional<std::string> refusal;
+        double width, height, wall;
+    };
+    const Case cases[] = {
+        {"SPU", {100, 150, 5, std::nullopt}, std::nullopt, 100, 150, 5},
+        {"PPU", {std::nullopt, std::nullopt, 5, 114.3}, std::nullopt, 114.3, 0, 5},  // diameter in the width
+        {"IPE", {std::nullopt, 270, std::nullopt, std::nullopt}, std::nullopt, 0, 270, 0},
+        {"IPE", {}, std::nullopt, 0, 0, 0},
+        {"IPE", {100, std::nullopt, std::nullopt, std::nullopt}, "IPE takes no --width", 0, 0, 0},
+        {"RPPU", {std::nullopt, std::nullopt, 5, 114.3}, "RPPU takes no --wall", 0, 0, 0},
+        {"L-T", {std::nullopt, 50, std::nullopt, std::nullopt}, "L-T takes no --height", 0, 0, 0},
+        {"SPU", {100, -150, 5, std::nullopt},
+         "--height takes a size in mm, or 0 or ? to let the program choose", 0, 0, 0},
+        {"PPU", {std::nullopt, std::nullopt, kNaN, 114.3},
+         "--wall takes a size in mm, or 0 or ? to let the program choose", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        DesignSelection sel = SelectionOf(c.key);
+        sel.width = 0;
+        EXPECT_EQ(ChooseSteelSizes(sel, c.sizes), c.refusal);
+        EXPECT_NEAR(sel.width, c.width, 1e-4);
+        EXPECT_DOUBLE_EQ(sel.height, c.height);
+        EXPECT_DOUBLE_EQ(sel.wallThickness, c.wall);
+    }
+}
+
+}  // namespace
+}  // namespace rakso8

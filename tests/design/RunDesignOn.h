@@ -1,0 +1,32 @@
+#pragma once
+
+// A design run on a test session as the front ends make it: the selection
+// settles kcr, the model carries it into the run, and the report speaks the
+// model's language.
+
+#include "design/report/DesignRun.h"
+#include "design/report/SteelReport.h"
+#include "model/ReportOptions.h"
+#include "session/Session.h"
+
+#include <string>
+
+namespace rakso8::test {
+
+inline ReportOptions ReportOptionsOf(const Session& s, char decimalSeparator = '.') {
+    return {ReportLanguageOf(s.model.reportLanguage), "12-12-2026", decimalSeparator};
+}
+
+inline DesignRunOutcome RunDesignOn(Session& s, const std::string& logSizeText = "?",
+                                    char decimalSeparator = '.') {
+    if (const auto kcr = PrepareDesignRun(s.design.selection, s.model.isEurocode())) s.model.kcr = *kcr;
+    return RunDesign(s.model, s.results, s.design, {logSizeText, ReportOptionsOf(s, decimalSeparator)});
+}
+
+/// The steel checks and then the report block of their outcome.
+inline std::string SteelReportOn(Session& s) {
+    RunSteelChecks(s.model, s.results, s.design);
+    return SteelReportBlock(s.model, s.results, s.design, ReportOptionsOf(s));
+}
+
+}  // namespace rakso8::test
