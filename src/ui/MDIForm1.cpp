@@ -157,7 +157,8 @@ void MDIForm1::fitWorkingWindows() {
     for (const MdiChild* child : std::initializer_list<const MdiChild*>{palkinmitat_, jatkKuormat_, pistekuormat_,
                                                                          raskuviot_, mitoitus_})
         if (child && child->frame()) used |= child->frame()->geometry();
-    QSize wanted = QSize(used.right() + 1, used.bottom() + 1) + chrome();
+    // As much room right and below the windows as they have on their left.
+    QSize wanted = QSize(used.right() + 1 + used.left(), used.bottom() + 1 + used.left()) + chrome();
     wanted = wanted.expandedTo(size());
     const QScreen* display = screen();
     if (!display) {
