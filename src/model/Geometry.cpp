@@ -44,4 +44,23 @@ SpanGeometryNotes ApplySpanGeometry(BeamModel& model) {
     return notes;
 }
 
+void ClearBeam(BeamModel& model) {
+    model.memberLengths = {};
+    model.memberStiffness.fill(1.0f);
+    model.leftCantilever = 0;
+    model.rightCantilever = 0;
+    model.spanCount = 0;
+    model.supportCount = 0;
+    model.supportPositions = {};
+    model.totalLength = 0;
+    model.startFixed = 0;
+    model.endFixed = 0;
+    model.pointCount = 0;
+    model.distributedLoads = {};
+    model.currentPoint = 1;
+    model.pointLoadCount = 0;
+    model.pointLoads = {};
+    model.currentPointLoad = 1;
+}
+
 }  // namespace rakso8

@@ -18,4 +18,9 @@ struct SpanGeometryNotes {
 /// supportCount = spanCount + 1, memberLengths[9] and [10] the cantilevers.
 SpanGeometryNotes ApplySpanGeometry(BeamModel& model);
 
+/// A new beam: no members, supports or loads, every stiffness 1 and both
+/// ends pinned. The load width, the factors, the load categories and the
+/// identification texts are the user's settings and stay.
+void ClearBeam(BeamModel& model);
+
 }  // namespace rakso8

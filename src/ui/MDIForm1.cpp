@@ -27,6 +27,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace rakso8 {
 
@@ -68,10 +69,12 @@ MDIForm1::~MDIForm1() {
 void MDIForm1::createMenus() {
     tiedosto_ = menuBar()->addMenu(QStringLiteral("&Tiedosto"));
     lueTiedosto_ = tiedosto_->addAction(QStringLiteral("Lue tiedosto"));
+    lueTiedosto_->setShortcut(QKeySequence::Open);
     tulosta_ = tiedosto_->addMenu(QStringLiteral("Tulosta"));
     numeerinen_ = tulosta_->addAction(QStringLiteral("&Numeerinen"));
     graafinen_ = tulosta_->addAction(QStringLiteral("&Graafinen"));
     talletus_ = tiedosto_->addAction(QStringLiteral("T&alletus Tiedostoon"));
+    talletus_->setShortcut(QKeySequence::Save);
     lopeta_ = tiedosto_->addAction(QStringLiteral("L&opeta"));
 
     ikkuna_ = menuBar()->addMenu(QStringLiteral("&Ikkuna"));
@@ -97,18 +100,17 @@ void MDIForm1::createMenus() {
     connect(pistekuormatAction_, &QAction::triggered, this, &MDIForm1::showPointLoads);
     connect(rasituskuviot_, &QAction::triggered, this, &MDIForm1::showDiagrams);
 
-    connect(tietojaOhjelmasta_, &QAction::triggered, this, [this] {
-        Tietojaohjelmasta* w = tietojaohjelmasta();
-        w->show();
-        w->raise();
-        w->activateWindow();
-    });
-    connect(tuennat_, &QAction::triggered, this, [this] {
-        Perusteet* w = perusteet();
-        w->show();
-        w->raise();
-        w->activateWindow();
-    });
+    connect(tietojaOhjelmasta_, &QAction::triggered, this, [this] { showInformation(tietojaohjelmasta()); });
+    connect(tuennat_, &QAction::triggered, this, [this] { showInformation(perusteet()); });
+}
+
+void MDIForm1::showInformation(QWidget* window) {
+    window->show();
+    // Centred over the main window, wherever that stands.
+    const QRect frame = window->frameGeometry();
+    window->move(frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+    window->raise();
+    window->activateWindow();
 }
 
 QMdiSubWindow* MDIForm1::addChild(MdiChild* child, int leftTwips, int topTwips, bool fixedSize) {
@@ -133,13 +135,40 @@ Palkinmitat* MDIForm1::palkinmitat() {
         auto* window = new Palkinmitat(*this);
         palkinmitat_ = window;
         QMdiSubWindow* frame = addChild(window, 45, 4380, true);
+        if (!fitted_) fitWorkingWindows();
         // At its design position unless the main window is too low to hold
         // it there; then as far up as needed.
-        const int room = mdiArea_->viewport()->height() - frame->height();
+        const int room = height() - chrome().height() - frame->height();
         frame->move(frame->x(), std::max(0, std::min(frame->y(), room)));
         window->showInFront();
     }
     return palkinmitat_;
+}
+
+QSize MDIForm1::chrome() const {
+    const int frame = 2 * mdiArea_->frameWidth();
+    return {frame, frame + menuBar()->sizeHint().height()};
+}
+
+void MDIForm1::fitWorkingWindows() {
+    fitted_ = true;
+    QRect used;
+    for (const MdiChild* child : std::initializer_list<const MdiChild*>{palkinmitat_, jatkKuormat_, pistekuormat_,
+                                                                         raskuviot_, mitoitus_})
+        if (child && child->frame()) used |= child->frame()->geometry();
+    // As much room right and below the windows as they have on their left.
+    QSize wanted = QSize(used.right() + 1 + used.left(), used.bottom() + 1 + used.left()) + chrome();
+    wanted = wanted.expandedTo(size());
+    const QScreen* display = screen();
+    if (!display) {
+        resize(wanted);
+        return;
+    }
+    const QRect available = display->availableGeometry();
+    const QSize decorations = frameGeometry().size() - size();
+    resize(wanted.boundedTo(available.size() - decorations));
+    const QSize outer = size() + decorations;
+    move(available.center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
 
 void MDIForm1::loadWorkWindows() {
@@ -180,12 +209,12 @@ Ohjeita* MDIForm1::ohjeita() {
 }
 
 Tietojaohjelmasta* MDIForm1::tietojaohjelmasta() {
-    if (!tietojaohjelmasta_) tietojaohjelmasta_ = new Tietojaohjelmasta(version());
+    if (!tietojaohjelmasta_) tietojaohjelmasta_ = new Tietojaohjelmasta(version(), this);
     return tietojaohjelmasta_;
 }
 
 Perusteet* MDIForm1::perusteet() {
-    if (!perusteet_) perusteet_ = new Perusteet;
+    if (!perusteet_) perusteet_ = new Perusteet(this);
     return perusteet_;
 }
 
@@ -353,6 +382,7 @@ bool MDIForm1::openProject(const QString& typedPath) {
 MDIForm1::SaveResult MDIForm1::saveProject(const QString& typedPath) {
     const std::string path = WithDefaultExtension(ToUtf8(typedPath));
     if (palkinmitat_) palkinmitat_->storeIdentification();
+    if (palkinmitat_ && !palkinmitat_->applyPendingEdits()) return SaveResult::Failed;
     if (QFileInfo::exists(FromUtf8(path))) {
         const QString question =
             QStringLiteral("Korvaatko olemassaolevan tiedoston '") + FromUtf8(path) + QStringLiteral("' ?");
@@ -362,6 +392,7 @@ MDIForm1::SaveResult MDIForm1::saveProject(const QString& typedPath) {
         messages_.inform(FromUtf8(*error));
         return SaveResult::Failed;
     }
+    if (palkinmitat_) palkinmitat_->showFileInCaption(FromUtf8(path));
     return SaveResult::Saved;
 }
 

@@ -89,7 +89,9 @@ public:
     /// failure shows the reason and leaves model and windows as they were.
     bool openProject(const QString& path);
     enum class SaveResult { Saved, Declined, Failed };
-    /// Saves the model, asking before an existing file is replaced.
+    /// Saves the model, asking before an existing file is replaced. Edits of
+    /// the spans window that Valmis has not applied are applied first, as
+    /// Valmis does; when Valmis refuses them nothing is saved (Failed).
     SaveResult saveProject(const QString& path);
 
     // Menus.
@@ -117,6 +119,12 @@ protected:
 private:
     void createMenus();
     QMdiSubWindow* addChild(MdiChild* child, int leftTwips, int topTwips, bool fixedSize);
+    /// The main window's size around its MDI area: menu bar and area frame.
+    QSize chrome() const;
+    /// Grows the main window to hold every working window at its place,
+    /// within the screen's available area, and centres it on the screen.
+    void fitWorkingWindows();
+    void showInformation(QWidget* window);
     void unloadPalkinmitat();
     void finishProgram();
     void showDistributedLoads();
@@ -128,6 +136,7 @@ private:
     MessageBoxes& messages_;
     QMdiArea* mdiArea_ = nullptr;
     bool ending_ = false;
+    bool fitted_ = false;  // sized to the working windows once, at the start
 
     QPointer<Palkinmitat> palkinmitat_;
     JatkKuormat* jatkKuormat_ = nullptr;

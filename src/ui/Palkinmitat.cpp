@@ -99,7 +99,7 @@ Palkinmitat::Palkinmitat(MDIForm1& main) : main_(main) {
     main_.loadWorkWindows();
     tunnuslokero_->setText(QStringLiteral(" Palkin tunnus: "));
     nimilokero_->setText(QStringLiteral(" Palkin mitoittaja: "));
-    for (QRadioButton* option : option_) option->setEnabled(false);
+    for (int n = 1; n <= 4; ++n) enableOption(n, false);
     text4_->setPlainText(StartupNote());
     main_.jatkKuormat()->setWindowEnabled(false);
     main_.pistekuormat()->setWindowEnabled(false);
@@ -108,12 +108,15 @@ Palkinmitat::Palkinmitat(MDIForm1& main) : main_(main) {
     laskentanappula_->setEnabled(false);
     main_.session().model.reportLanguage = "suomi";
     ResetBeamGeometry();
+    unapplied_ = false;
 }
 
 Palkinmitat::~Palkinmitat() {
     // The boxes lose their focus as they go; nothing may reach this window then.
     tunnuslokero_->removeEventFilter(this);
     nimilokero_->removeEventFilter(this);
+    disconnect(tunnuslokero_, nullptr, this, nullptr);
+    disconnect(nimilokero_, nullptr, this, nullptr);
     variantArea_->removeEventFilter(this);
     disconnect(members_, nullptr, this, nullptr);
     for (QLineEdit* box : text1_) disconnect(box, nullptr, this, nullptr);
@@ -157,6 +160,9 @@ void Palkinmitat::buildControls() {
     valmis_ = new QPushButton(QStringLiteral(" Kentät ja  kuormitusleveys     &Valmis"), this);
     valmis_->setObjectName(QStringLiteral("JanteetValmis(0)"));
     connect(valmis_, &QPushButton::clicked, this, &Palkinmitat::ApplySpans);
+    // Enter in any box of the window presses Valmis.
+    for (QLineEdit* box : text1_) connect(box, &QLineEdit::returnPressed, this, [this] { valmis_->click(); });
+    for (QLineEdit* box : text2_) connect(box, &QLineEdit::returnPressed, this, [this] { valmis_->click(); });
 
     variantArea_ = new QWidget(this);
     auto* variants = new QGridLayout(variantArea_);
@@ -172,6 +178,8 @@ void Palkinmitat::buildControls() {
         auto* picture = new PictureBox(variantArea_);
         picture->setObjectName(QString::fromLatin1(pictureNames[n - 1]));
         picture->setFixedSize(176, 62);
+        // Room between the frame and the drawing for the strokes of the end supports.
+        picture->setInset(3);
         picture->canvas().setFont(8, false);
         connect(picture, &PictureBox::mousePressed, this, [this, n] { variantClicked(n); });
         option_[static_cast<std::size_t>(n - 1)] = option;
@@ -214,6 +222,8 @@ void Palkinmitat::buildControls() {
     nimilokero_->setObjectName(QStringLiteral("Nimilokero"));
     tunnuslokero_->installEventFilter(this);
     nimilokero_->installEventFilter(this);
+    for (QLineEdit* box : {tunnuslokero_, nimilokero_})
+        connect(box, &QLineEdit::returnPressed, this, [this] { valmis_->click(); });
     check1_ = new QCheckBox(this);
     check1_->setObjectName(QStringLiteral("Check1"));
     connect(check1_, &QCheckBox::clicked, this, [this](bool checked) {
@@ -321,7 +331,9 @@ void Palkinmitat::clearVariants() {
     for (PictureBox* picture : variant_) picture->canvas().clear();
 }
 
-void Palkinmitat::ApplySpans() {
+bool Palkinmitat::applyPendingEdits() { return !unapplied_ || ApplySpans(); }
+
+bool Palkinmitat::ApplySpans() {
     Session& session = main_.session();
     BeamModel& model = session.model;
 
@@ -329,7 +341,7 @@ void Palkinmitat::ApplySpans() {
         if (BoxDecimal(Text2(i)) == 0) Text2(i)->setText(QStringLiteral("1"));
 
     text4_->hide();
-    for (QRadioButton* option : option_) option->setEnabled(true);
+    for (int n = 1; n <= 4; ++n) enableOption(n, true);
     main_.raskuviot()->setWindowEnabled(false);
     main_.mitoitusWindow()->setWindowEnabled(false);
     jatKunappula_->setEnabled(true);
@@ -373,7 +385,7 @@ void Palkinmitat::ApplySpans() {
 
     if (model.totalLength <= 0) {
         main_.messages().inform(QStringLiteral("Anna palkin mitat"));
-        return;
+        return false;
     }
     // The factor and load-width boxes show what was read before the load
     // windows open; rewriting them after that would count as an edit and
@@ -402,14 +414,14 @@ void Palkinmitat::ApplySpans() {
         if (left) {
             deselectOption(2);
             deselectOption(4);
-            Option(2)->setEnabled(false);
-            Option(4)->setEnabled(false);
+            enableOption(2, false);
+            enableOption(4, false);
         }
         if (right) {
             deselectOption(3);
             deselectOption(4);
-            Option(3)->setEnabled(false);
-            Option(4)->setEnabled(false);
+            enableOption(3, false);
+            enableOption(4, false);
         }
     } else {
         // A pure cantilever: the one support is built in where the beam has no overhang.
@@ -425,7 +437,7 @@ void Palkinmitat::ApplySpans() {
         }
         for (int n = 1; n <= 4; ++n) deselectOption(n);
         selectOption(forced);
-        for (int n = 1; n <= 4; ++n) Option(n)->setEnabled(n == forced);
+        for (int n = 1; n <= 4; ++n) enableOption(n, n == forced);
     }
 
     if (!anyOptionEnabledAndSelected()) {
@@ -433,6 +445,8 @@ void Palkinmitat::ApplySpans() {
         pisteknappula_->setEnabled(false);
         jatKunappula_->setEnabled(false);
     }
+    unapplied_ = false;
+    return true;
 }
 
 bool Palkinmitat::anyOptionEnabledAndSelected() const {
@@ -448,6 +462,12 @@ void Palkinmitat::selectOption(int n) {
 
 void Palkinmitat::deselectOption(int n) { Option(n)->setChecked(false); }
 
+void Palkinmitat::enableOption(int n, bool enabled) {
+    // A picture shows whether its variant can be chosen.
+    Option(n)->setEnabled(enabled);
+    Palkinkuvatod(n)->setEnabled(enabled);
+}
+
 void Palkinmitat::optionClicked(int n) {
     // The buttons are one exclusive group: a click always selects.
     for (int m = 1; m <= 4; ++m) Option(m)->setChecked(m == n);
@@ -458,11 +478,8 @@ void Palkinmitat::optionClicked(int n) {
 }
 
 void Palkinmitat::variantClicked(int n) {
-    // The pictures of the clamped variants choose their fixity directly.
-    if (n == 1) return;
-    BeamModel& model = main_.session().model;
-    model.startFixed = (n == 2 || n == 4) ? 1 : 0;
-    model.endFixed = (n == 3 || n == 4) ? 1 : 0;
+    // A picture is a larger target for its option button.
+    Option(n)->click();
 }
 
 void Palkinmitat::memberGotFocus(int id) {
@@ -481,6 +498,7 @@ void Palkinmitat::memberKeyDown(int id, int key) {
 }
 
 void Palkinmitat::memberChanged() {
+    unapplied_ = true;
     Session& session = main_.session();
     session.modelChanged = 1;
     main_.jatkKuormat()->Laskentanappula()->setEnabled(false);
@@ -494,11 +512,31 @@ void Palkinmitat::newBeam() {
     BeamModel& model = main_.session().model;
     for (int i = 1; i <= kMemberCount; ++i) model.memberStiffness[static_cast<std::size_t>(i)] = 1;
     if (main_.messages().askOkCancel(QStringLiteral("Nollaataan palkin geometria? "), QStringLiteral("NOLLAUS")))
-        ResetBeamGeometry();
+        startNewBeam();
     clearVariants();
     model.startFixed = 0;
     model.endFixed = 0;
     for (int n = 1; n <= 4; ++n) deselectOption(n);
+}
+
+void Palkinmitat::startNewBeam() {
+    // The beam behind the boxes goes with them: nothing of the old beam can
+    // be saved, calculated or printed any more.
+    ResetBeamGeometry();
+    Session& session = main_.session();
+    ClearBeam(session.model);
+    storeIdentification();
+    session.results = CalculationResults{};
+    session.calculated = 0;
+    unapplied_ = false;
+    showFileInCaption(QString());
+    laskentanappula_->setEnabled(false);
+    for (int n = 1; n <= 4; ++n) enableOption(n, false);
+    text4_->show();
+    for (MdiChild* results : {static_cast<MdiChild*>(main_.raskuviot()), static_cast<MdiChild*>(main_.mitoitusWindow())}) {
+        results->hideWindow();
+        results->setWindowEnabled(false);
+    }
 }
 
 void Palkinmitat::calculate() {
@@ -525,9 +563,13 @@ void Palkinmitat::openLoadWindow(bool distributed) {
         main_.pistekuormat()->focusEntryBox(1);
 }
 
+void Palkinmitat::showFileInCaption(const QString& path) {
+    setWindowTitle(path.isEmpty() ? designCaption() : designCaption() + QStringLiteral(" [") + path + QStringLiteral("]"));
+}
+
 void Palkinmitat::showProject(const QString& path) {
     const BeamModel& model = main_.session().model;
-    setWindowTitle(designCaption() + QStringLiteral(" [") + path + QStringLiteral("]"));
+    showFileInCaption(path);
     moveWindow(0, 0);
     showInFront();
     tunnuslokero_->setText(FromUtf8(model.beamId));

@@ -33,11 +33,17 @@ public:
 
     /// Restores the default boxes and redraws the schematic.
     void ResetBeamGeometry();
-    /// The Valmis step.
-    void ApplySpans();
+    /// The Valmis step; false when there was no beam to apply.
+    bool ApplySpans();
+    /// Applies the boxes as Valmis does when they hold edits that Valmis has
+    /// not applied yet; false when Valmis refused them.
+    bool applyPendingEdits();
     /// After a project file was read: the caption with the file's path, the
     /// window at the top left and the boxes filled from the model.
     void showProject(const QString& path);
+    /// The caption names the file the beam was last read from or saved to;
+    /// an empty path names none.
+    void showFileInCaption(const QString& path);
     /// Stores the identification boxes into the model, as leaving them does.
     void storeIdentification();
 
@@ -73,6 +79,7 @@ private:
                         const SupportArray& supportPositions, EndFixity fixity);
     void refillFactorBoxes();
     void clearVariants();
+    void enableOption(int n, bool enabled);
     void selectOption(int n);
     void deselectOption(int n);
     void optionClicked(int n);
@@ -81,6 +88,7 @@ private:
     void memberKeyDown(int id, int key);
     void memberChanged();
     void newBeam();
+    void startNewBeam();
     void calculate();
     void openLoadWindow(bool distributed);
     bool anyOptionEnabledAndSelected() const;
@@ -105,6 +113,7 @@ private:
     QLineEdit* text3_ = nullptr;
     QPlainTextEdit* text4_ = nullptr;
     EntryBoxGroup* members_ = nullptr;
+    bool unapplied_ = false;  // the boxes hold edits that Valmis has not applied
 };
 
 }  // namespace rakso8

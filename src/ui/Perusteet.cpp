@@ -22,7 +22,7 @@ QLabel* Note(const QString& text, QWidget* parent) {
 }  // namespace
 
 Perusteet::Perusteet(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Perusteet"));
     setWindowTitle(QStringLiteral("Palkin tuentavaihtoehdot"));

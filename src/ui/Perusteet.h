@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 class QPushButton;
 
@@ -10,7 +10,8 @@ class PictureBox;
 
 /// The support-conditions window: a drawing of a pinned and a clamped beam
 /// end with the notes on how the program treats supports.
-class Perusteet : public QWidget {
+/// A dialog, so that Esc closes it as its "OK" does.
+class Perusteet : public QDialog {
     Q_OBJECT
 public:
     explicit Perusteet(QWidget* parent = nullptr);

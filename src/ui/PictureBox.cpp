@@ -10,19 +10,25 @@
 namespace rakso8 {
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A styled frame shows on all four sides, also against white paper.
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setLineWidth(1);
     setMouseTracking(true);
     canvas_.onChange = [this] { update(); };
 }
 
-QPointF PictureBox::toPixel(double x, double y) const {
-    return UserToDevice(canvas_.scale(), QRectF(contentsRect()), x, y);
+void PictureBox::setInset(int pixels) {
+    inset_ = pixels;
+    update();
 }
 
-QPointF PictureBox::toUser(const QPointF& pixel) const {
-    return DeviceToUser(canvas_.scale(), QRectF(contentsRect()), pixel);
+QRectF PictureBox::drawingArea() const {
+    return QRectF(contentsRect().adjusted(inset_, inset_, -inset_, -inset_));
 }
+
+QPointF PictureBox::toPixel(double x, double y) const { return UserToDevice(canvas_.scale(), drawingArea(), x, y); }
+
+QPointF PictureBox::toUser(const QPointF& pixel) const { return DeviceToUser(canvas_.scale(), drawingArea(), pixel); }
 
 QRect PictureBox::placeAt(double left, double top, double width, int heightPixels) const {
     const QPointF a = toPixel(left, top);
@@ -34,9 +40,17 @@ QRect PictureBox::placeAt(double left, double top, double width, int heightPixel
 void PictureBox::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
+    const Rgb paper = canvas_.backColor();
+    painter.fillRect(contentsRect(), QColor(paper.r, paper.g, paper.b));
     painter.setClipRect(contentsRect());
-    QPainterCanvas target(painter, QRectF(contentsRect()));
+    QPainterCanvas target(painter, drawingArea());
     canvas_.replay(target);
+    // A disabled picture is washed over with the colour of disabled controls.
+    if (!isEnabled()) {
+        QColor wash = palette().color(QPalette::Disabled, QPalette::Window);
+        wash.setAlpha(190);
+        painter.fillRect(contentsRect(), wash);
+    }
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {

@@ -20,6 +20,10 @@ public:
     RecordingCanvas& canvas() { return canvas_; }
     const RecordingCanvas& canvas() const { return canvas_; }
 
+    /// Leaves `pixels` of paper between the frame and the drawing, so that
+    /// strokes on the drawing's edges stay clear of the frame.
+    void setInset(int pixels);
+
     /// The widget pixel of user point (x, y) and the user point of a pixel.
     QPointF toPixel(double x, double y) const;
     QPointF toUser(const QPointF& pixel) const;
@@ -39,7 +43,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// The rectangle the user coordinates map onto.
+    QRectF drawingArea() const;
+
     RecordingCanvas canvas_;
+    int inset_ = 0;
 };
 
 }  // namespace rakso8

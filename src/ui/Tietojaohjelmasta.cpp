@@ -1,10 +1,8 @@
 #include "ui/Tietojaohjelmasta.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace rakso8 {
@@ -57,7 +55,7 @@ QString Tietojaohjelmasta::InformationText() {
 }
 
 Tietojaohjelmasta::Tietojaohjelmasta(const QString& version, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Tietojaohjelmasta"));
     setWindowTitle(QStringLiteral("Tietoja ohjelmasta"));
@@ -91,11 +89,6 @@ Tietojaohjelmasta::Tietojaohjelmasta(const QString& version, QWidget* parent)
     layout->addWidget(text1_, 1);
     layout->addWidget(ok_, 0, Qt::AlignRight);
     resize(620, 460);
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        move(available.center() - rect().center());
-    }
 }
 
 }  // namespace rakso8

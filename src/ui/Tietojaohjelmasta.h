@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -10,7 +10,8 @@ namespace rakso8 {
 
 /// The information window: the program's name and version, its purpose,
 /// the user's responsibility, the literature and the history of versions.
-class Tietojaohjelmasta : public QWidget {
+/// A dialog, so that Esc closes it as its "OK" does.
+class Tietojaohjelmasta : public QDialog {
     Q_OBJECT
 public:
     explicit Tietojaohjelmasta(const QString& version, QWidget* parent = nullptr);

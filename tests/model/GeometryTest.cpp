@@ -47,5 +47,41 @@ TEST(GeometryTest, FlagsSpansTypedInMetres) {
     EXPECT_TRUE(ApplySpanGeometry(m).shortSpan);
 }
 
+TEST(GeometryTest, ClearingGivesAnEmptyBeamButKeepsTheSettings) {
+    BeamModel m;
+    m.beamId = " Palkin tunnus: P1";
+    m.loadWidth = 600;
+    m.gammaG = 1.15;
+    m.qk1Category = "A";
+    m.memberLengths[1] = 5000;
+    m.memberLengths[kLeftCantilever] = 1200;
+    m.leftCantilever = 1200;
+    m.memberStiffness[1] = 2.5f;
+    ApplySpanGeometry(m);
+    m.endFixed = 1;
+    m.pointCount = 2;
+    m.distributedLoads[2] = {6200, 1, 2, 0};
+    m.pointLoadCount = 1;
+    m.pointLoads[1] = {3000, 5, 10, 0};
+
+    ClearBeam(m);
+    EXPECT_EQ(m.spanCount, 0);
+    EXPECT_EQ(m.supportCount, 0);
+    EXPECT_DOUBLE_EQ(m.totalLength, 0);
+    EXPECT_DOUBLE_EQ(m.leftCantilever, 0);
+    EXPECT_EQ(m.memberLengths, MemberArray{});
+    EXPECT_EQ(m.supportPositions, SupportArray{});
+    for (int i = 1; i <= kMemberCount; ++i) EXPECT_FLOAT_EQ(m.memberStiffness[static_cast<std::size_t>(i)], 1.0f) << i;
+    EXPECT_EQ(m.endFixed, 0);
+    EXPECT_EQ(m.pointCount, 0);
+    EXPECT_DOUBLE_EQ(m.distributedLoads[2].x, 0);
+    EXPECT_EQ(m.pointLoadCount, 0);
+    EXPECT_DOUBLE_EQ(m.pointLoads[1].Qk1, 0);
+    EXPECT_EQ(m.beamId, " Palkin tunnus: P1");
+    EXPECT_DOUBLE_EQ(m.loadWidth, 600);
+    EXPECT_NEAR(m.gammaG, 1.15, 1e-12);
+    EXPECT_EQ(m.qk1Category, "A");
+}
+
 }  // namespace
 }  // namespace rakso8

@@ -2,6 +2,7 @@
 
 #include "project/ProjectFile.h"
 #include "ui/JatkKuormat.h"
+#include "ui/Raskuviot.h"
 #include "ui/PictureBox.h"
 #include "ui/Tiedrut.h"
 #include "ui/mitoitus.h"
@@ -70,8 +71,175 @@ protected:
         pressValmis();
     }
 
+    /// Saves under `name` with the file window; true when the window closed.
+    bool saveAs(const QString& name) {
+        Tiedrut* window = chooseFile(main->talletusAction(), name);
+        if (!window) return false;
+        QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
+        QApplication::processEvents();
+        return main->tiedrut() == nullptr;
+    }
+    /// The model a saved file gives back.
+    BeamModel readBack(const QString& name) const {
+        Session other;
+        EXPECT_FALSE(OpenProject(other, ToUtf8(pathOf(name))).has_value()) << name.toStdString();
+        return other.model;
+    }
+    QString captionWith(const QString& name) const {
+        return Palkinmitat::designCaption() + " [" + pathOf(name) + "]";
+    }
+
     QTemporaryDir folder;
 };
+
+struct UnappliedEditCase {
+    const char* name;
+    std::vector<std::pair<int, const char*>> edits;  // Text1 box, typed text
+    const char* firstMessage;                        // what Valmis says first, "" for nothing
+    bool saved;
+    double span2, total;
+};
+
+class UnappliedEditTest : public FileWindowTest, public ::testing::WithParamInterface<UnappliedEditCase> {};
+
+TEST_P(UnappliedEditTest, SavingAppliesTheSpansWindowFirstAsValmisDoes) {
+    const UnappliedEditCase& c = GetParam();
+    typeBeam();  // 1200 | 4200 | 5400, applied
+    for (const auto& [box, text] : c.edits) typeInto(spans()->Text1(box), text);
+    ASSERT_FALSE(main->jatkKuormat()->windowEnabled());
+    messages.shown.clear();
+
+    EXPECT_EQ(saveAs("palkki"), c.saved);
+    const QStringList shown = messages.texts();
+    if (*c.firstMessage == 0) {
+        EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
+    } else {
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8(c.firstMessage))) << shown[0].toStdString();
+    }
+    EXPECT_EQ(QFile::exists(pathOf("palkki.RKS")), c.saved);
+    if (!c.saved) {
+        EXPECT_TRUE(main->tiedrut()->isVisible());
+        return;
+    }
+    // The file holds what the screen shows, and Valmis opened the way on.
+    const BeamModel saved = readBack("palkki.RKS");
+    EXPECT_DOUBLE_EQ(saved.memberLengths[2], c.span2);
+    EXPECT_DOUBLE_EQ(saved.totalLength, c.total);
+    EXPECT_EQ(spans()->Text1(2)->text(), BoxNumber(c.span2));
+    EXPECT_TRUE(main->jatkKuormat()->windowEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, UnappliedEditTest,
+    ::testing::Values(UnappliedEditCase{"LongerSpan", {{2, "6000"}}, "", true, 6000, 11400},
+                      UnappliedEditCase{"SpanInMetres", {{2, "5.4"}}, "VAROITUS!\nAnna jänteet millimetreinä.", true, 5,
+                                        5405},
+                      UnappliedEditCase{"NoBeamLeft", {{0, "0"}, {1, "0"}, {2, "0"}}, "Anna palkin mitat", false, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileWindowTest, SavingAnAppliedBeamAsksNothingOfValmis) {
+    typeBeam();
+    session.calculated = 1;
+    session.model.lastRunLoadWidth = 600;  // Valmis again would remind of the load width
+    messages.shown.clear();
+    EXPECT_TRUE(saveAs("palkki"));
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(session.calculated, 1);
+}
+
+/// What the commands that need a calculated beam answer: the messages of
+/// the diagrams command, the two printouts, the spans window's "&Laske"
+/// and its load buttons, and whether a diagrams window is in sight.
+QStringList CommandAnswers(MDIForm1& main, ScriptedMessageBoxes& messages) {
+    messages.shown.clear();
+    main.printNumeric = [] {};
+    main.printGraphic = [] {};
+    main.rasituskuviotAction()->trigger();
+    main.numeerinenAction()->trigger();
+    main.graafinenAction()->trigger();
+    Palkinmitat* w = main.palkinmitat();
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(w->JatKunappula(), Qt::LeftButton);
+    QTest::mouseClick(w->Pisteknappula(), Qt::LeftButton);
+    QStringList answers = messages.texts();
+    answers << (main.raskuviot()->windowVisible() ? "diagrams shown" : "no diagrams");
+    answers << QString::number(main.session().calculated);
+    return answers;
+}
+
+TEST_F(FileWindowTest, ANewBeamClearsTheBeamItsLoadsAndItsResults) {
+    typeBeam();
+    BeamModel& m = session.model;
+    m.pointCount = 2;
+    m.distributedLoads[1] = {0, 1.5, 2.0, 0};
+    m.distributedLoads[2] = {10800, 1.5, 2.0, 0};
+    m.pointLoadCount = 1;
+    m.pointLoads[1] = {3000, 5, 10, 0};
+    QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+    ASSERT_EQ(session.calculated, 1);
+    ASSERT_GT(session.results.maxAbsMoment, 0);
+
+    messages.answers = {MessageBoxes::Answer::Ok};
+    QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
+    EXPECT_EQ(session.calculated, 0);
+    EXPECT_EQ(m.spanCount, 0);
+    EXPECT_DOUBLE_EQ(m.totalLength, 0);
+    EXPECT_DOUBLE_EQ(m.leftCantilever, 0);
+    EXPECT_EQ(m.memberLengths, MemberArray{});
+    EXPECT_EQ(m.pointCount, 0);
+    EXPECT_EQ(m.pointLoadCount, 0);
+
+    // The commands answer as they do before any beam was entered.
+    Session fresh;
+    ScriptedMessageBoxes freshMessages;
+    MDIForm1 untouched(fresh, freshMessages);
+    untouched.onEndProgram = [] {};
+    untouched.show();
+    EXPECT_EQ(CommandAnswers(*main, messages), CommandAnswers(untouched, freshMessages));
+
+    // Saving writes the empty beam.
+    messages.shown.clear();
+    ASSERT_TRUE(saveAs("tyhja")) << messages.texts().join("|").toStdString();
+    const BeamModel saved = readBack("tyhja.RKS");
+    EXPECT_EQ(saved.spanCount, 0);
+    EXPECT_DOUBLE_EQ(saved.totalLength, 0);
+    EXPECT_DOUBLE_EQ(saved.leftCantilever, 0);
+    EXPECT_EQ(saved.pointCount, 0);
+    EXPECT_EQ(saved.pointLoadCount, 0);
+    EXPECT_EQ(saved.beamId, " Palkin tunnus: ");
+}
+
+TEST_F(FileWindowTest, TheCaptionNamesTheFileTheBeamLastCameFromOrWentTo) {
+    typeBeam();
+    ASSERT_TRUE(saveAs("eka"));
+    EXPECT_EQ(spans()->windowTitle(), captionWith("eka.RKS"));
+    EXPECT_EQ(spans()->frame()->windowTitle(), captionWith("eka.RKS"));
+
+    Tiedrut* opening = chooseFile(main->lueTiedostoAction(), "eka");
+    ASSERT_NE(opening, nullptr);
+    QTest::mouseClick(opening->cmdOk(), Qt::LeftButton);
+    ASSERT_EQ(spans()->windowTitle(), captionWith("eka.RKS"));
+    ASSERT_TRUE(saveAs("toka"));
+    EXPECT_EQ(spans()->windowTitle(), captionWith("toka.RKS"));
+
+    // A refused save names no new file.
+    Tiedrut* declined = chooseFile(main->talletusAction(), "eka");
+    ASSERT_NE(declined, nullptr);
+    messages.answers = {MessageBoxes::Answer::No};
+    QTest::mouseClick(declined->cmdOk(), Qt::LeftButton);
+    EXPECT_EQ(spans()->windowTitle(), captionWith("toka.RKS"));
+    declined->reject();
+
+    messages.answers = {MessageBoxes::Answer::Cancel};
+    QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
+    EXPECT_EQ(spans()->windowTitle(), captionWith("toka.RKS"));
+    messages.answers = {MessageBoxes::Answer::Ok};
+    QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
+    EXPECT_EQ(spans()->windowTitle(), Palkinmitat::designCaption());
+    EXPECT_EQ(spans()->frame()->windowTitle(), Palkinmitat::designCaption());
+    QApplication::processEvents();
+}
 
 TEST_F(FileWindowTest, MenuCommandsSetTheCaptionAndTheNameBox) {
     main->talletusAction()->trigger();

@@ -10,7 +10,10 @@
 #include "ui/Tietojaohjelmasta.h"
 #include "ui/mitoitus.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollBar>
 
 #include <QAction>
 #include <QLineEdit>
@@ -18,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <initializer_list>
 
 namespace rakso8 {
 namespace {
@@ -38,9 +43,8 @@ MenuState OpenWindowMenu(MDIForm1& main) {
             main.pistekuormatAction()->isEnabled(), main.rasituskuviotAction()->isEnabled()};
 }
 
-TEST_F(MainWindowTest, HasItsCaptionSizeAndMenus) {
+TEST_F(MainWindowTest, HasItsCaptionAndMenus) {
     EXPECT_EQ(main->windowTitle(), "         Rakso8 v.1.40");
-    EXPECT_EQ(main->size(), QSize(648, 566));
     EXPECT_EQ(main->tiedostoMenu()->title(), "&Tiedosto");
     EXPECT_EQ(main->ikkunaMenu()->title(), "&Ikkuna");
     EXPECT_EQ(main->tietojaMenu()->title(), "T&ietoja");
@@ -71,6 +75,107 @@ TEST_F(MainWindowTest, ChildWindowsKeepTheirCaptionsAndStartHidden) {
     EXPECT_EQ(main->jatkKuormat()->frame()->pos(), QPoint(3, 109));
     EXPECT_EQ(main->pistekuormat()->frame()->pos(), QPoint(3, 102));
 }
+
+std::vector<MdiChild*> WorkingWindows(MDIForm1& main) {
+    return {main.palkinmitat(), main.jatkKuormat(), main.pistekuormat(), main.raskuviot(), main.mitoitusWindow()};
+}
+
+TEST_F(MainWindowTest, HoldsEveryWorkingWindowWithoutScrollBars) {
+    for (MdiChild* child : WorkingWindows(*main)) child->showInFront();
+    QApplication::processEvents();
+    const QRect room = main->mdiArea()->viewport()->rect();
+    for (MdiChild* child : WorkingWindows(*main))
+        EXPECT_TRUE(room.contains(child->frame()->geometry()))
+            << child->objectName().toStdString() << " at " << child->frame()->geometry().x() << ","
+            << child->frame()->geometry().y() << " " << child->frame()->width() << "x" << child->frame()->height()
+            << " in " << room.width() << "x" << room.height();
+    EXPECT_FALSE(main->mdiArea()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(main->mdiArea()->verticalScrollBar()->isVisible());
+    // The spans window stands at its place under the load windows' tops.
+    EXPECT_EQ(spans()->frame()->pos(), QPoint(3, 292));
+    EXPECT_TRUE(main->screen()->availableGeometry().contains(main->frameGeometry()));
+}
+
+TEST_F(MainWindowTest, CanBeMaximisedWhileItsWindowsKeepTheirSizes) {
+    std::vector<QSize> sizes;
+    for (MdiChild* child : WorkingWindows(*main)) sizes.push_back(child->frame()->size());
+    const QSize before = main->size();
+    EXPECT_LT(main->minimumWidth(), before.width());
+    EXPECT_GT(main->maximumWidth(), before.width());
+    main->showMaximized();
+    QApplication::processEvents();
+    EXPECT_TRUE(main->isMaximized());
+    EXPECT_GT(main->width(), before.width());
+    std::vector<QSize> after;
+    for (MdiChild* child : WorkingWindows(*main)) after.push_back(child->frame()->size());
+    EXPECT_EQ(after, sizes);
+}
+
+struct InformationWindowCase {
+    const char* name;
+    QAction* (MDIForm1::*command)() const;
+    QWidget* (*window)(MDIForm1&);
+};
+
+class InformationWindowTest : public UiTest, public ::testing::WithParamInterface<InformationWindowCase> {};
+
+TEST_P(InformationWindowTest, OpensCentredOverTheMainWindowAndEscapeClosesIt) {
+    const InformationWindowCase& c = GetParam();
+    for (const QPoint place : {QPoint(20, 30), QPoint(700, 300)}) {
+        main->move(place);
+        QApplication::processEvents();
+        (main.get()->*c.command)()->trigger();
+        QWidget* window = c.window(*main);
+        QApplication::processEvents();
+        ASSERT_TRUE(window->isVisible());
+        const QPoint offset = window->frameGeometry().center() - main->frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 2) << "main window at " << place.x() << "," << place.y() << ": off by "
+                                               << offset.x() << "," << offset.y();
+        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, InformationWindowTest,
+    ::testing::Values(
+        InformationWindowCase{"Tietojaohjelmasta", &MDIForm1::tietojaOhjelmastaAction,
+                              [](MDIForm1& m) -> QWidget* { return m.tietojaohjelmasta(); }},
+        InformationWindowCase{"Perusteet", &MDIForm1::tuennatAction,
+                              [](MDIForm1& m) -> QWidget* { return m.perusteet(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ShortcutCase {
+    const char* name;
+    QKeySequence::StandardKey key;
+    QAction* (MDIForm1::*command)() const;
+    const char* text;
+    const char* caption;
+};
+
+class FileShortcutTest : public UiTest, public ::testing::WithParamInterface<ShortcutCase> {};
+
+TEST_P(FileShortcutTest, OpensTheFileWindowInItsMode) {
+    const ShortcutCase& c = GetParam();
+    EXPECT_EQ((main.get()->*c.command)()->text(), QString::fromUtf8(c.text));
+    EXPECT_EQ((main.get()->*c.command)()->shortcut(), QKeySequence(c.key));
+    spans()->Text1(1)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(c.key));
+    ASSERT_NE(main->tiedrut(), nullptr);
+    EXPECT_TRUE(main->tiedrut()->isVisible());
+    EXPECT_EQ(main->tiedrut()->windowTitle(), QString::fromUtf8(c.caption));
+    main->tiedrut()->reject();
+    QApplication::processEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileShortcutTest,
+                         ::testing::Values(ShortcutCase{"Save", QKeySequence::Save, &MDIForm1::talletusAction,
+                                                        "T&alletus Tiedostoon", "TALLETA NIMELLÄ"},
+                                           ShortcutCase{"Open", QKeySequence::Open, &MDIForm1::lueTiedostoAction,
+                                                        "Lue tiedosto", "AVAA"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, WorkingWindowsHaveNoControlBox) {
     for (MdiChild* child : std::initializer_list<MdiChild*>{spans(), main->jatkKuormat(), main->pistekuormat(),

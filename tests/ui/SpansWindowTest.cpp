@@ -512,16 +512,153 @@ TEST_F(SpansWindowTest, F1InAFactorBoxExplainsIt) {
     EXPECT_TRUE(Palkinmitat::StiffnessHelp().contains("voimasuureisiin. \n\n Palkin vaadittavan"));
 }
 
-TEST_F(SpansWindowTest, TheClampedVariantPicturesChooseTheirFixity) {
-    typeLengths({"", "6000"});
-    pressValmis();
-    session.modelChanged = 0;
-    QTest::mouseClick(spans()->Palkinkuvatod(3), Qt::LeftButton);
-    EXPECT_EQ(session.model.startFixed, 0);
-    EXPECT_EQ(session.model.endFixed, 1);
-    EXPECT_EQ(session.modelChanged, 0);
-    EXPECT_TRUE(spans()->Option(1)->isChecked());
+struct VariantClickCase {
+    const char* name;
+    int variant;
+    int startFixed, endFixed;
+};
+
+class VariantClickTest : public UiTest, public ::testing::WithParamInterface<VariantClickCase> {
+protected:
+    struct Choice {
+        std::vector<bool> checked;
+        int startFixed, endFixed, modelChanged;
+        friend bool operator==(const Choice&, const Choice&) = default;
+    };
+    Choice choice() const {
+        std::vector<bool> checked;
+        for (int n = 1; n <= 4; ++n) checked.push_back(main->loadedPalkinmitat()->Option(n)->isChecked());
+        return {checked, session.model.startFixed, session.model.endFixed, session.modelChanged};
+    }
+    /// A two-span beam without cantilevers, with the other variant chosen
+    /// and the model taken as unchanged.
+    void prepare(int variant) {
+        typeLengths({"", "5000", "4000"});
+        pressValmis();
+        QTest::mouseClick(spans()->Option(variant == 4 ? 1 : 4), Qt::LeftButton);
+        session.modelChanged = 0;
+    }
+};
+
+TEST_P(VariantClickTest, AClickOnThePictureChoosesAsItsOptionButtonDoes) {
+    const VariantClickCase& c = GetParam();
+    prepare(c.variant);
+    QTest::mouseClick(spans()->Option(c.variant), Qt::LeftButton);
+    const Choice byButton = choice();
+    EXPECT_EQ(byButton.startFixed, c.startFixed);
+    EXPECT_EQ(byButton.endFixed, c.endFixed);
+
+    prepare(c.variant);
+    QTest::mouseClick(spans()->Palkinkuvatod(c.variant), Qt::LeftButton);
+    EXPECT_EQ(choice(), byButton);
 }
+
+INSTANTIATE_TEST_SUITE_P(Variants, VariantClickTest,
+                         ::testing::Values(VariantClickCase{"BothPinned", 1, 0, 0},
+                                           VariantClickCase{"StartClamped", 2, 1, 0},
+                                           VariantClickCase{"EndClamped", 3, 0, 1},
+                                           VariantClickCase{"BothClamped", 4, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SpansWindowTest, APictureOfADisabledVariantTakesNoClick) {
+    typeLengths({"1000", "5000"});
+    pressValmis();
+    ASSERT_FALSE(OwnEnabled(spans()->Option(2)));
+    session.modelChanged = 0;
+    QTest::mouseClick(spans()->Palkinkuvatod(2), Qt::LeftButton);
+    EXPECT_EQ(CheckedOptions(spans()), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(session.model.startFixed, 0);
+    EXPECT_EQ(session.modelChanged, 0);
+}
+
+/// Ink: anything clearly darker than the white paper of a picture.
+bool Ink(QRgb pixel) { return qGray(pixel) < 200; }
+
+TEST_F(SpansWindowTest, VariantPicturesAreDrawnWhollyInsideTheirFrames) {
+    typeLengths({"", "5000", "4000"});
+    pressValmis();
+    for (int n = 1; n <= 4; ++n) {
+        PictureBox* picture = spans()->Palkinkuvatod(n);
+        const QImage image = picture->grab().toImage();
+        const int w = image.width(), h = image.height(), f = picture->frameWidth();
+        SCOPED_TRACE(picture->objectName().toStdString());
+        // The frame shows on all four sides, against the white paper too.
+        EXPECT_LT(qGray(image.pixel(w / 2, 0)), 235);
+        EXPECT_LT(qGray(image.pixel(w / 2, h - 1)), 235);
+        EXPECT_LT(qGray(image.pixel(0, h / 2)), 235);
+        EXPECT_LT(qGray(image.pixel(w - 1, h / 2)), 235);
+        // Nothing of the beam touches the frame: the ring just inside it is paper.
+        for (int x = f; x < w - f; ++x) {
+            EXPECT_FALSE(Ink(image.pixel(x, f))) << "top at x " << x;
+            EXPECT_FALSE(Ink(image.pixel(x, h - 1 - f))) << "bottom at x " << x;
+        }
+        for (int y = f; y < h - f; ++y) {
+            EXPECT_FALSE(Ink(image.pixel(f, y))) << "left at y " << y;
+            EXPECT_FALSE(Ink(image.pixel(w - 1 - f, y))) << "right at y " << y;
+        }
+        // Both end supports are there: ink in the outer tenth at each end.
+        bool left = false, right = false;
+        for (int y = f; y < h - f; ++y)
+            for (int x = f; x < w / 10; ++x) {
+                left = left || Ink(image.pixel(x, y));
+                right = right || Ink(image.pixel(w - 1 - x, y));
+            }
+        EXPECT_TRUE(left);
+        EXPECT_TRUE(right);
+    }
+}
+
+TEST_F(SpansWindowTest, APictureOfADisabledVariantLooksDisabled) {
+    // The paper of an empty picture, where nothing is drawn.
+    auto paper = [](PictureBox* picture) {
+        const QImage image = picture->grab().toImage();
+        return image.pixel(image.width() / 2, image.height() - 1 - picture->frameWidth() - 2);
+    };
+    typeLengths({"1000", "5000"});  // a left cantilever rules out variants 2 and 4
+    pressValmis();
+    ASSERT_EQ(EnabledOptions(spans()), (std::vector<bool>{true, false, true, false}));
+    const QRgb enabled = paper(spans()->Palkinkuvatod(1));
+    EXPECT_EQ(qGray(enabled), 255);
+    for (int n : {2, 4}) {
+        EXPECT_FALSE(spans()->Palkinkuvatod(n)->isEnabled()) << n;
+        EXPECT_NE(paper(spans()->Palkinkuvatod(n)), enabled) << n;
+    }
+    EXPECT_TRUE(spans()->Palkinkuvatod(3)->isEnabled());
+    EXPECT_EQ(paper(spans()->Palkinkuvatod(3)), enabled);
+}
+
+struct EnterCase {
+    const char* name;
+    QLineEdit* (*box)(Palkinmitat&);
+    Qt::Key key;
+};
+
+class EnterPressesValmisTest : public UiTest, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterPressesValmisTest, EnterInABoxAppliesTheSpans) {
+    const EnterCase& c = GetParam();
+    typeInto(spans()->Text1(1), "6000");
+    typeInto(spans()->Text1(2), "4500");
+    QLineEdit* box = c.box(*spans());
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(box, c.key);
+    EXPECT_EQ(session.model.spanCount, 2);
+    EXPECT_DOUBLE_EQ(session.model.totalLength, 10500);
+    EXPECT_TRUE(main->jatkKuormat()->windowEnabled());
+    EXPECT_TRUE(OwnEnabled(spans()->Laskentanappula()));
+    EXPECT_FALSE(spans()->Text4()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, EnterPressesValmisTest,
+    ::testing::Values(EnterCase{"Span", [](Palkinmitat& w) { return w.Text1(2); }, Qt::Key_Return},
+                      EnterCase{"Cantilever", [](Palkinmitat& w) { return w.Text1(9); }, Qt::Key_Enter},
+                      EnterCase{"Stiffness", [](Palkinmitat& w) { return w.Text2(3); }, Qt::Key_Return},
+                      EnterCase{"LoadWidth", [](Palkinmitat& w) { return w.Text2(10); }, Qt::Key_Enter},
+                      EnterCase{"BeamId", [](Palkinmitat& w) { return w.Tunnuslokero(); }, Qt::Key_Return},
+                      EnterCase{"Designer", [](Palkinmitat& w) { return w.Nimilokero(); }, Qt::Key_Return}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpansWindowTest, LaskeCalculatesAndShowsTheDiagramsWindow) {
     typeLengths({"", "6000"});

@@ -3,6 +3,8 @@
 #include "ui/PictureBox.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -11,16 +13,31 @@ namespace rakso8 {
 namespace {
 
 /// One application object for the whole test run, on the offscreen
-/// platform unless another one is asked for.
+/// platform unless another one is asked for. The offscreen screen is an
+/// ordinary desktop's, 1600 x 1000 pixels at 96 dpi, large enough for the
+/// main window to hold all of its windows.
 class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", OffscreenPlatform());
         app_ = std::make_unique<QApplication>(argc_, argv_);
     }
-    void TearDown() override { app_.reset(); }
+    void TearDown() override {
+        app_.reset();
+        if (!screenFile_.isEmpty()) QFile::remove(screenFile_);
+    }
 
 private:
+    QByteArray OffscreenPlatform() {
+        screenFile_ = QDir::temp().filePath(QStringLiteral("rakso8-test-screen-%1.json").arg(QCoreApplication::applicationPid()));
+        QFile file(screenFile_);
+        if (!file.open(QIODevice::WriteOnly)) return "offscreen";
+        file.write(R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1600, "height": 1000,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        return "offscreen:configfile=" + QFile::encodeName(screenFile_);
+    }
+
+    QString screenFile_;
     int argc_ = 1;
     char name_[8] = "test_ui";
     char* argv_[2] = {name_, nullptr};
