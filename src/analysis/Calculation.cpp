@@ -112,7 +112,7 @@ void EurocodeCombinationLines(std::string& text, const BeamModel& model) {
 
 CalculationOutcome RunCalculation(const BeamModel& input, CalculationResults& results) {
     CalculationOutcome outcome;
-    results = CalculationResults{};
+    ClearResults(results);
     CalculationResults& r = results;
     // The run works on its own copy: the solver rounds the geometry, and a
     // model never prepared gets the defaults the passes take.

@@ -103,7 +103,6 @@ struct BeamModel {
     std::string reportLanguage;  // "englanti" for English reports
 
     bool isEurocode() const { return designCode == DesignCode::Eurocode; }
-    bool englishReport() const { return reportLanguage == "englanti"; }
 };
 
 /// The number of supports and of spans, held to the tables whatever a file said.

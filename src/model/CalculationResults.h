@@ -27,6 +27,8 @@ struct LoadCaseResult {
     StationArray shear;
     SupportArray reaction{};
     MemberArray deflection{};
+
+    bool operator==(const LoadCaseResult&) const = default;
 };
 
 /// The separate load cases of one design pass.
@@ -37,6 +39,8 @@ struct PassCases {
     std::array<LoadCaseResult, kMaxSpans + 1> Q1Span;  // [1..8]
     LoadCaseResult Q1LeftCantilever;
     LoadCaseResult Q1RightCantilever;
+
+    bool operator==(const PassCases&) const = default;
 };
 
 /// The eight station envelopes of a pass or of a design combination.
@@ -52,6 +56,8 @@ struct StationEnvelopes {
                                 &shearAtMomentMin, &momentAtShearMax, &momentAtShearMin})
             a->assign(size, 0.0);
     }
+
+    bool operator==(const StationEnvelopes&) const = default;
 };
 
 /// The envelopes of one design pass, kept for the combinations.
@@ -62,6 +68,8 @@ struct PassEnvelope {
     SpanArray spanMomentMax{};
     MemberArray deflection{};    // [1..10], stiffness-multiplied value / 1000
     double loadRatioFactor = 1;  // permissible-stress method only, else 1
+
+    bool operator==(const PassEnvelope&) const = default;
 };
 
 /// Everything the last calculation run produced. Forces N, moments N·mm,
@@ -116,6 +124,12 @@ struct CalculationResults {
     int maxAbsMomentStation = 0;
     double maxAbsShear = 0;
     int maxAbsShearStation = 0;
+
+    bool operator==(const CalculationResults&) const = default;
 };
+
+/// Empties `results` into the state of a default-constructed one, keeping
+/// the storage of its arrays so that a run does not allocate them anew.
+void ClearResults(CalculationResults& results);
 
 }  // namespace rakso8

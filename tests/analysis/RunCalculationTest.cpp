@@ -58,6 +58,7 @@ TEST(RunCalculation, ResultsDependOnTheModelAlone) {
                    reused);
     RunCalculation(model, reused);
 
+    EXPECT_TRUE(reused == fresh);
     EXPECT_EQ(reused.stationX, fresh.stationX);
     EXPECT_EQ(reused.envelope.momentMax, fresh.envelope.momentMax);
     EXPECT_EQ(reused.envelope.shearMin, fresh.envelope.shearMin);
@@ -66,6 +67,15 @@ TEST(RunCalculation, ResultsDependOnTheModelAlone) {
     EXPECT_EQ(reused.governingMomentByClass, fresh.governingMomentByClass);
     EXPECT_FALSE(reused.casesByPass[1].ran);
     EXPECT_TRUE(reused.passEnvelope[1].stations.momentMax.empty());
+}
+
+/// Emptying results that a run filled gives the results of no run at all.
+TEST(ClearResults, GivesFreshResults) {
+    CalculationResults results;
+    RunCalculation(UnpreparedBeam(), results);
+    ASSERT_FALSE(results == CalculationResults{});
+    ClearResults(results);
+    EXPECT_TRUE(results == CalculationResults{});
 }
 
 /// A model without geometry or loads runs to the end without reading or
