@@ -1,6 +1,7 @@
 #include "analysis/Preparation.h"
 
 #include "model/LoadCategories.h"
+#include "model/Numeric.h"
 
 #include <algorithm>
 #include <array>
@@ -21,10 +22,6 @@ void ApplyConsequenceClass(BeamModel& model, const ConsequenceClassRow& row) {
     model.kfi = row.kfi;
     model.consequenceClass = row.consequenceClass;
     model.reliabilityClass = row.reliabilityClass;
-}
-
-bool AllFinite(const auto& values) {
-    return std::all_of(std::begin(values), std::end(values), [](double v) { return std::isfinite(v); });
 }
 
 bool CaseFinite(const LoadCaseResult& c) {

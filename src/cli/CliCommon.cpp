@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <ostream>
 
 namespace rakso8 {
@@ -39,6 +40,13 @@ std::optional<double> ParseOptionNumber(const std::string& text) {
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
     return value;
+}
+
+std::optional<TypedNumber> TypedOption(const CommandOptions& o, const char* name, bool questionIsZero) {
+    const std::string* v = o.value(name);
+    if (!v) return std::nullopt;
+    if (questionIsZero && *v == "?") return TypedNumber{0, *v};
+    return TypedNumber{ParseOptionNumber(*v).value_or(std::numeric_limits<double>::quiet_NaN()), *v};
 }
 
 bool CommandOptions::has(const std::string& flag) const {

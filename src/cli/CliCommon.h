@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/DesignChoices.h"
 #include "session/Session.h"
 
 #include <iosfwd>
@@ -32,6 +33,12 @@ struct CommandOptions {
     bool has(const std::string& flag) const;
     const std::string* value(const std::string& name) const;
 };
+
+/// The option `name` as typed: nothing when not given; the value NaN for a
+/// text that is not a number (the design choices refuse it, quoting the
+/// text); "?" reads 0 where `questionIsZero` (the program chooses the size).
+std::optional<TypedNumber> TypedOption(const CommandOptions& options, const char* name,
+                                       bool questionIsZero = false);
 
 /// Splits `args` into positional arguments, `valueNames` (each followed by
 /// a value) and `flagNames`. Any other "--" option is an error: returns

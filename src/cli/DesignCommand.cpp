@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -39,10 +38,9 @@ constexpr std::array<const char*, kDurationClassCount> kClassNames{
 // A number option: nothing when not given, NaN for a text that is not a
 // number (the design choices refuse it), 0 for "?" where `questionIsZero`.
 std::optional<double> NumberOption(const CommandOptions& o, const char* name, bool questionIsZero = false) {
-    const std::string* v = o.value(name);
-    if (!v) return std::nullopt;
-    if (questionIsZero && *v == "?") return 0.0;
-    return ParseOptionNumber(*v).value_or(std::numeric_limits<double>::quiet_NaN());
+    const auto typed = TypedOption(o, name, questionIsZero);
+    if (!typed) return std::nullopt;
+    return typed->value;
 }
 
 // Applies the window's choices from the options; the refusal of a value
@@ -53,7 +51,7 @@ Refusal ApplyTimberOptions(const CommandOptions& o, DesignCode code, DesignSelec
         if (Refusal r = ChooseShearFactor(sel, *kcr)) return r;
     if (const std::string* v = o.value("--duration"))
         if (Refusal r = ChooseDuration(sel, *v, code)) return r;
-    if (const auto divisor = NumberOption(o, "--deflection-divisor"))
+    if (const auto divisor = TypedOption(o, "--deflection-divisor"))
         if (Refusal r = ChooseDeflectionDivisor(sel, *divisor)) return r;
     if (const auto gluing = NumberOption(o, "--floor-gluing"))
         if (Refusal r = ChooseFloorGluing(sel, *gluing)) return r;
@@ -61,17 +59,17 @@ Refusal ApplyTimberOptions(const CommandOptions& o, DesignCode code, DesignSelec
         logText = o.value("--width") ? *o.value("--width") : "?";
         return CheckLogSize(logText, o.value("--height") != nullptr);
     }
-    return ChooseTimberSizes(sel, NumberOption(o, "--width"), NumberOption(o, "--height", true));
+    return ChooseTimberSizes(sel, TypedOption(o, "--width"), TypedOption(o, "--height", true));
 }
 
 // Applies the steel choices: grade, deflection limit and the sizes that the
 // family uses.
 Refusal ApplySteelOptions(const CommandOptions& o, DesignSelection& sel) {
     if (Refusal r = ChooseSteelGrade(sel, NumberOption(o, "--grade"))) return r;
-    if (const auto divisor = NumberOption(o, "--deflection-divisor"))
+    if (const auto divisor = TypedOption(o, "--deflection-divisor"))
         if (Refusal r = ChooseDeflectionDivisor(sel, *divisor)) return r;
-    return ChooseSteelSizes(sel, {NumberOption(o, "--width", true), NumberOption(o, "--height", true),
-                                  NumberOption(o, "--wall", true), NumberOption(o, "--diameter", true)});
+    return ChooseSteelSizes(sel, {TypedOption(o, "--width", true), TypedOption(o, "--height", true),
+                                  TypedOption(o, "--wall", true), TypedOption(o, "--diameter", true)});
 }
 
 std::vector<std::string> GivenValueOptions(const CommandOptions& o) {

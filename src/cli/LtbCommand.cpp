@@ -61,8 +61,8 @@ int RunLtbCommand(const std::vector<std::string>& args, std::ostream& out, std::
         return Refuse(err, "the Mcr / Mb,Rd calculator is for HEA, HEB, HEM and IPE sections", true);
     const std::string* heightText = options.value("--height");
     if (!heightText) return Refuse(err, "--height H (the nominal size) is needed", true);
-    const auto height = ParseOptionNumber(*heightText);
-    if (!height || *height <= 0) return Refuse(err, "--height takes a nominal size in mm");
+    const TypedNumber height = *TypedOption(options, "--height");
+    if (Refusal r = CheckNominalSize(height)) return Refuse(err, *r);
 
     double fy = 355;
     if (const std::string* grade = options.value("--grade")) {
@@ -73,24 +73,26 @@ int RunLtbCommand(const std::vector<std::string>& args, std::ostream& out, std::
 
     const SectionTable& table = *LoadSectionTable(key);
     int row = 1;
-    while (row <= table.rowCount && table.value(row, 1) < *height) ++row;
+    while (row <= table.rowCount && table.value(row, 1) < height.value) ++row;
     if (row > table.rowCount)
-        return Refuse(err, "Pyydetty profiilikoko " + key + " " + ShortestDecimal(*height) +
+        return Refuse(err, "Pyydetty profiilikoko " + key + " " + QuotedEntry(height.text) +
                                " on suurempi kuin taulukon suurin koko " + key + " " +
                                ShortestDecimal(table.value(table.rowCount, 1)) + ".");
+
+    if (Refusal r = CheckBucklingCalculatorEntries({TypedOption(options, "--lcr"), TypedOption(options, "--c1"),
+                                                    TypedOption(options, "--c2"), TypedOption(options, "--kz"),
+                                                    TypedOption(options, "--kw")}))
+        return Refuse(err, *r);
 
     Session session;
     if (!LoadAndCalculate(options.positional.front(), session, err)) return 2;
 
+    // The calculator reads its boxes as typed; the values were checked above.
     BucklingCalculatorInput input = Prefilled(session.model);
     const std::pair<const char*, std::string*> boxes[] = {
         {"--lcr", &input.lcr}, {"--c1", &input.c1}, {"--c2", &input.c2}, {"--kz", &input.kz}, {"--kw", &input.kw}};
-    for (const auto& [name, box] : boxes) {
-        if (const std::string* v = options.value(name)) {
-            if (!ParseOptionNumber(*v)) return Refuse(err, std::string(name) + " takes a number");
-            *box = *v;
-        }
-    }
+    for (const auto& [name, box] : boxes)
+        if (const std::string* v = options.value(name)) *box = *v;
 
     SteelSection section;
     DesignSelection selection;

@@ -2,10 +2,13 @@
 
 #include "design/SectionFamilies.h"
 #include "design/timber/StrengthChecks.h"
+#include "model/Numeric.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <utility>
 
 namespace rakso8 {
@@ -51,7 +54,51 @@ Refusal ChooseOldDuration(DesignSelection& sel, std::string_view name, DesignCod
     return std::nullopt;
 }
 
+bool WithinRange(const NumberRange& range, double value) {
+    if (range.zeroChooses && value == 0) return true;
+    return std::isfinite(value) && value >= range.low && value <= range.high;
+}
+
+// A refused entry stops the command; when given, the next one is checked.
+template <std::size_t N>
+Refusal FirstOutsideRange(const std::array<std::pair<const NumberRange*, const std::optional<TypedNumber>*>, N>& entries) {
+    for (const auto& [range, number] : entries)
+        if (*number)
+            if (Refusal r = CheckRange(*range, **number)) return r;
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::string QuotedEntry(std::string_view text) {
+    constexpr std::size_t kMostShown = 40;
+    std::size_t shown = std::min(text.size(), kMostShown);
+    // Cut before a UTF-8 continuation byte, not inside a character.
+    while (shown < text.size() && shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80) --shown;
+    std::string quoted;
+    for (const char c : text.substr(0, shown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+    if (shown < text.size()) quoted += "…";
+    return quoted;
+}
+
+Refusal CheckRange(const NumberRange& range, const TypedNumber& number) {
+    if (WithinRange(range, number.value)) return std::nullopt;
+    std::string refusal = std::string(range.option) + " '" + QuotedEntry(number.text) + "' ei kelpaa: anna " +
+                          range.noun + " väliltä " + ShortestDecimal(range.low) + " … " +
+                          ShortestDecimal(range.high);
+    if (*range.unit) refusal += std::string(" ") + range.unit;
+    if (range.zeroChooses) refusal += " (0 tai ? = ohjelma valitsee)";
+    return refusal;
+}
 
 MaterialKind MaterialOf(std::string_view familyKey) {
     return IsTimberKey(familyKey) ? MaterialKind::Timber : MaterialKind::Steel;
@@ -96,9 +143,9 @@ Refusal ChooseDuration(DesignSelection& sel, std::string_view name, DesignCode c
     return ChooseOldDuration(sel, name, code);
 }
 
-Refusal ChooseDeflectionDivisor(DesignSelection& sel, double divisor) {
-    if (!(divisor > 0)) return "--deflection-divisor takes a positive number";
-    sel.deflectionDivisor = divisor;
+Refusal ChooseDeflectionDivisor(DesignSelection& sel, const TypedNumber& divisor) {
+    if (Refusal r = CheckRange(kDeflectionDivisorRange, divisor)) return r;
+    sel.deflectionDivisor = divisor.value;
     return std::nullopt;
 }
 
@@ -108,16 +155,17 @@ Refusal ChooseFloorGluing(DesignSelection& sel, double gluing) {
     return std::nullopt;
 }
 
-Refusal ChooseTimberSizes(DesignSelection& sel, std::optional<double> width, std::optional<double> height) {
+Refusal ChooseTimberSizes(DesignSelection& sel, const std::optional<TypedNumber>& width,
+                          const std::optional<TypedNumber>& height) {
     sel.width = static_cast<float>(DefaultTimberWidth(sel.familyKey));
     if (width) {
-        if (!(*width > 0)) return "--width takes a positive width in mm";
-        sel.width = static_cast<float>(*width);
+        if (Refusal r = CheckRange(kTimberWidthRange, *width)) return r;
+        sel.width = static_cast<float>(width->value);
     }
     sel.height = 0;
     if (height) {
-        if (!(*height >= 0)) return "--height takes a height in mm, or 0 or ? to let the program choose";
-        sel.height = *height;
+        if (Refusal r = CheckRange(kTimberHeightRange, *height)) return r;
+        sel.height = height->value;
     }
     return std::nullopt;
 }
@@ -154,19 +202,32 @@ SteelSizeUse SteelSizesOf(std::string_view key) {
 
 Refusal ChooseSteelSizes(DesignSelection& sel, const SteelSizes& sizes) {
     const SteelSizeUse uses = SteelSizesOf(sel.familyKey);
-    const std::pair<const char*, const std::optional<double>*> given[] = {
-        {"--width", &sizes.width}, {"--height", &sizes.height}, {"--wall", &sizes.wall}, {"--diameter", &sizes.diameter}};
+    const std::array<std::pair<const NumberRange*, const std::optional<TypedNumber>*>, 4> given{{
+        {&kSteelWidthRange, &sizes.width},
+        {&kSteelHeightRange, &sizes.height},
+        {&kSteelWallRange, &sizes.wall},
+        {&kSteelDiameterRange, &sizes.diameter}}};
     const bool used[] = {uses.width, uses.height, uses.wall, uses.diameter};
-    for (std::size_t i = 0; i < std::size(given); ++i)
-        if (!used[i] && *given[i].second) return sel.familyKey + " takes no " + given[i].first;
-    for (const auto& [name, value] : given)
-        if (*value && !(**value >= 0))
-            return std::string(name) + " takes a size in mm, or 0 or ? to let the program choose";
+    for (std::size_t i = 0; i < given.size(); ++i)
+        if (!used[i] && *given[i].second) return sel.familyKey + " takes no " + given[i].first->option;
+    if (Refusal r = FirstOutsideRange(given)) return r;
+    auto value = [](const std::optional<TypedNumber>& size) { return size ? size->value : 0.0; };
     // Round tubes take their diameter in the width field, as the design window does.
-    sel.width = static_cast<float>(uses.diameter ? sizes.diameter.value_or(0) : sizes.width.value_or(0));
-    sel.height = sizes.height.value_or(0);
-    sel.wallThickness = sizes.wall.value_or(0);
+    sel.width = static_cast<float>(uses.diameter ? value(sizes.diameter) : value(sizes.width));
+    sel.height = value(sizes.height);
+    sel.wallThickness = value(sizes.wall);
     return std::nullopt;
 }
+
+Refusal CheckBucklingCalculatorEntries(const BucklingCalculatorEntries& entries) {
+    return FirstOutsideRange(std::array<std::pair<const NumberRange*, const std::optional<TypedNumber>*>, 5>{{
+        {&kBucklingLengthRange, &entries.lcr},
+        {&kC1Range, &entries.c1},
+        {&kC2Range, &entries.c2},
+        {&kKzRange, &entries.kz},
+        {&kKwRange, &entries.kw}}});
+}
+
+Refusal CheckNominalSize(const TypedNumber& size) { return CheckRange(kNominalSizeRange, size); }
 
 }  // namespace rakso8

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -37,5 +40,10 @@ std::string ShortestDecimal(double value);
 /// The same for a single-precision value (7 significant digits), so that a
 /// factor held as a float (0.9f) reads "0.9".
 std::string ShortestDecimal(float value);
+
+/// Whether every number of `values` (an array or vector of numbers) is finite.
+bool AllFinite(const auto& values) {
+    return std::all_of(std::begin(values), std::end(values), [](double v) { return std::isfinite(v); });
+}
 
 }  // namespace rakso8

@@ -92,10 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"floor-joist.RKS", {"--family", "C24", "--duration", "B"}, "long, medium, short or instantaneous"},
         Refusal{"sall-beam.RKS", {"--family", "T24", "--duration", "long"}, "A, B or C"},
         Refusal{"floor-joist.RKS", {"--family", "C24", "--service-class", "4"}, "service classes 1 to 3"},
-        Refusal{"floor-joist.RKS", {"--family", "C24", "--width", "0"}, "--width takes a positive width"},
-        Refusal{"floor-joist.RKS", {"--family", "C24", "--height", "2,5"}, "--height takes"},
+        Refusal{"floor-joist.RKS", {"--family", "C24", "--width", "0"}, "--width '0' ei kelpaa"},
+        Refusal{"floor-joist.RKS", {"--family", "C24", "--height", "2,5"}, "--height '2,5' ei kelpaa"},
         Refusal{"floor-joist.RKS", {"--family", "C24", "--kcr", "0.8"}, "--kcr takes 0.67 or 1.00"},
-        Refusal{"floor-joist.RKS", {"--family", "C24", "--deflection-divisor", "0"}, "positive number"},
+        Refusal{"floor-joist.RKS", {"--family", "C24", "--deflection-divisor", "0"}, "väliltä 50 … 2000"},
         Refusal{"floor-joist.RKS", {"--family", "C24", "--floor-gluing", "3"}, "0, 1 or 2"}));
 
 }  // namespace

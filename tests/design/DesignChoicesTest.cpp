@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -14,6 +15,13 @@ namespace rakso8 {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A number typed as `text`, read as the command line reads it (NaN when it is no number).
+TypedNumber Typed(const char* text) {
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    return {*end == '\0' && end != text ? value : kNaN, text};
+}
 
 DesignSelection SelectionOf(const char* key, bool eurocode = true) {
     DesignSelection sel;
@@ -202,10 +210,12 @@ TEST(DesignChoices, DurationNamesOfTheOtherMethodAreRefused) {
 
 TEST(DesignChoices, DeflectionDivisorAndFloorGluing) {
     DesignSelection sel = SelectionOf("C24");
-    EXPECT_EQ(ChooseDeflectionDivisor(sel, 400), std::nullopt);
+    EXPECT_EQ(ChooseDeflectionDivisor(sel, Typed("400")), std::nullopt);
     EXPECT_DOUBLE_EQ(sel.deflectionDivisor, 400);
-    for (double divisor : {0.0, -300.0, kNaN})
-        EXPECT_EQ(ChooseDeflectionDivisor(sel, divisor), "--deflection-divisor takes a positive number");
+    for (const char* divisor : {"0", "-300", "nan", "inf", "49", "2001"})
+        EXPECT_EQ(ChooseDeflectionDivisor(sel, Typed(divisor)),
+                  std::string("--deflection-divisor '") + divisor +
+                      "' ei kelpaa: anna taipumarajan jakaja n (L/n) väliltä 50 … 2000");
     EXPECT_DOUBLE_EQ(sel.deflectionDivisor, 400);
 
     for (int gluing : {0, 1, 2}) {
@@ -220,21 +230,30 @@ TEST(DesignChoices, DeflectionDivisorAndFloorGluing) {
 TEST(DesignChoices, TimberSizes) {
     struct Case {
         const char* key;
-        std::optional<double> width, height;
+        std::optional<TypedNumber> width, height;
         std::optional<std::string> refusal;
         double settledWidth, settledHeight;
     };
-    const char* kWidth = "--width takes a positive width in mm";
-    const char* kHeight = "--height takes a height in mm, or 0 or ? to let the program choose";
+    const std::string kHeight = "ei kelpaa: anna korkeus väliltä 10 … 3000 mm (0 tai ? = ohjelma valitsee)";
+    const std::string kWidth = "ei kelpaa: anna leveys väliltä 10 … 1000 mm";
     const Case cases[] = {
         {"C24", std::nullopt, std::nullopt, std::nullopt, 50, 0},  // the window's default widths
         {"GL30c", std::nullopt, std::nullopt, std::nullopt, 90, 0},
         {"KERTO-S", std::nullopt, std::nullopt, std::nullopt, 27, 0},
-        {"C24", 75, 225, std::nullopt, 75, 225},
-        {"C24", 0, std::nullopt, kWidth, 50, 300},  // a refused width leaves the height
-        {"C24", kNaN, std::nullopt, kWidth, 50, 300},
-        {"C24", 50, -1, kHeight, 50, 0},
-        {"C24", 50, kNaN, kHeight, 50, 0},
+        {"C24", Typed("75"), Typed("225"), std::nullopt, 75, 225},
+        {"C24", Typed("10"), Typed("3000"), std::nullopt, 10, 3000},  // both ends of the ranges
+        {"GL30c", Typed("1000"), Typed("10"), std::nullopt, 1000, 10},
+        {"C24", Typed("50"), TypedNumber{0, "?"}, std::nullopt, 50, 0},
+        {"C24", Typed("0"), std::nullopt, "--width '0' " + kWidth, 50, 300},  // a refused width leaves the height
+        {"C24", Typed("nan"), std::nullopt, "--width 'nan' " + kWidth, 50, 300},
+        {"C24", Typed("9.9"), std::nullopt, "--width '9.9' " + kWidth, 50, 300},
+        {"C24", Typed("1e39"), std::nullopt, "--width '1e39' " + kWidth, 50, 300},  // infinite as a float
+        {"C24", Typed("abc"), std::nullopt, "--width 'abc' " + kWidth, 50, 300},
+        {"C24", Typed("50"), Typed("-1"), "--height '-1' " + kHeight, 50, 0},
+        {"C24", Typed("50"), Typed("nan"), "--height 'nan' " + kHeight, 50, 0},
+        {"C24", Typed("50"), Typed("inf"), "--height 'inf' " + kHeight, 50, 0},
+        {"C24", Typed("50"), Typed("3000.5"), "--height '3000.5' " + kHeight, 50, 0},
+        {"C24", Typed("50"), Typed("1e9"), "--height '1e9' " + kHeight, 50, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -310,18 +329,29 @@ TEST(DesignChoices, SteelSizes) {
         std::optional<std::string> refusal;
         double width, height, wall;
     };
+    const std::optional<TypedNumber> none;
     const Case cases[] = {
-        {"SPU", {100, 150, 5, std::nullopt}, std::nullopt, 100, 150, 5},
-        {"PPU", {std::nullopt, std::nullopt, 5, 114.3}, std::nullopt, 114.3, 0, 5},  // diameter in the width
-        {"IPE", {std::nullopt, 270, std::nullopt, std::nullopt}, std::nullopt, 0, 270, 0},
+        {"SPU", {Typed("100"), Typed("150"), Typed("5"), none}, std::nullopt, 100, 150, 5},
+        {"PPU", {none, none, Typed("5"), Typed("114.3")}, std::nullopt, 114.3, 0, 5},  // diameter in the width
+        {"IPE", {none, Typed("270"), none, none}, std::nullopt, 0, 270, 0},
+        {"IPE", {none, TypedNumber{0, "?"}, none, none}, std::nullopt, 0, 0, 0},
         {"IPE", {}, std::nullopt, 0, 0, 0},
-        {"IPE", {100, std::nullopt, std::nullopt, std::nullopt}, "IPE takes no --width", 0, 0, 0},
-        {"RPPU", {std::nullopt, std::nullopt, 5, 114.3}, "RPPU takes no --wall", 0, 0, 0},
-        {"L-T", {std::nullopt, 50, std::nullopt, std::nullopt}, "L-T takes no --height", 0, 0, 0},
-        {"SPU", {100, -150, 5, std::nullopt},
-         "--height takes a size in mm, or 0 or ? to let the program choose", 0, 0, 0},
-        {"PPU", {std::nullopt, std::nullopt, kNaN, 114.3},
-         "--wall takes a size in mm, or 0 or ? to let the program choose", 0, 0, 0},
+        {"SPU", {Typed("10"), Typed("5000"), Typed("1"), none}, std::nullopt, 10, 5000, 1},  // range ends
+        {"PPU", {none, none, Typed("100"), Typed("5000")}, std::nullopt, 5000, 0, 100},
+        {"IPE", {Typed("100"), none, none, none}, "IPE takes no --width", 0, 0, 0},
+        {"RPPU", {none, none, Typed("5"), Typed("114.3")}, "RPPU takes no --wall", 0, 0, 0},
+        {"L-T", {none, Typed("50"), none, none}, "L-T takes no --height", 0, 0, 0},
+        {"SPU", {Typed("100"), Typed("-150"), Typed("5"), none},
+         "--height '-150' ei kelpaa: anna korkeus väliltä 10 … 5000 mm (0 tai ? = ohjelma valitsee)", 0, 0, 0},
+        {"PPU", {none, none, Typed("nan"), Typed("114.3")},
+         "--wall 'nan' ei kelpaa: anna seinämävahvuus väliltä 1 … 100 mm (0 tai ? = ohjelma valitsee)", 0, 0, 0},
+        {"PPU", {none, none, Typed("5"), Typed("5001")},
+         "--diameter '5001' ei kelpaa: anna halkaisija väliltä 10 … 5000 mm (0 tai ? = ohjelma valitsee)", 0, 0, 0},
+        {"RNPU", {Typed("9"), none, none, none},
+         "--width '9' ei kelpaa: anna leveys väliltä 10 … 5000 mm (0 tai ? = ohjelma valitsee)", 0, 0, 0},
+        // The value as the user typed it, not as the program would print it ("0" for infinity).
+        {"IPE", {none, Typed("inf"), none, none},
+         "--height 'inf' ei kelpaa: anna korkeus väliltä 10 … 5000 mm (0 tai ? = ohjelma valitsee)", 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -332,6 +362,49 @@ TEST(DesignChoices, SteelSizes) {
         EXPECT_DOUBLE_EQ(sel.height, c.height);
         EXPECT_DOUBLE_EQ(sel.wallThickness, c.wall);
     }
+}
+
+// --------------------------------------------------- the Mcr calculator --
+
+TEST(DesignChoices, BucklingCalculatorEntries) {
+    struct Case {
+        BucklingCalculatorEntries entries;
+        std::optional<std::string> refusal;
+    };
+    const std::optional<TypedNumber> none;
+    const Case cases[] = {
+        {{}, std::nullopt},  // the prefilled boxes
+        {{Typed("6000"), Typed("1.13"), Typed("0.45"), Typed("1"), Typed("1")}, std::nullopt},
+        {{Typed("100"), Typed("1"), Typed("0"), Typed("0.5"), Typed("0.5")}, std::nullopt},  // lower ends
+        {{Typed("100000"), Typed("3.5"), Typed("2"), Typed("1"), Typed("1")}, std::nullopt},  // upper ends
+        {{Typed("nan"), none, none, none, none},
+         "--lcr 'nan' ei kelpaa: anna kiepahduspituus Lcr väliltä 100 … 100000 mm"},
+        {{Typed("0"), none, none, none, none}, "--lcr '0' ei kelpaa: anna kiepahduspituus Lcr väliltä 100 … 100000 mm"},
+        {{Typed("-5"), none, none, none, none}, "--lcr '-5' ei kelpaa: anna kiepahduspituus Lcr väliltä 100 … 100000 mm"},
+        {{none, Typed("0.9"), none, none, none}, "--c1 '0.9' ei kelpaa: anna kerroin C1 väliltä 1 … 3.5"},
+        {{none, Typed("4"), none, none, none}, "--c1 '4' ei kelpaa: anna kerroin C1 väliltä 1 … 3.5"},
+        {{none, none, Typed("-0.1"), none, none}, "--c2 '-0.1' ei kelpaa: anna kerroin C2 väliltä 0 … 2"},
+        {{none, none, none, Typed("inf"), none}, "--kz 'inf' ei kelpaa: anna kerroin kz väliltä 0.5 … 1"},
+        {{none, none, none, none, Typed("1.2")}, "--kw '1.2' ei kelpaa: anna kerroin kw väliltä 0.5 … 1"},
+        // The first refused entry in the order of the boxes is named.
+        {{Typed("1e300"), Typed("9"), none, none, none},
+         "--lcr '1e300' ei kelpaa: anna kiepahduspituus Lcr väliltä 100 … 100000 mm"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckBucklingCalculatorEntries(c.entries), c.refusal);
+
+    EXPECT_EQ(CheckNominalSize(Typed("300")), std::nullopt);
+    EXPECT_EQ(CheckNominalSize(Typed("0")), "--height '0' ei kelpaa: anna nimelliskoko väliltä 10 … 5000 mm");
+    EXPECT_EQ(CheckNominalSize(Typed("inf")), "--height 'inf' ei kelpaa: anna nimelliskoko väliltä 10 … 5000 mm");
+}
+
+TEST(DesignChoices, RefusalQuotesAShortPrintableValue) {
+    EXPECT_EQ(QuotedEntry("1e39"), "1e39");
+    EXPECT_EQ(QuotedEntry(std::string("a\0b\x1b[2J\r", 8)), "a\\x00b\\x1B[2J\\x0D");
+    const std::string flood(150000, '9');
+    EXPECT_EQ(QuotedEntry(flood), std::string(40, '9') + "…");
+    // A cut never splits a character: 39 letters and "ä" (2 bytes) keep 39 bytes.
+    EXPECT_EQ(QuotedEntry(std::string(39, 'a') + "äää"), std::string(39, 'a') + "…");
 }
 
 }  // namespace

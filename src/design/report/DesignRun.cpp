@@ -7,8 +7,62 @@
 #include "design/timber/MaterialValues.h"
 #include "design/DesignChoices.h"
 #include "design/timber/StrengthChecks.h"
+#include "model/Numeric.h"
+
+#include <algorithm>
+#include <array>
 
 namespace rakso8 {
+
+namespace {
+
+bool SelectionFinite(const DesignSelection& s) {
+    return AllFinite(std::array<double, 8>{s.fy, s.serviceClass, s.deflectionDivisor, s.width, s.height,
+                                           s.wallThickness, s.logDiameter, s.logCount});
+}
+
+bool SteelFinite(const DesignState& d) {
+    const SteelSection& s = d.steelSection;
+    const DesignResult& r = d.result;
+    return AllFinite(std::array{s.diameter, s.depth, s.webThickness, s.flangeThickness, s.rootRadius,
+                                s.massPerMetre, s.area, s.shearArea, s.shearAreaOld, s.secondMoment,
+                                s.elasticModulus, s.halfSectionModulus, s.plasticModulus,
+                                s.minorSecondMoment, s.torsionConstant, s.warpingConstant}) &&
+           AllFinite(std::array{r.momentCapacity, r.shearCapacity, r.maxInteraction, r.maxInteractionX,
+                                r.maxInteractionM, r.maxInteractionV, r.reducedMomentCapacity,
+                                r.reducedMomentX, r.stationInteraction, d.resistanceFactor, d.shearFactor,
+                                d.ltbSlendernessLimit});
+}
+
+bool TimberValuesFinite(const TimberDesignValues& v, const TimberCapacities& c) {
+    return AllFinite(std::array{v.fmk, v.fc90k, v.fvk, v.fmd, v.fc90d, v.fvd, v.E0mean, v.E005, v.kmodPerm,
+                                v.kmodLong, v.kmodMedium, v.kmodShort, v.kmodInst, v.kmodRef, v.kdef,
+                                v.gammaM, v.steelE, v.steelG}) &&
+           AllFinite(std::array{c.kh, c.fmdh, c.MRref, c.VRref}) && AllFinite(c.fmd) && AllFinite(c.fvd) &&
+           AllFinite(c.fc90d) && AllFinite(c.MR) && AllFinite(c.VR) && AllFinite(c.sigma) && AllFinite(c.tau);
+}
+
+bool BearingFinite(const BearingResults& bearing) {
+    return std::all_of(bearing.supports.begin(), bearing.supports.end(), [](const SupportBearing& b) {
+        return AllFinite(std::array{b.l1, b.kc1, b.l2, b.kc2, b.lmax1, b.lmax2}) && AllFinite(b.l1ByClass) &&
+               AllFinite(b.kc1ByClass) && AllFinite(b.l2ByClass) && AllFinite(b.kc2ByClass);
+    });
+}
+
+bool ServiceabilityFinite(const DesignState& d) {
+    const SectionDeflections& w = d.deflections;
+    const VibrationResults& v = d.vibration;
+    return AllFinite(w.wInst) && AllFinite(w.wFin) && AllFinite(w.wFreq) && AllFinite(w.wG) &&
+           AllFinite(w.w1kN) && AllFinite(v.mass) && AllFinite(v.f1) && AllFinite(v.wA) && AllFinite(v.wB) &&
+           AllFinite(v.wC) && AllFinite(d.lateralSupports.spacing);
+}
+
+}  // namespace
+
+bool DesignResultsAreFinite(const DesignState& d) {
+    return SelectionFinite(d.selection) && SteelFinite(d) && TimberValuesFinite(d.timberValues, d.timberCapacities) &&
+           BearingFinite(d.bearing) && ServiceabilityFinite(d);
+}
 
 DurationLabels MakeDurationLabels(const BeamModel& model, const CalculationResults& results,
                                   const DesignSelection& selection) {
@@ -75,6 +129,7 @@ DesignRunOutcome RunDesign(const BeamModel& model, const CalculationResults& res
     // A steel request that matches no section is refused; the report stays.
     if (!IsTimberKey(sel.familyKey) && !design.steelRefusal.empty())
         return {false, design.steelRefusal, "", ""};
+    if (!DesignResultsAreFinite(design)) return {false, kDesignResultsNotFinite, "", ""};
     sel.reportText = outcome.block + sel.reportText;
     return outcome;
 }
@@ -85,10 +140,12 @@ std::string BuildDesignReport(const BeamModel& model, const CalculationResults& 
     PrepareMaterialValues(model, results, design);
     if (IsTimberKey(design.selection.familyKey)) {
         RunTimberChecks(model, results, design);
+        if (!DesignResultsAreFinite(design)) return {};
         design.extraInformationText = BuildExtraInformation(model, results, design, options);
         return TimberReportBlock(model, results, design, labels, options);
     }
     RunSteelChecks(model, results, design);
+    if (!DesignResultsAreFinite(design)) return {};
     design.extraInformationText = BuildSteelExtraInformation(model, design, options);
     return SteelReportBlock(model, results, design, options);
 }

@@ -53,17 +53,33 @@ struct DesignRunOutcome {
     std::string block;
 };
 
+/// The refusal of a design run whose results hold a number that is not finite.
+inline constexpr const char* kDesignResultsNotFinite =
+    "mitoituksen tulokset eivät ole äärellisiä lukuja (tarkista poikkileikkauksen mitat ja kuormat)";
+
+/// Whether every number of the design state that a report, the extra
+/// information or the command line's JSON reads is finite: the selection's
+/// sizes, the steel section and result, the timber values, capacities,
+/// deflections, bearing, vibration and lateral-support spacings. An
+/// overflow (a size near the float limit) turns them into infinity or NaN,
+/// which the report would print as 0 or garbage, so such a run must not
+/// pass for a result, as ResultsAreFinite keeps for the calculation.
+bool DesignResultsAreFinite(const DesignState& design);
+
 /// One press of "&LASKE" without the window, on a selection that
 /// PrepareDesignRun has settled: forms the duration labels, reads the
 /// round-log size, builds the report block (BuildDesignReport) and puts it
 /// in front of the report history. A log text that is not a log size is
 /// refused and the run stops (the window then shows "?" in the width box).
+/// A run whose results are not all finite (DesignResultsAreFinite) is
+/// refused with kDesignResultsNotFinite and leaves the report as it was.
 DesignRunOutcome RunDesign(const BeamModel& model, const CalculationResults& results, DesignState& design,
                            const DesignRunInput& input = {});
 
 /// Forms the material values, runs the checks of the selection and returns
 /// the report block; also builds the extra-information text and sets the
-/// two indicators.
+/// two indicators. Nothing is formed from results that are not all finite
+/// (DesignResultsAreFinite): the block is then empty.
 std::string BuildDesignReport(const BeamModel& model, const CalculationResults& results,
                               DesignState& design, const DurationLabels& labels,
                               const ReportOptions& options);

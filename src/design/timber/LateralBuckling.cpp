@@ -2,10 +2,12 @@
 
 #include "design/SectionFamilies.h"
 #include "design/timber/StrengthChecks.h"
+#include "model/Numeric.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace rakso8 {
 
@@ -44,6 +46,48 @@ double SmallestSpacing(const CalculationResults& results, const TimberCapacities
     return spacing;
 }
 
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+// lef of step k of the spacing search, 10·b + k·b/10, formed as
+// b·(100 + k)/10 so that a whole-millimetre width gives exact tenths
+// (adding b/10 step by step drifts just below whole millimetres).
+double StepLength(double b, double k) { return b * (100 + k) / 10; }
+
+// The first step k ≥ 0 at which `stops` holds, looked for from a closed-form
+// estimate that rounding may leave a step off: the exact test settles the
+// few steps around it, so the cost does not grow with the input. Infinity
+// when none of them stops.
+template <typename Stops>
+double SettleStep(double estimate, Stops stops) {
+    constexpr int kSettleSteps = 5;
+    if (!(estimate < kNever)) return kNever;
+    double k = std::max(0.0, std::ceil(estimate) - 2);
+    for (int i = 0; i < kSettleSteps; ++i, k += 1)
+        if (stops(k)) return k;
+    return kNever;
+}
+
+// The first step at which σ > kcrit·f (EN 1995-1-1 (6.33), (6.34)). λ² grows
+// in proportion to lef, so the step of a slenderness λ is found from
+// lef = λ²·c·b²·E005/(fmk·h). With ratio = σ/f: kcrit falls from 1 to 0.51
+// on 0.75 < λ ≤ 1.4, failing beyond λ = (1.56 − ratio)/0.75 when ratio > 0.51,
+// and is 1/λ² above 1.4, failing beyond 1/√ratio. kcrit steps up slightly at
+// 1.4 (0.51 to 0.5102), so both pieces are settled and the earlier step taken.
+template <typename Fails>
+double FirstFailingStep(double c, double sigma, double f, const LateralBucklingSection& s, Fails fails) {
+    if (!(f > 0)) return fails(0.0) ? 0 : kNever;
+    const double ratio = sigma / f;
+    if (ratio > 1) return 0;  // fails without any buckling
+    if (!(s.fmk > 0) || !(ratio > 0)) return kNever;  // kcrit stays above the ratio
+    auto stepOf = [&](double lambda) {
+        const double lef = lambda * lambda * c * s.b * s.b * s.E005 / (s.fmk * s.h);
+        return 10 * lef / s.b - 100;
+    };
+    double step = SettleStep(stepOf(std::max(1.4, 1 / std::sqrt(ratio))), fails);
+    if (ratio > 0.51) step = std::min(step, SettleStep(stepOf(std::max(0.75, (1.56 - ratio) / 0.75)), fails));
+    return step;
+}
+
 }  // namespace
 
 double LateralBucklingFactorC(std::string_view key) {
@@ -67,14 +111,15 @@ double RelativeSlenderness(double c, double b, double h, double E005, double fmk
 double MaxSupportSpacing(double L, double c, double sigma, double f,
                          const LateralBucklingSection& s) {
     if (s.b <= 0 || s.h <= 0 || c <= 0 || s.E005 <= 0) return 0;
-    double lef = 10 * s.b;
-    for (;;) {
-        const double kcrit = Kcrit(RelativeSlenderness(c, s.b, s.h, s.E005, s.fmk, lef));
-        if (sigma > kcrit * f) break;
-        if (lef > L + 2 * s.h) break;
-        lef += s.b / 10;
-    }
-    return std::clamp(std::floor(lef - 2 * s.h), 0.0, std::max(L, 0.0));
+    if (!AllFinite(std::array{L, c, sigma, f, s.b, s.h, s.E005, s.fmk}))
+        return std::numeric_limits<double>::quiet_NaN();
+    auto fails = [&](double k) {
+        return sigma > Kcrit(RelativeSlenderness(c, s.b, s.h, s.E005, s.fmk, StepLength(s.b, k))) * f;
+    };
+    auto beyondLength = [&](double k) { return StepLength(s.b, k) > L + 2 * s.h; };
+    const double k = std::min(FirstFailingStep(c, sigma, f, s, fails),
+                              SettleStep(10 * (L + 2 * s.h) / s.b - 100, beyondLength));
+    return std::clamp(std::floor(StepLength(s.b, k) - 2 * s.h), 0.0, std::max(L, 0.0));
 }
 
 void LateralBucklingCheck(const BeamModel& m, const CalculationResults& r, DesignState& design) {

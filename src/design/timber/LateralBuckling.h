@@ -29,9 +29,11 @@ struct LateralBucklingSection {
 };
 
 /// The largest spacing of lateral supports for a length L (mm) at the
-/// design stress σ and strength f: lef grows from 10·b in steps of b/10
-/// until σ > kcrit·f or lef > L + 2·h; the spacing is ⌊lef − 2·h⌋ kept
-/// within 0 .. L. 0 for a section without width or height.
+/// design stress σ and strength f: the first lef of the steps 10·b, 10·b +
+/// b/10, 10·b + 2·b/10, … with σ > kcrit·f or lef > L + 2·h; the spacing is
+/// ⌊lef − 2·h⌋ kept within 0 .. L. The step is found in closed form, so the
+/// cost is the same for any input. 0 for a section without width or
+/// height; NaN when an input is not finite.
 double MaxSupportSpacing(double L, double c, double sigma, double f,
                          const LateralBucklingSection& section);
 

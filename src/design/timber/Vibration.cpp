@@ -36,11 +36,11 @@ double MassPerArea(double loadN, double loadWidthMm, double lengthMm) {
 
 }  // namespace
 
-int FloorFrequency(double L, double EI, double mu, double s) {
+double FloorFrequency(double L, double EI, double mu, double s) {
     if (L <= 0 || mu <= 0 || s <= 0 || EI <= 0) return 0;
     const double Lm = L / 1000;
     const double k = 3.14 / (2 * Lm * Lm);
-    return static_cast<int>(k * std::sqrt((EI / mu) / (s / 1000)));
+    return std::trunc(k * std::sqrt((EI / mu) / (s / 1000)));
 }
 
 void FloorVibrationCheck(const BeamModel& m, const CalculationResults& results, DesignState& design) {
@@ -91,7 +91,7 @@ void FloorVibrationCheck(const BeamModel& m, const CalculationResults& results, 
         if (mu == 0) mu = 0.1;
         v.mass[i] = mu;
         const double Lcm = Lc / 1000;
-        v.f1[i] = mu > 0 && EIN > 0 ? static_cast<int>(3.14 / (2 * Lcm * Lcm) * std::sqrt(EIN / mu)) : 0;
+        v.f1[i] = mu > 0 && EIN > 0 ? std::trunc(3.14 / (2 * Lcm * Lcm) * std::sqrt(EIN / mu)) : 0;
         if (v.f1[i] >= 9) {
             const double rB = 0.1 + Lcm / 30;
             const double ratio = deckRatio;

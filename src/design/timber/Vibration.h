@@ -12,7 +12,9 @@ namespace rakso8 {
 
 /// Fundamental frequency of a floor span, whole Hz (EN 1995-1-1 7.3.3):
 /// f1 = ⌊3.14/(2·L²)·√((EI/μ)/s)⌋ with L and s in m, EI in N·m², μ in kg/m².
-int FloorFrequency(double spanLengthMm, double EI_Nm2, double massKgPerM2, double loadWidthMm);
+/// Cut to whole Hz as a double, so that an overflow stays infinite or NaN
+/// for the design's finite check instead of becoming an arbitrary integer.
+double FloorFrequency(double spanLengthMm, double EI_Nm2, double massKgPerM2, double loadWidthMm);
 
 /// The floor vibration check of a Eurocode timber design: per span the mass
 /// of the quasi-permanent load (G + ψ2,1·Q1 + ψ2,2·Q2 on the stations inside

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rakso8 {
@@ -195,6 +197,54 @@ TEST(ReportBlock, RefusedLogSizeLeavesTheReport) {
     EXPECT_FALSE(outcome.ran);
     EXPECT_EQ(outcome.message, "Koot D=150, 170, 200 ja 230. Myös esim. 6x170 (1-10 hirttä sallittu)");
     EXPECT_EQ(s.design.selection.reportText, "earlier");
+}
+
+// A width past the float range (1e39 typed) made every figure infinite or
+// NaN, and the run printed them as success; such a run is now refused and
+// leaves the report as it was.
+TEST(ReportBlock, ResultsThatAreNotFiniteAreRefused) {
+    for (const char* key : {"C24", "KERTO-S"}) {
+        SCOPED_TRACE(key);
+        Session s = test::Calculated({});
+        DesignSelection& sel = Select(s, key, std::numeric_limits<float>::infinity(), 250);
+        sel.reportText = "earlier";
+        const DesignRunOutcome outcome = test::RunDesignOn(s);
+        EXPECT_FALSE(outcome.ran);
+        EXPECT_EQ(outcome.message, kDesignResultsNotFinite);
+        EXPECT_EQ(s.design.selection.reportText, "earlier");
+    }
+}
+
+TEST(ReportBlock, EveryFigureOfTheDesignMustBeFinite) {
+    Session s = test::Calculated({});
+    Select(s, "C24", 50, 250);
+    ASSERT_TRUE(test::RunDesignOn(s).ran);
+    ASSERT_TRUE(DesignResultsAreFinite(s.design));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    // One figure of each record that a report or the JSON prints.
+    const std::vector<std::pair<const char*, double DesignState::*>> scalars{
+        {"resistanceFactor", &DesignState::resistanceFactor}, {"ltbSlendernessLimit", &DesignState::ltbSlendernessLimit}};
+    for (const auto& [name, field] : scalars) {
+        DesignState d = s.design;
+        d.*field = inf;
+        EXPECT_FALSE(DesignResultsAreFinite(d)) << name;
+    }
+    auto refusedWith = [&](auto change) {
+        DesignState d = s.design;
+        change(d);
+        return !DesignResultsAreFinite(d);
+    };
+    EXPECT_TRUE(refusedWith([&](DesignState& d) { d.selection.width = std::numeric_limits<float>::infinity(); }));
+    EXPECT_TRUE(refusedWith([&](DesignState& d) { d.selection.height = nan; }));
+    EXPECT_TRUE(refusedWith([&](DesignState& d) { d.steelSection.secondMoment = nan; }));
+    EXPECT_TRUE(refusedWith([&](DesignState& d) { d.result.momentCapacity = -inf; }));
+    EXPECT_TRUE(refusedWith([&](DesignState& d) { d.timberValues.E005 = nan; }));
+    EXPECT_TRUE(refusedWith([&](DesignState& d) { d.timberCapacities.MR[kShortTermClass] = nan; }));
+    EXPECT_TRUE(refusedWith([&](DesignState& d) { d.deflections.wFin[1] = inf; }));
+    EXPECT_TRUE(refusedWith([&](DesignState& d) { d.bearing.supports[2].kc2ByClass[0] = nan; }));
+    EXPECT_TRUE(refusedWith([&](DesignState& d) { d.vibration.f1[1] = nan; }));
+    EXPECT_TRUE(refusedWith([&](DesignState& d) { d.lateralSupports.spacing[1] = nan; }));
 }
 
 TEST(ReportBlock, TwoLogsHeaderAndCapacities) {
