@@ -61,7 +61,8 @@ public:
         for (char& c : name)
             if (c == '/')
                 c = '_';
-        path_ = fs::path(::testing::TempDir()) / ("rakso8_" + name);
+        // The process id keeps two builds that run the tests at once apart.
+        path_ = fs::path(::testing::TempDir()) / ("rakso8_" + std::to_string(::getpid()) + "_" + name);
         ForceRemove(path_);
         fs::create_directories(path_);
     }
