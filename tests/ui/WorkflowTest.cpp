@@ -254,10 +254,7 @@ protected:
         UiTest::SetUp();
         main->printNumeric = [this] { ++printed; };
         main->printGraphic = [this] { ++printed; };
-        // The load editor is still to come.
-        session.model.pointCount = 2;
-        session.model.distributedLoads[1] = {0, 1, 2, 0};
-        session.model.distributedLoads[2] = {0, 1, 2, 0};
+        GiveLoads(session.model);  // the load editor is still to come
     }
 
     /// Both print commands with OK to the printer question; they answer alike.
