@@ -3,8 +3,6 @@
 #include "model/LoadCategories.h"
 #include "model/Numeric.h"
 #include "ui/MDIForm1.h"
-#include "ui/Raskuviot.h"
-#include "ui/mitoitus.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -38,16 +36,21 @@ JatkKuormat::JatkKuormat(MDIForm1& main) : main_(main) {
     model.gammaG = ParseDecimal(permanentText);
     model.gammaQ = ParseDecimal(variableText);
     model.currentPoint = 1;
+
+    connect(&main_.workflow(), &Workflow::changed, this, &JatkKuormat::showStage);
+    showStage(main_.workflow().stage());
+}
+
+void JatkKuormat::showStage(Workflow::Stage stage) {
+    setWindowEnabled(LoadsOpen(stage));
+    laske_->setEnabled(LoadsOpen(stage));
 }
 
 void JatkKuormat::focusEntryBox(int /*index*/) { setFocus(); }
 
 void JatkKuormat::showProjectValues() {
     // The factor boxes read their texts back as an edit would.
-    Session& session = main_.session();
-    session.modelChanged = 1;
-    if (MdiChild* w = main_.mitoitusWindow()) w->setWindowEnabled(false);
-    if (MdiChild* w = main_.raskuviot()) w->setWindowEnabled(false);
+    main_.workflow().loadsEdited();
 }
 
 }  // namespace rakso8

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/WindowHelpers.h"
+#include "ui/Workflow.h"
 
 class QPushButton;
 
@@ -24,6 +25,8 @@ public:
     /// After a project file was read: the load diagram and the factor and
     /// category texts of the model.
     void showProjectValues();
+    /// The window and its "&Laske" can be used once a beam is applied.
+    void showStage(Workflow::Stage stage);
 
 private:
     MDIForm1& main_;

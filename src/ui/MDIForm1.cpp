@@ -1,7 +1,6 @@
 #include "ui/MDIForm1.h"
 
 #include "project/ProjectFile.h"
-#include "session/SessionCalculation.h"
 #include "ui/JatkKuormat.h"
 #include "ui/Ohjeita.h"
 #include "ui/Palkinmitat.h"
@@ -36,7 +35,7 @@ bool OwnEnabled(const QWidget* widget) {
 }
 
 MDIForm1::MDIForm1(Session& session, MessageBoxes& messages, QWidget* parent)
-    : QMainWindow(parent), session_(session), messages_(messages) {
+    : QMainWindow(parent), workflow_(session), messages_(messages) {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(caption());
     mdiArea_ = new QMdiArea(this);
@@ -114,7 +113,12 @@ void MDIForm1::showInformation(QWidget* window) {
 }
 
 QMdiSubWindow* MDIForm1::addChild(MdiChild* child, int leftTwips, int topTwips, bool fixedSize) {
+    // Whether the window can be used it settled itself before it had a
+    // frame; from now on the frame carries that.
+    const bool enabled = OwnEnabled(child);
+    child->setEnabled(true);
     auto* frame = new QMdiSubWindow;
+    frame->setEnabled(enabled);
     frame->setWidget(child);
     frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     // No control box: the title bar offers no menu of its own either.
@@ -241,7 +245,7 @@ void MDIForm1::unloadTiedrut() {
 }
 
 void MDIForm1::runCalculation(CalculationStart start) {
-    const CalculationReport report = CalculateSession(session_, start);
+    const CalculationReport report = workflow_.calculate(start);
     if (report.refusal) {
         messages_.inform(FromUtf8(*report.refusal));
         return;
@@ -252,7 +256,7 @@ void MDIForm1::runCalculation(CalculationStart start) {
     Ohjeita* notes = ohjeita();
     notes->setWindowTitle(QStringLiteral(" Rakso8          Lisätietoja voimasuureiden laskentaperusteista"));
     notes->setTextFontSize(9.5);
-    notes->setText(FromUtf8(session_.calculationBasis));
+    notes->setText(FromUtf8(session().calculationBasis));
 }
 
 void MDIForm1::confirmExit() {
@@ -311,21 +315,21 @@ void MDIForm1::updateWindowMenu() {
 void MDIForm1::showDistributedLoads() {
     palkinmitat();
     jatkKuormat_->showInFront();
-    session_.loadWindowsStale = 1;
+    workflow_.loadWindowShown();
     jatkKuormat_->focusEntryBox(2);
 }
 
 void MDIForm1::showPointLoads() {
     palkinmitat();
     pistekuormat_->showInFront();
-    session_.loadWindowsStale = 1;
+    workflow_.loadWindowShown();
     pistekuormat_->focusEntryBox(2);
 }
 
 void MDIForm1::showDiagrams() {
     palkinmitat();
     if (OwnEnabled(jatkKuormat_->Laskentanappula())) {
-        if (session_.modelChanged == 1) runCalculation();
+        if (session().modelChanged == 1) runCalculation();
         raskuviot_->showInFront();
     } else {
         messages_.inform(QStringLiteral("Suorita ensin kuittaukset!"));
@@ -333,7 +337,8 @@ void MDIForm1::showDiagrams() {
 }
 
 void MDIForm1::printMenu(bool numeric) {
-    if (session_.results.maxAbsMoment == 0) {
+    const Session& session = workflow_.session();
+    if (session.results.maxAbsMoment == 0) {
         messages_.inform(QStringLiteral("Ei tulosteta"));
         return;
     }
@@ -341,7 +346,7 @@ void MDIForm1::printMenu(bool numeric) {
                                QStringLiteral("Kirjoitintulostus")))
         return;
     if (numeric) {
-        if (session_.calculated == 1) {
+        if (session.calculated == 1) {
             TulostusKaynnissa* notice = tulostusKaynnissa();
             notice->showOver(this);
             if (printNumeric) printNumeric();
@@ -350,7 +355,7 @@ void MDIForm1::printMenu(bool numeric) {
             messages_.inform(QStringLiteral("Laske palkki ensin"));
         }
     } else {
-        if (session_.calculated != 0) {
+        if (session.calculated != 0) {
             if (printGraphic) printGraphic();
         } else {
             messages_.show(QStringLiteral("Laske palkki ensin"), MessageBoxes::Buttons::OkCancel,
@@ -361,7 +366,9 @@ void MDIForm1::printMenu(bool numeric) {
 
 bool MDIForm1::openProject(const QString& typedPath) {
     const std::string path = WithDefaultExtension(ToUtf8(typedPath));
-    if (const FileError error = OpenProject(session_, path)) {
+    // Rebuilding the windows makes several edits; they tell the windows once.
+    const Workflow::Hold hold(workflow_);
+    if (const FileError error = OpenProject(session(), path)) {
         messages_.inform(FromUtf8(*error));
         return false;
     }
@@ -371,11 +378,10 @@ bool MDIForm1::openProject(const QString& typedPath) {
     spans->showProject(FromUtf8(path));
     spans->ApplySpans();
 
-    session_.loadWindowsStale = 1;
-    session_.calculated = 0;
+    workflow_.projectOpened();
     jatkKuormat_->showProjectValues();
-    mitoitus_->setKcrText(session_.model.kcr == 0.67f ? QStringLiteral("kcr=0.67")
-                                                      : QStringLiteral("kcr=1.00"));
+    mitoitus_->setKcrText(session().model.kcr == 0.67f ? QStringLiteral("kcr=0.67")
+                                                       : QStringLiteral("kcr=1.00"));
     return true;
 }
 
@@ -388,7 +394,7 @@ MDIForm1::SaveResult MDIForm1::saveProject(const QString& typedPath) {
             QStringLiteral("Korvaatko olemassaolevan tiedoston '") + FromUtf8(path) + QStringLiteral("' ?");
         if (!messages_.askYesNo(question, QString(), MessageBoxes::Icon::Question)) return SaveResult::Declined;
     }
-    if (const FileError error = SaveProject(session_, path)) {
+    if (const FileError error = SaveProject(session(), path)) {
         messages_.inform(FromUtf8(*error));
         return SaveResult::Failed;
     }

@@ -4,6 +4,7 @@
 #include "model/Version.h"
 #include "session/Session.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Workflow.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -35,14 +36,17 @@ class mitoitus;
 
 /// The main window: the MDI area that holds the working windows, the menus
 /// (files, printing, window switching, information) and the exit questions.
-/// It owns every window of the program and hands out the one session.
+/// It owns every window of the program and the workflow that holds the one
+/// session.
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
 public:
     MDIForm1(Session& session, MessageBoxes& messages, QWidget* parent = nullptr);
     ~MDIForm1() override;
 
-    Session& session() { return session_; }
+    Session& session() { return workflow_.session(); }
+    /// The working order: every edit that invalidates, every calculation.
+    Workflow& workflow() { return workflow_; }
     MessageBoxes& messages() { return messages_; }
     static QString version() { return QString::fromUtf8(kProgramVersion); }
     static QString caption() { return QStringLiteral("         Rakso8 v.") + version(); }
@@ -72,8 +76,9 @@ public:
     void unloadTiedrut();
 
     // Commands shared by the windows.
-    /// The calculation behind every "Laske": runs it, shows its warnings and
-    /// the diagrams window and puts the calculation basis into `Ohjeita`.
+    /// The calculation behind every "Laske": runs it through the workflow,
+    /// shows its warnings and the diagrams window and puts the calculation
+    /// basis into `Ohjeita`.
     void runCalculation(CalculationStart start = CalculationStart::Elsewhere);
     /// The quit question of the "L&opeta laskenta" buttons.
     void confirmExit();
@@ -132,7 +137,7 @@ private:
     void showDiagrams();
     void printMenu(bool numeric);
 
-    Session& session_;
+    Workflow workflow_;
     MessageBoxes& messages_;
     QMdiArea* mdiArea_ = nullptr;
     bool ending_ = false;

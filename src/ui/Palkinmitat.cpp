@@ -101,10 +101,6 @@ Palkinmitat::Palkinmitat(MDIForm1& main) : main_(main) {
     nimilokero_->setText(QStringLiteral(" Palkin mitoittaja: "));
     for (int n = 1; n <= 4; ++n) enableOption(n, false);
     text4_->setPlainText(StartupNote());
-    main_.jatkKuormat()->setWindowEnabled(false);
-    main_.pistekuormat()->setWindowEnabled(false);
-    main_.raskuviot()->setWindowEnabled(false);
-    main_.mitoitusWindow()->setWindowEnabled(false);
     laskentanappula_->setEnabled(false);
     main_.session().model.reportLanguage = "suomi";
     ResetBeamGeometry();
@@ -295,10 +291,7 @@ void Palkinmitat::placeEntryBoxes() {
 }
 
 void Palkinmitat::ResetBeamGeometry() {
-    Session& session = main_.session();
-    BeamModel& model = session.model;
-    main_.jatkKuormat()->Laskentanappula()->setEnabled(false);
-    main_.pistekuormat()->Laskentanappula()->setEnabled(false);
+    BeamModel& model = main_.session().model;
     tunnuslokero_->setText(QStringLiteral(" Palkin tunnus: "));
     nimilokero_->setText(QStringLiteral(" Palkin mitoittaja: "));
     if (model.loadWidth == 0) model.loadWidth = 1000;
@@ -336,14 +329,14 @@ bool Palkinmitat::applyPendingEdits() { return !unapplied_ || ApplySpans(); }
 bool Palkinmitat::ApplySpans() {
     Session& session = main_.session();
     BeamModel& model = session.model;
+    // Rewriting the boxes and choosing a fixity are part of this one step.
+    const Workflow::Hold hold(main_.workflow());
 
     for (int i = 0; i < 10; ++i)
         if (BoxDecimal(Text2(i)) == 0) Text2(i)->setText(QStringLiteral("1"));
 
     text4_->hide();
     for (int n = 1; n <= 4; ++n) enableOption(n, true);
-    main_.raskuviot()->setWindowEnabled(false);
-    main_.mitoitusWindow()->setWindowEnabled(false);
     jatKunappula_->setEnabled(true);
     pisteknappula_->setEnabled(true);
     laskentanappula_->setEnabled(true);
@@ -384,18 +377,15 @@ bool Palkinmitat::ApplySpans() {
     if (notes.shortSpan) main_.messages().inform(ShortSpanWarning());
 
     if (model.totalLength <= 0) {
+        main_.workflow().spansApplied();
         main_.messages().inform(QStringLiteral("Anna palkin mitat"));
         return false;
     }
-    // The factor and load-width boxes show what was read before the load
-    // windows open; rewriting them after that would count as an edit and
-    // close the windows again.
+    // The factor and load-width boxes show what was read before the beam
+    // counts as applied; rewriting them after that would count as an edit
+    // and close the load windows again.
     refillFactorBoxes();
-
-    main_.jatkKuormat()->setWindowEnabled(true);
-    main_.pistekuormat()->setWindowEnabled(true);
-    main_.jatkKuormat()->Laskentanappula()->setEnabled(true);
-    main_.pistekuormat()->Laskentanappula()->setEnabled(true);
+    main_.workflow().spansApplied();
 
     clearVariants();
     if (!drawStartFixed && !drawEndFixed) selectOption(1);
@@ -471,10 +461,10 @@ void Palkinmitat::enableOption(int n, bool enabled) {
 void Palkinmitat::optionClicked(int n) {
     // The buttons are one exclusive group: a click always selects.
     for (int m = 1; m <= 4; ++m) Option(m)->setChecked(m == n);
-    Session& session = main_.session();
-    session.modelChanged = 1;
-    session.model.startFixed = (n == 2 || n == 4) ? 1 : 0;
-    session.model.endFixed = (n == 3 || n == 4) ? 1 : 0;
+    BeamModel& model = main_.session().model;
+    model.startFixed = (n == 2 || n == 4) ? 1 : 0;
+    model.endFixed = (n == 3 || n == 4) ? 1 : 0;
+    main_.workflow().fixityChosen();
 }
 
 void Palkinmitat::variantClicked(int n) {
@@ -499,13 +489,7 @@ void Palkinmitat::memberKeyDown(int id, int key) {
 
 void Palkinmitat::memberChanged() {
     unapplied_ = true;
-    Session& session = main_.session();
-    session.modelChanged = 1;
-    main_.jatkKuormat()->Laskentanappula()->setEnabled(false);
-    main_.pistekuormat()->Laskentanappula()->setEnabled(false);
-    main_.jatkKuormat()->setWindowEnabled(false);
-    main_.pistekuormat()->setWindowEnabled(false);
-    main_.raskuviot()->setWindowEnabled(false);
+    main_.workflow().geometryEdited();
 }
 
 void Palkinmitat::newBeam() {
@@ -521,22 +505,20 @@ void Palkinmitat::newBeam() {
 
 void Palkinmitat::startNewBeam() {
     // The beam behind the boxes goes with them: nothing of the old beam can
-    // be saved, calculated or printed any more.
+    // be saved, calculated or printed any more. Emptying the boxes is part
+    // of this one step.
+    const Workflow::Hold hold(main_.workflow());
     ResetBeamGeometry();
-    Session& session = main_.session();
-    ClearBeam(session.model);
+    main_.workflow().beamCleared();
     storeIdentification();
-    session.results = CalculationResults{};
-    session.calculated = 0;
     unapplied_ = false;
     showFileInCaption(QString());
     laskentanappula_->setEnabled(false);
     for (int n = 1; n <= 4; ++n) enableOption(n, false);
     text4_->show();
-    for (MdiChild* results : {static_cast<MdiChild*>(main_.raskuviot()), static_cast<MdiChild*>(main_.mitoitusWindow())}) {
-        results->hideWindow();
-        results->setWindowEnabled(false);
-    }
+    // The windows of the old results go out of sight; the stage disables them.
+    main_.raskuviot()->hideWindow();
+    main_.mitoitusWindow()->hideWindow();
 }
 
 void Palkinmitat::calculate() {
@@ -554,9 +536,8 @@ void Palkinmitat::openLoadWindow(bool distributed) {
     MdiChild* window = distributed ? static_cast<MdiChild*>(main_.jatkKuormat())
                                    : static_cast<MdiChild*>(main_.pistekuormat());
     window->moveWindowLeft(0);
-    window->setWindowEnabled(true);
     window->showInFront();
-    session.loadWindowsStale = 1;
+    main_.workflow().loadWindowShown();
     if (distributed)
         main_.jatkKuormat()->focusEntryBox(2);
     else

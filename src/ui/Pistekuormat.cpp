@@ -25,6 +25,14 @@ Pistekuormat::Pistekuormat(MDIForm1& main) : main_(main) {
     model.currentPointLoad = 1;
     if (model.gammaG == 0) model.gammaG = 1;
     if (model.gammaQ == 0) model.gammaQ = 1;
+
+    connect(&main_.workflow(), &Workflow::changed, this, &Pistekuormat::showStage);
+    showStage(main_.workflow().stage());
+}
+
+void Pistekuormat::showStage(Workflow::Stage stage) {
+    setWindowEnabled(LoadsOpen(stage));
+    laske_->setEnabled(LoadsOpen(stage));
 }
 
 void Pistekuormat::focusEntryBox(int /*index*/) { setFocus(); }

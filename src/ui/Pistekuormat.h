@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/WindowHelpers.h"
+#include "ui/Workflow.h"
 
 class QPushButton;
 
@@ -19,6 +20,8 @@ public:
     static QString designCaption();
     QPushButton* Laskentanappula() const { return laske_; }
     void focusEntryBox(int index);
+    /// The window and its "&Laske" can be used once a beam is applied.
+    void showStage(Workflow::Stage stage);
 
 private:
     MDIForm1& main_;

@@ -18,11 +18,14 @@ Raskuviot::Raskuviot(MDIForm1& main) : main_(main) {
     setObjectName(QStringLiteral("Raskuviot"));
     setWindowTitle(designCaption());
     setMinimumSize(Twips(9600), Twips(6000));
+    connect(&main_.workflow(), &Workflow::changed, this, &Raskuviot::showStage);
+    showStage(main_.workflow().stage());
 }
+
+void Raskuviot::showStage(Workflow::Stage stage) { setWindowEnabled(ResultsOpen(stage)); }
 
 void Raskuviot::showResults() {
     moveWindow(0, 0);
-    setWindowEnabled(true);
     setWindowTitle(resultsCaption());
     showInFront();
 }

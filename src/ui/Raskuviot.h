@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/WindowHelpers.h"
+#include "ui/Workflow.h"
 
 namespace rakso8 {
 
@@ -16,8 +17,11 @@ public:
     static QString designCaption();
     static QString resultsCaption();
     /// What a calculation run does with the window: at the top left of the
-    /// main window, enabled, shown in front, with the results caption.
+    /// main window, shown in front, with the results caption.
     void showResults();
+    /// The diagrams can be used while there are results of the applied beam
+    /// and its loads.
+    void showStage(Workflow::Stage stage);
 
 private:
     MDIForm1& main_;

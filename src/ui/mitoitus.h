@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/WindowHelpers.h"
+#include "ui/Workflow.h"
 
 namespace rakso8 {
 
@@ -17,6 +18,9 @@ public:
     /// The text of the shear-factor list `kcrlok` ("kcr=0.67" or "kcr=1.00").
     void setKcrText(const QString& text) { kcrText_ = text; }
     QString kcrText() const { return kcrText_; }
+    /// Without results of the applied beam and its loads the window cannot
+    /// be used.
+    void showStage(Workflow::Stage stage);
 
 private:
     MDIForm1& main_;

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "analysis/Preparation.h"
+#include "session/Session.h"
+#include "session/SessionCalculation.h"
+
+#include <QObject>
+
+namespace rakso8 {
+
+/// The working order of the windows in one place. It holds the one session,
+/// runs every calculation of the windows, and takes every edit that
+/// invalidates something through one of its named methods. After each of
+/// them it sends `changed` once with the stage the windows enable
+/// themselves from; no window enables or disables another.
+class Workflow : public QObject {
+    Q_OBJECT
+public:
+    /// How far the user has come with the beam in the session.
+    /// - NoBeam: no beam has been applied by Valmis yet, the last Valmis
+    ///   found no length (`totalLength` ≤ 0), a member box of the spans
+    ///   window was edited after the last Valmis, or a new beam was started.
+    ///   Nothing but the spans window can be used.
+    /// - Geometry: the last Valmis applied a beam with `totalLength` > 0 and
+    ///   no member box was edited since, but no calculation has succeeded
+    ///   since that Valmis, the last edit of loads or factors or the last
+    ///   project file opened. The load windows can be used.
+    /// - Calculated: as Geometry, and a calculation has succeeded since; the
+    ///   design report is empty. The diagrams can be used. A changed end
+    ///   fixity does not go back to Geometry: the diagrams window stays and
+    ///   the window menu recalculates first (`modelChanged`).
+    /// - Designed: as Calculated, and the design report holds a block (a
+    ///   design has run since the last calculation, which empties it).
+    enum class Stage { NoBeam, Geometry, Calculated, Designed };
+    Q_ENUM(Stage)
+
+    explicit Workflow(Session& session, QObject* parent = nullptr);
+
+    Session& session() { return session_; }
+    const Session& session() const { return session_; }
+    Stage stage() const;
+
+    /// A member or factor box of the spans window changed.
+    void geometryEdited();
+    /// An end fixity was chosen: the results are out of date, the stage stays.
+    void fixityChosen();
+    /// Valmis wrote the boxes into the model's geometry.
+    void spansApplied();
+    /// A load, a category or a partial factor changed.
+    void loadsEdited();
+    /// A new beam: the geometry and the loads cleared, the results dropped.
+    void beamCleared();
+    /// A project file replaced the model and Valmis applied its spans.
+    void projectOpened();
+    /// The calculation of every "&Laske" (CalculateSession). A refused run
+    /// keeps the stage.
+    CalculationReport calculate(CalculationStart start);
+    /// A design run added a block to the design report.
+    void designRan();
+    /// A load window was brought up: it redraws on its next focus. No stage
+    /// changes, so nothing is sent.
+    void loadWindowShown();
+
+    /// While one lives, `changed` is held back; when the outermost ends it is
+    /// sent once if anything was done meanwhile. One user action that makes
+    /// several edits (Valmis rewriting its boxes and choosing a fixity,
+    /// opening a file) so tells the windows once.
+    class Hold {
+    public:
+        explicit Hold(Workflow& workflow);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        Workflow& workflow_;
+    };
+
+signals:
+    void changed(rakso8::Workflow::Stage stage);
+
+private:
+    void notify();
+    void invalidateResults();
+
+    Session& session_;
+    bool applied_ = false;  // Valmis applied a beam and no member box changed since
+    bool current_ = false;  // a calculation succeeded since the last applied geometry or load edit
+    int holds_ = 0;
+    bool held_ = false;     // something was done while held
+};
+
+/// The load windows and their "&Laske" can be used.
+inline bool LoadsOpen(Workflow::Stage stage) { return stage != Workflow::Stage::NoBeam; }
+/// The diagrams (and from them the design) can be used.
+inline bool ResultsOpen(Workflow::Stage stage) { return stage >= Workflow::Stage::Calculated; }
+
+}  // namespace rakso8
