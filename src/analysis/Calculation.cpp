@@ -6,6 +6,7 @@
 #include "analysis/Solver.h"
 #include "analysis/Stations.h"
 #include "model/LoadCategories.h"
+#include "model/LoadCoverage.h"
 #include "model/Numeric.h"
 
 #include <algorithm>
@@ -147,6 +148,9 @@ CalculationOutcome RunCalculation(const BeamModel& input, CalculationResults& re
     } else {
         CombineNationalCode(model, r);
     }
+    // A load listed in the input but left out of the results is announced.
+    for (std::string& warning : LeftOutLoadWarnings(model, FindLeftOutLoads(model)))
+        outcome.warnings.push_back(std::move(warning));
     return outcome;
 }
 

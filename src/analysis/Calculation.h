@@ -18,7 +18,8 @@ struct CalculationOutcome {
 /// design-code combinations and, for the Eurocode, the duration-class
 /// envelopes. A function of `model` alone: it replaces every field of
 /// `results` and changes nothing else. Expects a model prepared as by
-/// PrepareCalculation.
+/// PrepareCalculation. Warns of every load that the results leave out
+/// (FindLeftOutLoads).
 CalculationOutcome RunCalculation(const BeamModel& model, CalculationResults& results);
 
 /// The explanatory text of the last run ("M/V-voimasuurekuvaajat laskettu ...").

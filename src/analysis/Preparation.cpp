@@ -1,5 +1,6 @@
 #include "analysis/Preparation.h"
 
+#include "model/InputRules.h"
 #include "model/LoadCategories.h"
 #include "model/Numeric.h"
 
@@ -93,9 +94,9 @@ std::optional<ConsequenceClassRow> ConsequenceClassOfKfi(float kfi) {
 std::optional<std::string> PrepareCalculation(BeamModel& model, CalculationStart start) {
     if (model.totalLength <= 0) return "Anna palkin mitat";
     if (!FindQk1Category(model.qk1Category))
-        return "tuntematon qk1-kuormaluokka \"" + model.qk1Category + "\"";
+        return "tuntematon qk1-kuormaluokka " + QuotedForMessage(model.qk1Category);
     if (!FindQk2Category(model.qk2Category))
-        return "tuntematon qk2-kuormaluokka \"" + model.qk2Category + "\"";
+        return "tuntematon qk2-kuormaluokka " + QuotedForMessage(model.qk2Category);
     ReapplyCategories(model);
     if (start == CalculationStart::LoadWindow)
         if (const auto refusal = CategoryRefusal(model)) return refusal;

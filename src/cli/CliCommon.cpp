@@ -19,7 +19,11 @@ bool LoadAndCalculate(const std::string& path, Session& session, std::ostream& e
         err << "rakso8-cli: " << path << ": " << message << "\n";
         return false;
     };
-    if (const FileError error = OpenProject(session, path)) return fail(*error);
+    // The reader's message names the file itself.
+    if (const FileError error = OpenProject(session, path)) {
+        err << "rakso8-cli: " << *error << "\n";
+        return false;
+    }
 
     ApplySpanGeometry(session.model);
     ApplyLoadWindowDefaults(session.model);

@@ -1,5 +1,6 @@
 #include "print/NumericReport.h"
 
+#include "model/LoadCoverage.h"
 #include "model/Numeric.h"
 #include "model/Version.h"
 
@@ -58,15 +59,18 @@ int RowsInTable(int count, std::size_t tableSize) {
     return std::clamp(count, 0, static_cast<int>(tableSize) - 1);
 }
 
+/// The rows of one load table; a row in `leftOut` is marked as not in the
+/// results.
 template <typename Row>
 void AddLoadTable(std::vector<ReportLine>& out, const Row* rows, int count, int fixedPercent,
-                  char sep, auto&& values) {
+                  char sep, const std::vector<int>& leftOut, const char* leftOutMark, auto&& values) {
     for (int i = 1; i <= count; ++i) {
         const auto v = values(rows[i]);
         ReportLine line;
         for (int c = 0; c < 4; ++c)
             line.push_back({kLoadColumns[c], Bare(v[c], sep)});
         line.push_back({kLoadColumns[4], Bare(static_cast<double>(fixedPercent), sep)});
+        if (ListsRow(leftOut, i)) line.push_back({0, leftOutMark});
         out.push_back(std::move(line));
     }
     out.push_back({});
@@ -89,6 +93,8 @@ void AddHeader(std::vector<ReportLine>& out, const BeamModel& m, const Texts& t,
 }
 
 void AddLoads(std::vector<ReportLine>& out, const BeamModel& m, const Texts& t, char sep) {
+    const LeftOutLoads leftOut = FindLeftOutLoads(m);
+    const char* mark = t(" (ei mukana laskennassa)", " (not included in the calculation)");
     out.push_back({{kLeft, t("Jatkuvat kuormat (ominaiskuormia)", "Continuous loads")}});
     out.push_back(
         {{kLeft,
@@ -97,7 +103,7 @@ void AddLoads(std::vector<ReportLine>& out, const BeamModel& m, const Texts& t, 
             "q2 % ")}});
     AddLoadTable(out, m.distributedLoads.data(),
                  RowsInTable(m.pointCount, m.distributedLoads.size()), m.qk2FixedPercent, sep,
-                 [](const DistributedLoadRow& r) {
+                 leftOut.distributedRows, mark, [](const DistributedLoadRow& r) {
                      return std::array{r.x, r.gk, r.qk1, r.qk2};
                  });
 
@@ -108,7 +114,7 @@ void AddLoads(std::vector<ReportLine>& out, const BeamModel& m, const Texts& t, 
             "Point          dead  (D)     imposed (I )Q1            (I)Q2   permanent part Q2 "
             "%")}});
     AddLoadTable(out, m.pointLoads.data(), RowsInTable(m.pointLoadCount, m.pointLoads.size()),
-                 m.qk2FixedPercent, sep, [](const PointLoadRow& r) {
+                 m.qk2FixedPercent, sep, leftOut.pointLoads, mark, [](const PointLoadRow& r) {
                      return std::array{r.x, r.Gk, r.Qk1, r.Qk2};
                  });
 }

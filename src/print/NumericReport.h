@@ -29,6 +29,8 @@ using ReportLine = std::vector<ReportItem>;
 /// (N / 1000), positions in mm. Numbers of the input tables are printed as
 /// bare values (a blank for the sign of a non-negative number, one blank
 /// after); results in the fixed form "0.00" with `options.decimalSeparator`.
+/// A load row that the calculation leaves out (FindLeftOutLoads) is marked
+/// " (ei mukana laskennassa)" / " (not included in the calculation)".
 std::vector<ReportLine> BuildNumericReport(const BeamModel& model,
                                            const CalculationResults& results,
                                            const ReportOptions& options);

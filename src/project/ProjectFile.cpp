@@ -1,5 +1,6 @@
 #include "project/ProjectFile.h"
 
+#include "model/InputRules.h"
 #include "model/LoadCategories.h"
 #include "model/Numeric.h"
 
@@ -381,6 +382,12 @@ public:
 
     int lineNumber() const { return static_cast<int>(line_); }
 
+    /// Refuses the value just read when a rule gave a reason; `what` names
+    /// the value in the genitive ("kentän 2 ") or is empty.
+    void check(const std::optional<std::string>& refusal, const std::string& what = {}) const {
+        if (refusal) throw FormatError{LineLabel(lineNumber()) + what + *refusal};
+    }
+
     /// Refuses anything but blank lines after the last record.
     void finish() const {
         if (line_ < lines_.size())
@@ -391,8 +398,8 @@ private:
     const Field& take() { return fields_[field_++]; }
 
     FormatError fieldError(const Field& f, const char* problem) const {
-        return FormatError{LineLabel(lineNumber()) + "kenttä " + std::to_string(field_) + " \"" +
-                           (utf8_ ? f.text : Cp1252ToUtf8(f.text)) + "\" " + problem};
+        return FormatError{LineLabel(lineNumber()) + "kenttä " + std::to_string(field_) + " " +
+                           QuotedForMessage(utf8_ ? f.text : Cp1252ToUtf8(f.text)) + " " + problem};
     }
 
     bool utf8_;
@@ -421,6 +428,35 @@ void ClearReadFields(BeamModel& m) {
     m.pointLoads.fill(PointLoadRow{});
 }
 
+constexpr const char* kLeftOverhang = "vasemman ulokkeen ";
+constexpr const char* kRightOverhang = "oikean ulokkeen ";
+
+/// A refusal of one row of a table.
+struct RowRefusal {
+    int row;
+    std::string message;
+};
+
+bool IsBlank(const DistributedLoadRow& r) { return r.x == 0 && r.gk == 0 && r.qk1 == 0 && r.qk2 == 0; }
+
+/// The calculation takes the distributed load between consecutive rows
+/// only where x increases; a row behind the one before it would drop the
+/// load between them. Equal x is a step in the load. Blank rows at the end
+/// of the table (x = 0, no load) are unused rows and carry nothing.
+std::optional<RowRefusal> RowOrderRefusal(const BeamModel& m) {
+    int last = m.pointCount;
+    while (last > 0 && IsBlank(m.distributedLoads[Index(last)])) --last;
+    for (int k = 2; k <= last; ++k) {
+        const double x = m.distributedLoads[Index(k)].x;
+        const double before = m.distributedLoads[Index(k - 1)].x;
+        if (x < before)
+            return RowRefusal{k, "jatkuvan kuorman rivin " + std::to_string(k) + " x = " + ShortestDecimal(x) +
+                                     " mm on pienempi kuin edellisen rivin x = " + ShortestDecimal(before) +
+                                     " mm (rivien on oltava kasvavassa x-järjestyksessä)"};
+    }
+    return std::nullopt;
+}
+
 /// Reads the records in their fixed order into `m` (see ProjectBytes).
 RunCounts ReadRecords(RecordReader& in, BeamModel& m) {
     RunCounts run;
@@ -428,6 +464,7 @@ RunCounts ReadRecords(RecordReader& in, BeamModel& m) {
     m.beamId = in.text();
     m.designerName = in.text();
     m.loadWidth = in.real();
+    in.check(LoadWidthRefusal(m.loadWidth));
     const int supports = in.count(kMaxSupports, "tukien määrä");
     const int supportsCopy = in.count(kMaxSupports, "tukien määrä");
     run.stationCount = in.count(std::numeric_limits<int>::max(), "laskentapisteiden määrä");
@@ -435,7 +472,9 @@ RunCounts ReadRecords(RecordReader& in, BeamModel& m) {
 
     in.next(5);
     m.gammaG = in.real();
+    in.check(LoadFactorRefusal(m.gammaG), "pysyvän kuorman ");
     m.gammaQ = in.real();
+    in.check(LoadFactorRefusal(m.gammaQ), "muuttuvan kuorman ");
     m.startFixed = in.whole();
     m.endFixed = in.whole();
     m.spanCount = in.count(kMaxSpans, "kenttien määrä");
@@ -447,18 +486,25 @@ RunCounts ReadRecords(RecordReader& in, BeamModel& m) {
 
     for (int i = 1; i <= m.spanCount; ++i) {
         in.next(3);
+        const std::string span = "kentän " + std::to_string(i) + " ";
         m.memberLengths[i] = in.real();
+        in.check(MemberLengthRefusal(m.memberLengths[i]), span);
         m.memberStiffness[i] = in.single();
+        in.check(StiffnessRefusal(m.memberStiffness[i]), span);
         m.supportPositions[i] = in.real();
     }
     in.next(2);
     m.memberStiffness[kLeftCantilever] = in.single();
+    in.check(StiffnessRefusal(m.memberStiffness[kLeftCantilever]), kLeftOverhang);
     m.memberStiffness[kRightCantilever] = in.single();
+    in.check(StiffnessRefusal(m.memberStiffness[kRightCantilever]), kRightOverhang);
 
     in.next(3);
     run.solvedSpanCount = in.count(kMaxSpans, "laskettujen kenttien määrä");
     m.leftCantilever = in.real();
+    in.check(MemberLengthRefusal(m.leftCantilever), kLeftOverhang);
     m.rightCantilever = in.real();
+    in.check(MemberLengthRefusal(m.rightCantilever), kRightOverhang);
 
     in.next(4);
     m.pointCount = in.count(kMaxDistributedRows, "jatkuvan kuorman rivien määrä");
@@ -470,6 +516,7 @@ RunCounts ReadRecords(RecordReader& in, BeamModel& m) {
     m.pointLoadCount = in.count(kMaxPointLoads, "pistekuormien määrä");
     m.currentPointLoad = in.whole();
 
+    const int firstRowLine = in.lineNumber() + 1;
     for (int i = 1; i <= m.pointCount; ++i) {
         DistributedLoadRow& row = m.distributedLoads[static_cast<std::size_t>(i)];
         in.next(4);
@@ -478,6 +525,8 @@ RunCounts ReadRecords(RecordReader& in, BeamModel& m) {
         row.qk1 = in.real();
         row.qk2 = in.real();
     }
+    if (const auto refusal = RowOrderRefusal(m))
+        throw FormatError{LineLabel(firstRowLine + refusal->row - 1) + refusal->message};
     for (int i = 1; i <= m.pointLoadCount; ++i) {
         PointLoadRow& row = m.pointLoads[static_cast<std::size_t>(i)];
         in.next(4);
@@ -607,7 +656,10 @@ FileError OpenProject(Session& session, const std::string& typedPath) {
     std::string bytes;
     if (FileError error = ReadWholeFile(path, bytes))
         return error;
+    return ReadProject(session, bytes, path);
+}
 
+FileError ReadProject(Session& session, std::string_view bytes, const std::string& path) {
     std::string_view content = bytes;
     if (content.rfind("\xEF\xBB\xBF", 0) == 0)
         content.remove_prefix(3); // an editor's BOM

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace rakso8 {
 
@@ -28,8 +29,16 @@ FileError SaveProject(const Session& session, const std::string& path);
 /// emptied except for the two run counts that the file carries
 /// (`stationCount`, `solvedSpanCount`); `calculated` = 0, `modelChanged` =
 /// `loadWindowsStale` = 1. A file whose counts do not fit the tables or that
-/// is not laid out as the records is refused. On failure the session is left
-/// exactly as it was.
+/// is not laid out as the records is refused, and so is one that describes
+/// an impossible beam: a span or cantilever longer than kMaxMemberLength, a
+/// negative γG, γQ, load width or stiffness, distributed rows not in
+/// increasing x (blank rows at the end of the table aside). A refusal names the path once and quotes at most
+/// kMaxQuotedCharacters of a field. On failure the session is left exactly
+/// as it was.
 FileError OpenProject(Session& session, const std::string& path);
+
+/// OpenProject on the bytes of a file already read; `path` names it in the
+/// messages.
+FileError ReadProject(Session& session, std::string_view bytes, const std::string& path);
 
 } // namespace rakso8

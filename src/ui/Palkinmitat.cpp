@@ -1,6 +1,7 @@
 #include "ui/Palkinmitat.h"
 
 #include "model/Geometry.h"
+#include "model/InputRules.h"
 #include "model/Numeric.h"
 #include "ui/JatkKuormat.h"
 #include "ui/MDIForm1.h"
@@ -331,6 +332,11 @@ bool Palkinmitat::ApplySpans() {
     BeamModel& model = session.model;
     // Rewriting the boxes and choosing a fixity are part of this one step.
     const Workflow::Hold hold(main_.workflow());
+    if (const auto refusal = LoadWidthRefusal(BoxValue(Text2(10)))) {
+        main_.messages().inform(QStringLiteral("Tarkista palkkijako: ") + FromUtf8(*refusal));
+        Text2(10)->setFocus();
+        return false;
+    }
 
     for (int i = 0; i < 10; ++i)
         if (BoxDecimal(Text2(i)) == 0) Text2(i)->setText(QStringLiteral("1"));

@@ -33,7 +33,8 @@ public:
 
     /// Restores the default boxes and redraws the schematic.
     void ResetBeamGeometry();
-    /// The Valmis step; false when there was no beam to apply.
+    /// The Valmis step; false when there was no beam to apply or the load
+    /// width is refused (the message shown, the box given the focus).
     bool ApplySpans();
     /// Applies the boxes as Valmis does when they hold edits that Valmis has
     /// not applied yet; false when Valmis refused them.

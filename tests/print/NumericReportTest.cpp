@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rakso8 {
@@ -113,6 +114,30 @@ TEST_F(NumericReportTest, LoadRowsAreBareValuesAtTheirColumns) {
     // A negative value has no blank in front.
     EXPECT_EQ(lines[points + 1], Spaces(10) + " 2000 " + Spaces(13) + "-0.5 " + Spaces(10) + " 3 " +
                                      Spaces(12) + " 1.25 " + Spaces(4) + " 80 ");
+}
+
+/// Rows the calculation leaves out (here a point load and the end of a
+/// distributed load past the beam's end at 9000 mm) are marked; the others
+/// are not.
+TEST_F(NumericReportTest, LoadsLeftOutOfTheCalculationAreMarked) {
+    m.distributedLoads[2].x = 12000;
+    m.pointLoadCount = 2;
+    m.pointLoads[2] = {9500, 1, 0, 0};
+    for (const auto& [lang, mark] : {std::pair{ReportLanguage::Finnish, " (ei mukana laskennassa)"},
+                                     std::pair{ReportLanguage::English, " (not included in the calculation)"}}) {
+        language = lang;
+        const auto lines = Report();
+        const int heading = Find(lines, lang == ReportLanguage::Finnish ? "Piste          pysyvä(g)" : "Point            dead  (d)");
+        ASSERT_GT(heading, 0);
+        EXPECT_EQ(lines[heading + 1].find(mark), std::string::npos);
+        EXPECT_EQ(lines[heading + 2], Spaces(10) + " 12000 " + Spaces(12) + " 0.5 " + Spaces(10) + " 2 " +
+                                          Spaces(12) + " 0 " + Spaces(7) + " 80 " + mark);
+        const int points = Find(lines, lang == ReportLanguage::Finnish ? "Piste          pysyvä(G)" : "Point          dead  (D)");
+        ASSERT_GT(points, heading);
+        EXPECT_EQ(lines[points + 1].find(mark), std::string::npos);
+        EXPECT_EQ(lines[points + 2], Spaces(10) + " 9500 " + Spaces(13) + " 1 " + Spaces(12) + " 0 " +
+                                         Spaces(12) + " 0 " + Spaces(7) + " 80 " + mark);
+    }
 }
 
 TEST_F(NumericReportTest, SpanListWithoutCantileversStartsAtColumnElevenUnlabelled) {

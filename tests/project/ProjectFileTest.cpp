@@ -656,8 +656,88 @@ INSTANTIATE_TEST_SUITE_P(
                                                "100,0,\"Luokka A:asuintilat\",\"lumikuorma sk<2.75 "
                                                "kN/m2\",1e300,\"Eurokoodi\"");
                       },
-                      "rivi 10: kenttä 5 \"1e300\" on liian suuri"}),
+                      "rivi 10: kenttä 5 \"1e300\" on liian suuri"},
+        // Well-formed but impossible beams.
+        MalformedCase{"SpanOfTheReproducer",
+                      [](const std::string& v) { return ReplaceRecord(v, 2, "1e18,1,0"); },
+                      "rivi 3: kentän 1 pituus 1E+18 mm ylittää suurimman sallitun pituuden 100000 mm (100 m)"},
+        MalformedCase{"SpanJustPastTheBound",
+                      [](const std::string& v) { return ReplaceRecord(v, 2, "100001,1,0"); },
+                      "rivi 3: kentän 1 pituus 100001 mm ylittää"},
+        MalformedCase{"NegativeSpanPastTheBound",
+                      [](const std::string& v) { return ReplaceRecord(v, 2, "-3.4e38,1,0"); },
+                      "rivi 3: kentän 1 pituus -3.4E+38 mm ylittää"},
+        MalformedCase{"LeftCantileverPastTheBound",
+                      [](const std::string& v) { return ReplaceRecord(v, 4, "1,3.5e38,0"); },
+                      "rivi 5: vasemman ulokkeen pituus 3.5E+38 mm ylittää"},
+        MalformedCase{"RightCantileverPastTheBound",
+                      [](const std::string& v) { return ReplaceRecord(v, 4, "1,0,200000"); },
+                      "rivi 5: oikean ulokkeen pituus 200000 mm ylittää"},
+        MalformedCase{"NegativeGammaG",
+                      [](const std::string& v) { return ReplaceRecord(v, 1, "-1.15,1.5,0,0,1"); },
+                      "rivi 2: pysyvän kuorman osavarmuuskerroin ei voi olla negatiivinen (-1.15)"},
+        MalformedCase{"NegativeGammaQ",
+                      [](const std::string& v) { return ReplaceRecord(v, 1, "1.15,-1.5,0,0,1"); },
+                      "rivi 2: muuttuvan kuorman osavarmuuskerroin ei voi olla negatiivinen (-1.5)"},
+        MalformedCase{
+            "NegativeLoadWidth",
+            [](const std::string& v) { return ReplaceRecord(v, 0, "\"B\",\"M\",-600,2,2,0,6000"); },
+            "rivi 1: kuormitusleveys ei voi olla negatiivinen (-600 mm)"},
+        MalformedCase{"NegativeSpanStiffness",
+                      [](const std::string& v) { return ReplaceRecord(v, 2, "6000,-3,0"); },
+                      "rivi 3: kentän 1 jäykkyys ei voi olla negatiivinen (-3)"},
+        MalformedCase{"NegativeCantileverStiffness",
+                      [](const std::string& v) { return ReplaceRecord(v, 3, "1,-3"); },
+                      "rivi 4: oikean ulokkeen jäykkyys ei voi olla negatiivinen (-3)"},
+        MalformedCase{"DistributedRowsInDecreasingX",
+                      [](const std::string& v) {
+                          return ReplaceRecord(ReplaceRecord(v, 7, "9000,.5,2,0"), 8, "0,.5,2,0");
+                      },
+                      "rivi 9: jatkuvan kuorman rivin 2 x = 0 mm on pienempi kuin edellisen rivin x = "
+                      "9000 mm"},
+        MalformedCase{"BlankRowBetweenLoadedRows",
+                      [](const std::string& v) {
+                          return ReplaceRecord(ReplaceRecord(v, 5, "4,3.5,0,2"), 8,
+                                               "6000,.5,2,0\r\n0,0,0,0\r\n3000,.5,2,0");
+                      },
+                      "rivi 10: jatkuvan kuorman rivin 3 x = 0 mm on pienempi kuin edellisen rivin x = "
+                      "6000 mm"},
+        // A refusal quotes a short, escaped part of the field.
+        MalformedCase{"HugeFieldIsQuotedShort",
+                      [](const std::string& v) {
+                          return ReplaceRecord(v, 2, "6000," + std::string(150000, '7') + "x,0");
+                      },
+                      "rivi 3: kenttä 2 \"7777777777777777777777777777777777777777…\" ei ole luku"},
+        MalformedCase{"ControlBytesAreEscaped",
+                      [](const std::string& v) {
+                          return ReplaceRecord(v, 2, std::string("6000,1\x1B[2J\0\r,0", 14));
+                      },
+                      "rivi 3: kenttä 2 \"1\\x1B[2J\\x00\\r\" ei ole luku"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// Values at the bounds of the rules are a beam: the longest span and
+/// cantilevers, zero factors, width and stiffness (read as the defaults),
+/// a step in the distributed load (two rows at one x).
+TEST(ProjectFileReadTest, ValuesAtTheBoundsAreRead) {
+    TempDir dir;
+    std::string bytes = SessionBytes(OneSpanSession());
+    bytes = ReplaceRecord(bytes, 0, "\"B\",\"M\",0,2,2,0,300000");
+    bytes = ReplaceRecord(bytes, 1, "0,0,0,0,1");
+    bytes = ReplaceRecord(bytes, 2, "100000,0,0");
+    bytes = ReplaceRecord(bytes, 3, "0,0");
+    bytes = ReplaceRecord(bytes, 4, "1,100000,-100000");
+    bytes = ReplaceRecord(bytes, 7, "0,.5,2,0");
+    bytes = ReplaceRecord(bytes, 8, "0,.5,2,0");
+    const std::string path = (dir / "bounds.RKS").string();
+    WriteBytes(path, bytes);
+    Session s;
+    const FileError error = OpenProject(s, path);
+    ASSERT_FALSE(error.has_value()) << *error;
+    EXPECT_EQ(s.model.memberLengths[1], 100000);
+    EXPECT_EQ(s.model.leftCantilever, 100000);
+    EXPECT_EQ(s.model.loadWidth, 1000);
+    for (const float k : s.model.memberStiffness) EXPECT_EQ(k, 1.0f);
+}
 
 // The calculation applies the moving and the fixed share of qk2 both; read
 // as stored they could load more or less qk2 than the tables hold.

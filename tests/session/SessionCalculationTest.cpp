@@ -888,5 +888,83 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const auto& info) { return info.param.name; });
 
+// --- Loads the calculation leaves out ----------------------------------------
+
+/// A listed load that the results leave out is announced; the results are
+/// those of the beam without it, and the load tables stay as given.
+struct LeftOutCase {
+    const char* name;
+    void (*add)(BeamModel& m);     // the load the calculation leaves out
+    void (*without)(BeamModel& m); // the same beam with what the results hold
+    const char* warningPart;
+};
+
+void PrintTo(const LeftOutCase& c, std::ostream* out) { *out << c.name; }
+
+void AddPointLoad(BeamModel& m, double x) { m.pointLoads[Index(++m.pointLoadCount)] = {x, 10, 5, 0}; }
+
+class LeftOutLoadTest : public ::testing::TestWithParam<LeftOutCase> {};
+
+TEST_P(LeftOutLoadTest, WarnsAndTheResultsAreThoseWithoutIt) {
+    Session s = Beam({6000}, 1, 2);
+    GetParam().add(s.model);
+    const BeamModel given = s.model;
+    Session reference = Beam({6000}, 1, 2);
+    GetParam().without(reference.model);
+
+    const CalculationReport report = CalculateSession(s, CalculationStart::LoadWindow);
+    ASSERT_TRUE(report.calculated()) << *report.refusal;
+    ASSERT_EQ(report.warnings.size(), 1u);
+    EXPECT_NE(report.warnings[0].find(GetParam().warningPart), std::string::npos) << report.warnings[0];
+    ASSERT_TRUE(CalculateSession(reference, CalculationStart::LoadWindow).warnings.empty());
+
+    const CalculationResults& r = s.results;
+    const CalculationResults& e = reference.results;
+    for (int support : {1, 2}) {
+        EXPECT_NEAR(r.reactionMax[Index(support)], e.reactionMax[Index(support)], 1e-6 + Near(e.reactionMax[Index(support)], 1e-9));
+        EXPECT_NEAR(r.reactionMin[Index(support)], e.reactionMin[Index(support)], 1e-6 + Near(e.reactionMin[Index(support)], 1e-9));
+    }
+    EXPECT_NEAR(r.maxAbsMoment, e.maxAbsMoment, 1e-6 + Near(e.maxAbsMoment, 1e-9));
+    EXPECT_NEAR(r.maxAbsShear, e.maxAbsShear, 1e-6 + Near(e.maxAbsShear, 1e-9));
+
+    EXPECT_EQ(s.model.pointCount, given.pointCount);
+    for (int k = 1; k <= given.pointCount; ++k) EXPECT_EQ(s.model.distributedLoads[Index(k)].x, given.distributedLoads[Index(k)].x);
+    EXPECT_EQ(s.model.pointLoadCount, given.pointLoadCount);
+    for (int i = 1; i <= given.pointLoadCount; ++i) EXPECT_EQ(s.model.pointLoads[Index(i)].x, given.pointLoads[Index(i)].x);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, LeftOutLoadTest,
+    ::testing::Values(
+        LeftOutCase{"PointLoadPastTheEnd", [](BeamModel& m) { AddPointLoad(m, 7000); }, [](BeamModel&) {},
+                    "pistekuormat (palkki x = 0…6000 mm) eivät ole mukana laskennassa: rivi 1 (x = 7000 mm)"},
+        LeftOutCase{"PointLoadBeforeTheStart",
+                    [](BeamModel& m) {
+                        AddPointLoad(m, 3000);
+                        AddPointLoad(m, -500);
+                    },
+                    [](BeamModel& m) { AddPointLoad(m, 3000); }, "rivi 2 (x = -500 mm)"},
+        LeftOutCase{"LoneDistributedRow", [](BeamModel& m) { m.pointCount = 1; },
+                    [](BeamModel& m) { m.pointCount = 0; }, "vain yksi rivi"},
+        // Uniform 1 + 2 kN/m from 0 to 12 m on a beam of 6 m: the first 6 m are the beam's load.
+        LeftOutCase{"DistributedLoadPastTheEnd", [](BeamModel& m) { m.distributedLoads[2].x = 12000; },
+                    [](BeamModel&) {}, "jäävä osa (palkki x = 0…6000 mm) ei ole mukana laskennassa: rivi 2 (x = 12000 mm)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// Loads at the very ends (the cantilever tips) are on the beam: no warning,
+/// and they load it (the support moment under the tip load 10 + 5 kN grows).
+TEST(CalculateSession, PointLoadsAtTheEndsAreOnTheBeam) {
+    Session s = Beam({6000}, 1, 2, 0, 1.15, 1.5, 1000, 500);
+    Session without = s;
+    AddPointLoad(s.model, 0);
+    AddPointLoad(s.model, s.model.totalLength);
+    const CalculationReport report = CalculateSession(s, CalculationStart::LoadWindow);
+    ASSERT_TRUE(report.calculated());
+    EXPECT_TRUE(report.warnings.empty()) << report.warnings.front();
+    CalculateSession(without, CalculationStart::LoadWindow);
+    // Tip load at 1000 mm: at least 1.15 · 10 kN · 1000 mm more hogging at the left support.
+    EXPECT_LT(s.results.supportMomentMin[1], without.results.supportMomentMin[1] - 1.15 * 10000 * 1000 * 0.99);
+}
+
 }  // namespace
 }  // namespace rakso8

@@ -440,6 +440,34 @@ INSTANTIATE_TEST_SUITE_P(Widths, LoadWidthReminderTest,
                                            LoadWidthCase{"NotCalculated", 0, 1000, "600", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// A negative load width would turn every load into uplift: Valmis refuses
+/// it with a message, the width box keeps the focus and the beam stays as
+/// the last Valmis left it.
+TEST_F(SpansWindowTest, NegativeLoadWidthIsRefusedAtValmisAndKeepsTheFocus) {
+    typeInto(spans()->Text1(1), "6000");
+    pressValmis();
+    ASSERT_DOUBLE_EQ(session.model.totalLength, 6000);
+    const BeamModel before = session.model;
+
+    typeInto(spans()->Text1(1), "4000");
+    typeInto(spans()->Text2(10), "-600");
+    pressValmis();
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Tarkista palkkijako: kuormitusleveys ei voi olla negatiivinen (-600 mm)")});
+    EXPECT_TRUE(spans()->Text2(10)->hasFocus());
+    EXPECT_EQ(spans()->Text2(10)->text(), "-600");
+    EXPECT_DOUBLE_EQ(session.model.loadWidth, before.loadWidth);
+    EXPECT_DOUBLE_EQ(session.model.totalLength, 6000);
+    EXPECT_DOUBLE_EQ(session.model.memberLengths[1], 6000);
+
+    // Corrected, the same Valmis applies both boxes.
+    typeInto(spans()->Text2(10), "600");
+    pressValmis();
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_DOUBLE_EQ(session.model.loadWidth, 600);
+    EXPECT_DOUBLE_EQ(session.model.totalLength, 4000);
+}
+
 TEST_F(SpansWindowTest, NewBeamCancelledKeepsTheBoxesButForgetsTheFixity) {
     typeLengths({"", "6000", "4000"});
     typeInto(spans()->Text2(1), "3");

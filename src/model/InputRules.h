@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rakso8 {
+
+/// The longest span or cantilever taken, mm. Beams are timber and steel
+/// members of buildings; 100 m is well beyond any of them, and a length past
+/// it (a file with 1e18 mm) would leave the stations of the calculation no
+/// longer increasing.
+inline constexpr double kMaxMemberLength = 100000.0;
+
+/// Why a span or cantilever of `length` mm cannot be taken, or nothing. The
+/// sign does not matter: the geometry takes the magnitude.
+std::optional<std::string> MemberLengthRefusal(double length);
+
+/// Why a partial factor γG or γQ cannot be taken, or nothing. A negative
+/// factor would turn every load into uplift; 0 means "not given" and is
+/// read as the default factor.
+std::optional<std::string> LoadFactorRefusal(double factor);
+
+/// Why a load width (mm) cannot be taken, or nothing; 0 means 1000 mm.
+std::optional<std::string> LoadWidthRefusal(double width);
+
+/// Why a relative stiffness EI cannot be taken, or nothing; 0 means 1.
+std::optional<std::string> StiffnessRefusal(double stiffness);
+
+/// The longest part of a field that a message quotes, in characters.
+inline constexpr std::size_t kMaxQuotedCharacters = 40;
+
+/// A text from a file as a message quotes it: in double quotes, cut to
+/// kMaxQuotedCharacters characters (then "…"), with control characters
+/// shown escaped ("\x00", "\x1B", "\r", "\u009B") so that they never reach
+/// a terminal raw.
+std::string QuotedForMessage(std::string_view text);
+
+}  // namespace rakso8
