@@ -65,15 +65,23 @@ int LastPassOf(DesignCode code) {
 void RunPasses(const BeamModel& model, CalculationResults& r) {
     const int first = model.isEurocode() ? 3 : 1;
     r.lastDesignPass = LastPassOf(model.designCode);
+    // Every pass the run reaches is written whole; the others must not keep
+    // what a run of another method left in them.
+    for (int pass = 1; pass <= kPassCount; ++pass) {
+        if (pass >= first && pass <= r.lastDesignPass) continue;
+        r.casesByPass[Index(pass)] = PassCases{};
+        r.passEnvelope[Index(pass)] = PassEnvelope{};
+        r.deflectionByPass[Index(pass)] = MemberArray{};
+    }
     for (int pass = first; pass <= r.lastDesignPass; ++pass) {
         r.designPass = pass;
         const PassFactors factors = FactorsOfPass(model, pass);
         SolvePass(model, factors, r);
-        PassEnvelope envelope = FoldPassEnvelope(model, factors, r);
+        PassEnvelope& envelope = r.passEnvelope[Index(pass)];
+        FoldPassEnvelope(model, factors, r, envelope);
         r.deflectionByPass[Index(pass)] = envelope.deflection;
         r.passDeflection = envelope.deflection;
         r.loadRatioFactor = envelope.loadRatioFactor;
-        r.passEnvelope[Index(pass)] = std::move(envelope);
     }
 }
 
@@ -113,7 +121,6 @@ void EurocodeCombinationLines(std::string& text, const BeamModel& model) {
 
 CalculationOutcome RunCalculation(const BeamModel& input, CalculationResults& results) {
     CalculationOutcome outcome;
-    ClearResults(results);
     CalculationResults& r = results;
     // The run works on its own copy: the solver rounds the geometry, and a
     // model never prepared gets the defaults the passes take.

@@ -16,8 +16,9 @@ struct CalculationOutcome {
 /// The calculation behind every "Laske" command: stations and element loads,
 /// the solver and the envelope for every design pass of `designCode`, the
 /// design-code combinations and, for the Eurocode, the duration-class
-/// envelopes. A function of `model` alone: it replaces every field of
-/// `results` and changes nothing else. Expects a model prepared as by
+/// envelopes. A function of `model` alone: it writes every field of
+/// `results` (in place, keeping the arrays' storage from run to run; the
+/// passes the method does not reach are emptied) and changes nothing else. Expects a model prepared as by
 /// PrepareCalculation. Warns of every load that the results leave out
 /// (FindLeftOutLoads).
 CalculationOutcome RunCalculation(const BeamModel& model, CalculationResults& results);

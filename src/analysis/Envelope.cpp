@@ -284,9 +284,9 @@ void SupportMomentsFromEnvelope(const BeamModel& model, const CalculationResults
         supportMax[Index(supports)] = supportMin[Index(supports)] = 0;
 }
 
-PassEnvelope FoldPassEnvelope(const BeamModel& model, const PassFactors& factors,
-                              const CalculationResults& results) {
-    PassEnvelope out;
+void FoldPassEnvelope(const BeamModel& model, const PassFactors& factors, const CalculationResults& results,
+                      PassEnvelope& out) {
+    out.loadRatioFactor = 1;
     StartEnvelopes(model, results, out);
     const std::vector<const LoadCaseResult*> imposed = ImposedCases(model, results);
     for (const LoadCaseResult* c : imposed) FoldCase(*c, results.stationCount, out.stations);
@@ -299,7 +299,6 @@ PassEnvelope FoldPassEnvelope(const BeamModel& model, const PassFactors& factors
                                out.supportMomentMax, out.supportMomentMin);
     SpanMaxima(model, results, out.stations.momentMax, out.spanMomentMax);
     PassDeflections(results, out.deflection);
-    return out;
 }
 
 }  // namespace rakso8

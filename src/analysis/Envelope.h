@@ -13,12 +13,14 @@ namespace rakso8 {
 /// other case — the fixed share of qk2, the moving load on each span and on
 /// each cantilever — is added at a station only where it makes the extreme
 /// worse, which realises the span-by-span on/off patterning of the moving
-/// load. Returns the eight station envelopes, the reactions (N) including
+/// load. Writes the whole of `out`: the eight station envelopes, the reactions (N) including
 /// point loads standing on a support, the support moments and span maxima
 /// (N·mm), the deflections (stiffness-multiplied value / 1000) and, for the
-/// permissible-stress method, the load-ratio factor.
-PassEnvelope FoldPassEnvelope(const BeamModel& model, const PassFactors& factors,
-                              const CalculationResults& results);
+/// permissible-stress method, the load-ratio factor (1 otherwise). `out` may
+/// be the pass's own `results.passEnvelope` entry, which the fold does not
+/// read; writing in place keeps its storage from run to run.
+void FoldPassEnvelope(const BeamModel& model, const PassFactors& factors, const CalculationResults& results,
+                      PassEnvelope& out);
 
 /// Moments over the supports read from a station envelope: the value at the
 /// station just left of each support (the last station j with

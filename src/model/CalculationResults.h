@@ -128,8 +128,4 @@ struct CalculationResults {
     bool operator==(const CalculationResults&) const = default;
 };
 
-/// Empties `results` into the state of a default-constructed one, keeping
-/// the storage of its arrays so that a run does not allocate them anew.
-void ClearResults(CalculationResults& results);
-
 }  // namespace rakso8

@@ -16,7 +16,8 @@ using testing::TwoSpanBeam;
 /// stores its envelope where the run keeps it and where the assertions
 /// below read it.
 void Fold(const BeamModel& model, CalculationResults& r, std::optional<PassFactors> factors = std::nullopt) {
-    PassEnvelope e = FoldPassEnvelope(model, factors ? *factors : FactorsOfPass(model, r.designPass), r);
+    PassEnvelope e;
+    FoldPassEnvelope(model, factors ? *factors : FactorsOfPass(model, r.designPass), r, e);
     r.envelope = e.stations;
     r.reactionMax = e.reactionMax;
     r.reactionMin = e.reactionMin;

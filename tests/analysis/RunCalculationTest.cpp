@@ -46,36 +46,27 @@ TEST(RunCalculation, LeavesTheModelAsItWas) {
     EXPECT_GT(results.maxAbsMoment, 0.0);
 }
 
-/// The results depend on the model alone: a run into results left by
-/// another beam gives the same numbers as a run into empty ones.
+/// The results depend on the model alone: a run into results that another
+/// beam and another method left gives exactly what a run into empty ones
+/// gives, in both directions between the Eurocode (passes 3–8, duration
+/// classes) and the national methods (passes 1–2).
 TEST(RunCalculation, ResultsDependOnTheModelAlone) {
-    const BeamModel model = UnpreparedBeam();
-    CalculationResults fresh;
-    RunCalculation(model, fresh);
-
-    CalculationResults reused;
-    RunCalculation(BeamBuilder().Spans({3000, 3000, 3000}).Uniform(1, 1).Code(DesignCode::LimitState, 1.2, 1.6).Build(),
-                   reused);
-    RunCalculation(model, reused);
-
-    EXPECT_TRUE(reused == fresh);
-    EXPECT_EQ(reused.stationX, fresh.stationX);
-    EXPECT_EQ(reused.envelope.momentMax, fresh.envelope.momentMax);
-    EXPECT_EQ(reused.envelope.shearMin, fresh.envelope.shearMin);
-    EXPECT_EQ(reused.reactionMax, fresh.reactionMax);
-    EXPECT_EQ(reused.deflectionByPass, fresh.deflectionByPass);
-    EXPECT_EQ(reused.governingMomentByClass, fresh.governingMomentByClass);
-    EXPECT_FALSE(reused.casesByPass[1].ran);
-    EXPECT_TRUE(reused.passEnvelope[1].stations.momentMax.empty());
-}
-
-/// Emptying results that a run filled gives the results of no run at all.
-TEST(ClearResults, GivesFreshResults) {
-    CalculationResults results;
-    RunCalculation(UnpreparedBeam(), results);
-    ASSERT_FALSE(results == CalculationResults{});
-    ClearResults(results);
-    EXPECT_TRUE(results == CalculationResults{});
+    const BeamModel eurocode = UnpreparedBeam();
+    const BeamModel limitState =
+        BeamBuilder().Spans({3000, 3000, 3000}).Uniform(1, 1).Point(1500, 2, 1).Code(DesignCode::LimitState, 1.2, 1.6).Build();
+    const BeamModel permissible =
+        BeamBuilder().RightCantilever(800).Spans({4500}).Uniform(2, 1).Code(DesignCode::PermissibleStress, 1, 1).Build();
+    const std::pair<const BeamModel*, const BeamModel*> cases[] = {
+        {&limitState, &eurocode}, {&eurocode, &limitState}, {&eurocode, &permissible}, {&permissible, &limitState}};
+    for (const auto& [earlier, model] : cases) {
+        CalculationResults fresh;
+        RunCalculation(*model, fresh);
+        CalculationResults reused;
+        RunCalculation(*earlier, reused);
+        ASSERT_FALSE(reused == fresh);
+        RunCalculation(*model, reused);
+        EXPECT_TRUE(reused == fresh) << DesignCodeText(earlier->designCode) << " then " << DesignCodeText(model->designCode);
+    }
 }
 
 /// A model without geometry or loads runs to the end without reading or
