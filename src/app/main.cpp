@@ -1,21 +1,38 @@
 #include "session/Session.h"
 #include "ui/MDIForm1.h"
 #include "ui/MessageBoxes.h"
-#include "ui/Palkinmitat.h"
+#include "ui/StartUp.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QIcon>
+
+namespace {
+
+/// --help and --version print without a display, so the arguments are read
+/// before the windowing application exists.
+rakso8::StartOptions ReadArguments(int argc, char* argv[]) {
+    const QCoreApplication reading(argc, argv);
+    return rakso8::ParseStartArguments(QCoreApplication::arguments());
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("Rakso8"));
+    QCoreApplication::setApplicationVersion(rakso8::MDIForm1::version());
+    const rakso8::StartOptions options = ReadArguments(argc, argv);
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Rakso8"));
-    QApplication::setApplicationVersion(rakso8::MDIForm1::version());
+    // The desktop file's name lets the window manager find the installed icon.
+    QApplication::setDesktopFileName(QStringLiteral("rakso8"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("rakso8")));
 
     rakso8::Session session;
     rakso8::QtMessageBoxes messages;
     rakso8::MDIForm1 window(session, messages);
     messages.setParent(&window);
     window.show();
-    // The spans window is where every beam starts; it opens with the program.
-    window.palkinmitat();
+    rakso8::StartProgram(window, options);
     return QApplication::exec();
 }

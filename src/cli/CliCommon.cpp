@@ -82,7 +82,7 @@ bool ParseOptions(const std::vector<std::string>& args, const std::vector<std::s
             }
             options.values.emplace_back(word, args[++i]);
         } else {
-            err << "rakso8-cli: unknown option '" << word << "'\n";
+            err << "rakso8-cli: unknown option '" << word << "'\n" << kCliUsage;
             return false;
         }
     }

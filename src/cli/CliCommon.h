@@ -10,6 +10,14 @@
 
 namespace rakso8 {
 
+/// How rakso8-cli is called; --help prints it and every refused command line ends with it.
+inline constexpr const char* kCliUsage =
+    "usage: rakso8-cli calc FILE [--json] [--cases] [--english]\n"
+    "       rakso8-cli basis FILE\n"
+    "       rakso8-cli design FILE --family KEY [options]\n"
+    "       rakso8-cli ltb FILE --family KEY --height H [options]\n"
+    "       rakso8-cli --help | --version\n";
+
 /// Reads the project file `path` into `session` and runs the calculation as
 /// the distributed-loads window's "&Laske" would (design method from the
 /// factor pair, ψ factors and classes from the category texts, the same

@@ -83,12 +83,43 @@ TEST_P(BadCommandTest, RefusesWithOneMessageAndExitCodeTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadCommandTest,
     ::testing::Values(BadCommandCase{{"frobnicate"}, "unknown command"},
+                      BadCommandCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
                       BadCommandCase{{"calc"}, "no project file"},
                       BadCommandCase{{"calc", "a.RKS", "b.RKS"}, "exactly one"},
                       BadCommandCase{{"calc", "x.RKS", "--fast"}, "unknown option '--fast'"},
                       BadCommandCase{{"calc", "x.RKS", "--cases"}, "--cases goes with --json"},
                       BadCommandCase{{"calc", "/nonexistent/beam.RKS"}, "/nonexistent/beam.RKS"},
                       BadCommandCase{{"basis", "@dir"}, "rakso8-cli: "}));
+
+// A refused word ends with the usage, so the user sees what is accepted.
+TEST_F(CliTest, UnknownCommandsAndOptionsEndWithTheUsage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"frobnicate"}, {"--frobnicate"}, {"calc", "x.RKS", "--fast"}};
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.back());
+        const CliRun run = RunCommand(args);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_NE(run.err.find("usage: rakso8-cli calc FILE"), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(CliTest, HelpAndVersionPrintOnStandardOutputAndSucceed) {
+    const struct {
+        const char* option;
+        const char* expectedOut;
+    } cases[] = {
+        {"--help", "usage: rakso8-cli calc FILE"},
+        {"-h", "rakso8-cli --help | --version"},
+        {"--version", "rakso8-cli 1.40\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        const CliRun run = RunCommand({c.option});
+        EXPECT_EQ(run.code, 0);
+        EXPECT_NE(run.out.find(c.expectedOut), std::string::npos) << run.out;
+        EXPECT_TRUE(run.err.empty()) << run.err;
+    }
+}
 
 TEST_F(CliTest, MalformedFileIsRefusedNamingTheFile) {
     const fs::path path = dir_ / "broken.RKS";

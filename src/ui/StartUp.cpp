@@ -1,0 +1,32 @@
+#include "ui/StartUp.h"
+
+#include "ui/MDIForm1.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+
+namespace rakso8 {
+
+StartOptions ParseStartArguments(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Rakso8: continuous beams, moment distribution and design"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Project file (.RKS) to open"),
+                                 QStringLiteral("[FILE]"));
+    parser.process(arguments);
+    StartOptions options;
+    const QStringList files = parser.positionalArguments();
+    // The file manager names one file; a name given relative to the shell's
+    // folder is made whole so the caption shows where the beam came from.
+    if (!files.isEmpty()) options.projectFile = QDir::current().absoluteFilePath(files.front());
+    return options;
+}
+
+void StartProgram(MDIForm1& window, const StartOptions& options) {
+    window.palkinmitat();
+    if (!options.projectFile.isEmpty()) window.openProject(options.projectFile);
+}
+
+}  // namespace rakso8

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace rakso8 {
+
+class MDIForm1;
+
+/// What the command line asks of the program as it starts.
+struct StartOptions {
+    /// The project file to open; empty for a new beam.
+    QString projectFile;
+};
+
+/// Reads the program's arguments (`arguments` includes the program name).
+/// --help and --version print and end the process, as does an unknown option.
+StartOptions ParseStartArguments(const QStringList& arguments);
+
+/// Opens the spans window, where every beam starts, and then the named
+/// project file as the file window's "AVAA" does: a refused file leaves its
+/// message on the screen and the new beam untouched.
+void StartProgram(MDIForm1& window, const StartOptions& options);
+
+}  // namespace rakso8

@@ -1,0 +1,70 @@
+#include "UiTestSupport.h"
+
+#include "ui/JatkKuormat.h"
+#include "ui/StartUp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace rakso8 {
+namespace {
+
+using StartUpTest = UiTest;
+
+// floor-joist.RKS holds one 4800 mm span named "Välipohjan vasa VP1".
+TEST_F(StartUpTest, AnExampleNamedOnTheCommandLineOpensInTheSpansWindow) {
+    const QString path = QStringLiteral(RAKSO8_SOURCE_DIR "/examples/floor-joist.RKS");
+    StartProgram(*main, ParseStartArguments({QStringLiteral("rakso8"), path}));
+
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
+    Palkinmitat* w = main->loadedPalkinmitat();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), Palkinmitat::designCaption() + " [" + path + "]");
+    EXPECT_EQ(w->Tunnuslokero()->text(), QString::fromUtf8("Välipohjan vasa VP1"));
+    EXPECT_EQ(w->Text1(1)->text(), "4800");
+    EXPECT_EQ(session.model.spanCount, 1);
+    EXPECT_NEAR(session.model.totalLength, 4800, 1e-9);
+    // Opened as "AVAA" opens: Valmis was pressed, the loads window is next.
+    EXPECT_TRUE(main->jatkKuormat()->windowEnabled());
+}
+
+TEST_F(StartUpTest, ARelativeFileNameIsTakenFromTheCurrentFolder) {
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QStringLiteral(RAKSO8_SOURCE_DIR)));
+    const StartOptions options = ParseStartArguments({QStringLiteral("rakso8"), QStringLiteral("examples/raja-beam.RKS")});
+    QDir::setCurrent(before);
+    EXPECT_EQ(options.projectFile, QStringLiteral(RAKSO8_SOURCE_DIR "/examples/raja-beam.RKS"));
+    EXPECT_TRUE(ParseStartArguments({QStringLiteral("rakso8")}).projectFile.isEmpty());
+}
+
+// A refused file still starts the program: its one message and the new, empty beam.
+TEST_F(StartUpTest, ARefusedFileShowsItsMessageAndLeavesAnEmptyBeam) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString junk = folder.filePath(QStringLiteral("roskaa.RKS"));
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("tämä ei ole palkki\r\n");
+    file.close();
+    const QString missing = folder.filePath(QStringLiteral("puuttuu.RKS"));
+
+    for (const QString& path : {junk, missing}) {
+        SCOPED_TRACE(path.toStdString());
+        messages.shown.clear();
+        const BeamModel empty;
+        const QString lengthBefore = spans()->Text1(1)->text();
+        StartProgram(*main, StartOptions{path});
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_TRUE(messages.shown[0].text.contains(path)) << messages.shown[0].text.toStdString();
+        EXPECT_EQ(session.model.memberLengths, empty.memberLengths);
+        EXPECT_EQ(session.model.spanCount, empty.spanCount);
+        EXPECT_EQ(session.model.beamId, empty.beamId);
+        ASSERT_NE(main->loadedPalkinmitat(), nullptr);
+        EXPECT_EQ(main->loadedPalkinmitat()->Text1(1)->text(), lengthBefore);
+        EXPECT_FALSE(main->loadedPalkinmitat()->windowTitle().contains(path));
+    }
+}
+
+}  // namespace
+}  // namespace rakso8
