@@ -125,11 +125,9 @@ CalculationOutcome RunCalculation(const BeamModel& input, CalculationResults& re
     // The run works on its own copy: the solver rounds the geometry, and a
     // model never prepared gets the defaults the passes take.
     BeamModel model = input;
-    if (model.gammaG == 0) model.gammaG = 1.15;
-    if (model.gammaQ == 0) model.gammaQ = 1.5;
+    ApplyRunDefaults(model);
     if (model.kfi == 0) model.kfi = 1;
     if (model.designCode == DesignCode::Unset) model.designCode = DesignCodeFromFactors(model.gammaG, model.gammaQ);
-    if (model.distributedLoads[2].x == 0) model.distributedLoads[2].x = model.totalLength;
 
     BuildStations(model, r);
     LumpElementLoads(model, r);

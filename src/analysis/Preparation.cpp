@@ -101,8 +101,7 @@ std::optional<std::string> PrepareCalculation(BeamModel& model, CalculationStart
     if (start == CalculationStart::LoadWindow)
         if (const auto refusal = CategoryRefusal(model)) return refusal;
 
-    if (model.gammaG == 0) model.gammaG = 1.15;
-    if (model.gammaQ == 0) model.gammaQ = 1.5;
+    ApplyRunDefaults(model);
     model.designCode = DesignCodeFromFactors(model.gammaG, model.gammaQ);
     if (const auto row = ConsequenceClassOfFactor(model.gammaG)) ApplyConsequenceClass(model, *row);
     // A KFI never derived (a factor outside the classes on a fresh model)
@@ -112,8 +111,13 @@ std::optional<std::string> PrepareCalculation(BeamModel& model, CalculationStart
         if (model.isEurocode()) ApplyConsequenceClass(model, kConsequenceClasses[1]);
         else model.kfi = 1;
     }
-    if (model.distributedLoads[2].x == 0) model.distributedLoads[2].x = model.totalLength;
     return std::nullopt;
+}
+
+void ApplyRunDefaults(BeamModel& model) {
+    if (model.gammaG == 0) model.gammaG = 1.15;
+    if (model.gammaQ == 0) model.gammaQ = 1.5;
+    if (model.distributedLoads[2].x == 0) model.distributedLoads[2].x = model.totalLength;
 }
 
 bool ResultsAreFinite(const CalculationResults& r) {

@@ -48,6 +48,11 @@ enum class CalculationStart { LoadWindow, Elsewhere };
 /// loads), after which no calculation may run.
 std::optional<std::string> PrepareCalculation(BeamModel& model, CalculationStart start);
 
+/// The defaults that every run takes: a factor never given reads as 1.15 /
+/// 1.5, and a second load row left at x = 0 reaches the end of the beam.
+/// PrepareCalculation applies them to the model; the run to its own copy.
+void ApplyRunDefaults(BeamModel& model);
+
 /// The refusal of a run whose results hold a number that is not finite.
 inline constexpr const char* kResultsNotFinite =
     "laskennan tulokset eivät ole äärellisiä lukuja (tarkista mitat, jäykkyydet ja kuormat)";
