@@ -89,6 +89,8 @@ public:
     /// The printouts; the menu runs them after its checks and questions.
     std::function<void()> printNumeric;
     std::function<void()> printGraphic;
+    /// The design report of the design window's "&Tulosta".
+    std::function<void()> printDesign;
 
     /// Reads a project file and rebuilds the spans window from it; on
     /// failure shows the reason and leaves model and windows as they were.
