@@ -1,6 +1,6 @@
 #include "ui/PictureBox.h"
 
-#include "ui/QPainterCanvas.h"
+#include "render/QPainterCanvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>

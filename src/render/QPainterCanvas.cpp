@@ -1,4 +1,4 @@
-#include "ui/QPainterCanvas.h"
+#include "render/QPainterCanvas.h"
 
 #include <QColor>
 #include <QFontMetricsF>
