@@ -103,6 +103,9 @@ std::optional<std::string> PrepareCalculation(BeamModel& model, CalculationStart
 
     ApplyRunDefaults(model);
     model.designCode = DesignCodeFromFactors(model.gammaG, model.gammaQ);
+    if (start == CalculationStart::PointLoadWindow && std::fabs(model.gammaG - 0.9) < 1e-9 &&
+        std::fabs(model.gammaQ - 1.6) < 1e-9)
+        model.designCode = DesignCode::LimitState;
     if (const auto row = ConsequenceClassOfFactor(model.gammaG)) ApplyConsequenceClass(model, *row);
     // A KFI never derived (a factor outside the classes on a fresh model)
     // is 1, as the passes take it, and so a Eurocode class is CC2; the

@@ -32,10 +32,13 @@ std::optional<ConsequenceClassRow> ConsequenceClassOfFactor(double gammaG);
 /// The row of a KFI (0.9, 1.0 or 1.1), or nothing for another value.
 std::optional<ConsequenceClassRow> ConsequenceClassOfKfi(float kfi);
 
-/// Where a calculation was started. The load windows' "&Laske" refuses two
-/// loads of one category and two instantaneous loads; the spans window and
-/// the main menu calculate them with a warning.
-enum class CalculationStart { LoadWindow, Elsewhere };
+/// Where a calculation was started. The distributed-loads window's "&Laske"
+/// refuses two loads of one category and two instantaneous loads; the
+/// point-loads window, the spans window and the main menu calculate them
+/// with a warning. The point-loads window also takes the factor pair
+/// 0.9 / 1.6 (the favourable permanent factor of the limit-state method)
+/// as the limit-state method.
+enum class CalculationStart { LoadWindow, PointLoadWindow, Elsewhere };
 
 /// Prepares `model` for a calculation as the load windows' "&Laske" does it:
 /// a factor never given reads as 1.15 / 1.5; the design method from the

@@ -211,6 +211,32 @@ DiagramReading ReadDiagrams(const BeamModel& model, const CalculationResults& re
     return reading;
 }
 
+namespace {
+
+double Shown(double value, Quantity quantity) { return value / (quantity == Quantity::Moment ? 1e6 : 1e3); }
+
+}  // namespace
+
+std::string ResultValueText(double value, Quantity quantity, char decimalSeparator) {
+    const double whole = quantity == Quantity::Moment ? 1000 : 1;
+    if (std::abs(value) >= whole)
+        return FormatNumber(RoundTo(Shown(value, quantity), 3), ".000", decimalSeparator);
+    if (value != 0) return FormatNumber(Shown(value, quantity), "0.00E+00", decimalSeparator);
+    return WithSeparator("0.000", decimalSeparator);
+}
+
+std::string StationValueLine(double x, double value, Quantity quantity, char decimalSeparator) {
+    return FormatNumber(RoundTo(x / 1000, 2), "0.00", decimalSeparator) + "   " +
+           ResultValueText(value, quantity, decimalSeparator);
+}
+
+std::string ReadoutText(double value, Quantity quantity, char decimalSeparator) {
+    const double shown = Shown(value, quantity);
+    if (std::abs(shown) > 0.01 && std::abs(shown) < 1000)
+        return FormatNumber(shown, quantity == Quantity::Moment ? "###.00" : "###.##", decimalSeparator);
+    return FormatNumber(shown, "0.00E+00", decimalSeparator);
+}
+
 MomentDiagramScale PlotMomentDiagram(Canvas& picture, const BeamModel& model, const CalculationResults& results,
                                      char decimalSeparator) {
     MomentDiagramScale scale;

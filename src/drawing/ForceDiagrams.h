@@ -4,6 +4,8 @@
 #include "model/BeamModel.h"
 #include "model/CalculationResults.h"
 
+#include <string>
+
 namespace rakso8 {
 
 /// The scales a moment diagram was drawn in, which the cross-hair read-out
@@ -65,5 +67,22 @@ struct DiagramReading {
     double shearMin = 0;
 };
 DiagramReading ReadDiagrams(const BeamModel& model, const CalculationResults& results, double x);
+
+/// What a result value is: a moment (N·mm, shown in kNm) or a force (N,
+/// shown in kN).
+enum class Quantity { Moment, Force };
+
+/// A value of the result lists: from 1 kNm or 1 kN (a moment of at least
+/// 1000 N·mm, a force of at least 1 N) rounded half up to 3 decimals in the
+/// format ".000"; a smaller value that is not 0 as "0.00E+00"; 0 as "0.000".
+std::string ResultValueText(double value, Quantity quantity, char decimalSeparator = '.');
+
+/// A line of a station list: the position in metres to 2 decimals, three
+/// blanks and the value as ResultValueText writes it.
+std::string StationValueLine(double x, double value, Quantity quantity, char decimalSeparator = '.');
+
+/// A value of the cross-hair read-out, in kNm or kN: "###.00" for moments
+/// and "###.##" for forces when 0.01 < |value| < 1000, else "0.00E+00".
+std::string ReadoutText(double value, Quantity quantity, char decimalSeparator = '.');
 
 }  // namespace rakso8

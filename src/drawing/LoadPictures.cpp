@@ -252,9 +252,11 @@ void DrawInfoBox(Canvas& picture) {
 }
 
 double SnappedLoadPosition(const BeamModel& model, double x, double fineStep) {
-    const double clamped = std::clamp(x, model.beamStart, std::max(model.beamStart, model.totalLength));
+    // Only a position inside the beam is rounded: the ends stay where they are.
+    if (x <= model.beamStart) return model.beamStart;
+    if (x >= model.totalLength) return model.totalLength;
     const double step = model.totalLength >= 500 ? 50 : fineStep;
-    return std::floor(clamped / step + 1e-9) * step;
+    return std::max(model.beamStart, std::floor(x / step + 1e-9) * step);
 }
 
 double DistanceFromSupportOnLeft(const BeamModel& model, double x) {

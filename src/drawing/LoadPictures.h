@@ -56,8 +56,8 @@ void DrawStripDimensions(Canvas& picture, const BeamModel& model, char decimalSe
 void DrawInfoBox(Canvas& picture);
 
 /// A mouse position on a load picture as an entry x: held to the beam
-/// (`beamStart`…`totalLength`) and rounded down to a multiple of 50 mm, or
-/// of `fineStep` on a beam shorter than 500 mm.
+/// (`beamStart`…`totalLength`) and, inside it, rounded down to a multiple of
+/// 50 mm, or of `fineStep` on a beam shorter than 500 mm.
 double SnappedLoadPosition(const BeamModel& model, double x, double fineStep);
 
 /// The distance of x from the support to its left (from 0 left of the first

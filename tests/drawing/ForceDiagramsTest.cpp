@@ -296,3 +296,32 @@ TEST(ReadDiagrams, InterpolatesBetweenStationsAndMeasuresFromTheSupportOnTheLeft
 
 }  // namespace
 }  // namespace rakso8
+
+namespace rakso8 {
+namespace {
+
+TEST(ResultTexts, ListValuesReadOutsAndStationLines) {
+    struct Case {
+        double value;
+        Quantity quantity;
+        const char* text;
+    };
+    const Case cases[] = {
+        {12'345'678, Quantity::Moment, "12.346"},
+        {-500'000, Quantity::Moment, "-.500"},  // no digit before the separator below 1
+        {0.5, Quantity::Moment, "5.00E-07"},
+        {0, Quantity::Moment, "0.000"},
+        {36'580, Quantity::Force, "36.580"},
+        {0.25, Quantity::Force, "2.50E-04"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ResultValueText(c.value, c.quantity), c.text) << c.value;
+    EXPECT_EQ(ResultValueText(12'345'678, Quantity::Moment, ','), "12,346");
+    EXPECT_EQ(StationValueLine(2727.27, 1e6, Quantity::Moment), "2.73   1.000");
+    EXPECT_EQ(ReadoutText(12'345'678, Quantity::Moment), "12.35");
+    EXPECT_EQ(ReadoutText(12'000, Quantity::Force), "12.");
+    EXPECT_EQ(ReadoutText(5'000, Quantity::Moment), "5.00E-03");
+    EXPECT_EQ(ReadoutText(-250, Quantity::Force, ','), "-,25");
+}
+
+}  // namespace
+}  // namespace rakso8

@@ -150,6 +150,9 @@ TEST(LoadEntryPosition, SnapsTo50OrTheFineStepWithinTheBeam) {
     EXPECT_NEAR(SnappedLoadPosition(model, 1234, 0.5), 1200, 1e-9);
     EXPECT_NEAR(SnappedLoadPosition(model, -30, 0.5), 0, 1e-9);
     EXPECT_NEAR(SnappedLoadPosition(model, 7100, 0.5), 7000, 1e-9);
+    model.totalLength = 7025;  // the end itself is not rounded down
+    EXPECT_NEAR(SnappedLoadPosition(model, 7100, 0.5), 7025, 1e-9);
+    EXPECT_NEAR(SnappedLoadPosition(model, 7020, 0.5), 7000, 1e-9);
     model.totalLength = 400;
     EXPECT_NEAR(SnappedLoadPosition(model, 123.7, 0.5), 123.5, 1e-9);
     EXPECT_NEAR(SnappedLoadPosition(model, 123.77, 0.1), 123.7, 1e-9);
