@@ -1,54 +1,590 @@
 #include "ui/JatkKuormat.h"
 
+#include "drawing/LoadPictures.h"
 #include "model/LoadCategories.h"
 #include "model/Numeric.h"
+#include "ui/LoadEntryRow.h"
 #include "ui/MDIForm1.h"
+#include "ui/Ohjeita.h"
+#include "ui/Palkinmitat.h"
+#include "ui/PictureBox.h"
+#include "ui/Pistekuormat.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace rakso8 {
+
+namespace {
+
+/// What choosing a permanent-load factor from the list sets.
+struct FactorPair {
+    const char* permanent;
+    const char* variable;
+    double gammaQ;
+    float kfi;  // 0: unchanged
+    int codeFamily;
+    const char* label4;
+    const char* label5;
+    bool categories;
+};
+
+const FactorPair kFactorPairs[] = {
+    {"1.0", "1.0", 1, 0, 1, "Pysyvän kuorman    kerroin (SALL)=", "Muuttuvan kuorman  kerroin (SALL)=", false},
+    {"1.20", "1.60", 1.6, 0, 1, "Pysyvän kuorman    kerroin (RAJA)=", "Muuttuvan kuorman kerroin  (RAJA)=", false},
+    {"1.15", "1.5", 1.5, 1.0f, 2, "Pysyvän kuorman    kerroin   Eurokoodi  1,15xKfi =",
+     "Muuttuvan kuormankerroin Eurokoodi 1,5xKfi=", true},
+    {"1.27", "1.65", 1.65, 1.1f, 2, "Pysyvän kuorman    kerroin  1,15xKfi =", "Muuttuvan kuorman kerroin 1,5xKfi =",
+     true},
+    {"1.04", "1.35", 1.35, 0.9f, 2, "Pysyvän kuorman    kerroin  1,15xKfi =", "Muuttuvan kuorman kerroin 1,5xKfi =",
+     true},
+};
+
+QString TableFullMessage() {
+    return QStringLiteral("Jatkuvien kuormien taulukkoon mahtuu enintään %1 pistettä. "
+                          "Anna viimeinen piste palkin päähän (X = %2).")
+        .arg(kMaxDistributedRows);
+}
+
+double BoxDecimal(const QLineEdit* box) { return ParseDecimal(ToUtf8(box->text())); }
+
+}  // namespace
+
+char SystemDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return !point.isEmpty() && point.at(0).unicode() < 128 ? static_cast<char>(point.at(0).unicode()) : '.';
+}
 
 QString JatkKuormat::designCaption() {
     return QStringLiteral("                 Jatkuvat kuormat - Lisäohjaita saat klikkaamalla palkin mittalinjalta");
 }
 
+QString JatkKuormat::loadHelpText() {
+    const QString nl = QStringLiteral("\n");
+    return QStringLiteral("Kuormakertoimien oletuksena on Eurokoodin mukaiset kertoimet seuraamusluokassa "
+                          "CC2(keskisuuret seuraamukset, kerroinpari 1.15/1.50).") + nl +
+           QStringLiteral("Seuraamusluokassa CC3 (suuret seuraamukset), valitse kerroinpari 1.27/1.65 ") + nl +
+           QStringLiteral("Seuraamusluokassa CC1 (vähäiset seuraamukset), valitse kerroinpari 1.04/1.35 ") + nl +
+           QStringLiteral("Pysyvää kuormaa (g) ovat rakenteen oma paino, kuormat väliseinistä yms") + nl +
+           QStringLiteral("Pysyvään kuormaan (g) on sisällytettävä myös arvioitu palkin/palkiston oma paino!") + nl +
+           QStringLiteral("Ohjelma käsittelee luotettavasti vain samaan suuntaan vaikuttavia voimia.") + nl +
+           QStringLiteral("Samaan kohtaan annetut pistekuormat yhdistetään yhdeksi kuormaksi.") + nl +
+           QStringLiteral("Muuttuvaa kuormaa(q1 ja q2) ovat esim. huonetilojen käytöstä aiheutuvat tasokuormat, "
+                          "lumikuormat jne.") + nl +
+           QStringLiteral("Muuttuva kuorma q1(kN/m tai kN/m2)käsitellään ohjelmassa liikkuvana hyötykuormana.") + nl +
+           QStringLiteral("Kuorma q2 (esim. lumi)voidaan käsitellä osaksi kiinteänä kuormana (annetaan %-lukuna).") +
+           nl + QStringLiteral("  ") + nl + QStringLiteral(" ") + nl +
+           QStringLiteral("Voimasuureiden ja taipumien laskennassa käytettävien yhdistelykertoimien määrityksessä "
+                          "käytettävien kuormaluokkien") +
+           QStringLiteral("valinta palkin jollekin kentälle tulevan epäedullisimman kuormaluokan mukaan. "
+                          "(esim. varastokuorma)") +
+           QStringLiteral(" Huom! Hyötykuormat käsitellään Eurokoodissa kokonaisuudessaan liikkuvina muuttuvina "
+                          "kuormina.") + nl +
+           QStringLiteral("Lumikuorma sen sijaan käsitellään Eurokoodissa vain osaksi liikkuvana kuormana. "
+                          "(liikkuvuus vähäinen)") + nl;
+}
+
 JatkKuormat::JatkKuormat(MDIForm1& main) : main_(main) {
     setObjectName(QStringLiteral("JatkKuormat"));
     setWindowTitle(designCaption());
-    laske_ = new QPushButton(QStringLiteral("&Laske"), this);
-    laske_->setObjectName(QStringLiteral("Laskentanappula"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addStretch(1);
-    layout->addWidget(laske_, 0, Qt::AlignRight);
-    setMinimumSize(Twips(9600), Twips(5000));
+    buildControls();
 
     // The load-combination part of the window's load: qk1 starts as
     // category A and qk2 as snow, the factor boxes as 1.15 and 1.5.
     BeamModel& model = main_.session().model;
+    lastRunCodeFamily_ = 0;
+    fillLists();
+    combo1_->setCurrentIndex(kDefaultQk1CategoryRow);
+    combo3_->setCurrentIndex(kDefaultQk2CategoryRow);
     SelectQk1Category(model, kDefaultQk1CategoryRow);
     SelectQk2Category(model, kDefaultQk2CategoryRow);
-    const char* const permanentText = "1.15";
-    const char* const variableText = "1.5";
+    pysoslok_->setEditText(QStringLiteral("1.15"));
+    muuoslok_->setEditText(QStringLiteral("1.5"));
     if (model.gammaG == 0) model.kfi = 1;
     if (model.gammaQ == 0) model.kfi = 1;
-    model.gammaG = ParseDecimal(permanentText);
-    model.gammaQ = ParseDecimal(variableText);
+    model.gammaG = ParseDecimal(ToUtf8(pysoslok_->currentText()));
+    model.gammaQ = ParseDecimal(ToUtf8(muuoslok_->currentText()));
     model.currentPoint = 1;
 
     connect(&main_.workflow(), &Workflow::changed, this, &JatkKuormat::showStage);
     showStage(main_.workflow().stage());
 }
 
-void JatkKuormat::showStage(Workflow::Stage stage) {
-    setWindowEnabled(LoadsOpen(stage));
-    laske_->setEnabled(LoadsOpen(stage));
+QWidget* JatkKuormat::buildTopStrip() {
+    auto* strip = new QWidget(this);
+    auto* grid = new QGridLayout(strip);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    combo1_ = new QComboBox(strip);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setToolTip(QStringLiteral("Hyötykuorman qk1 tyyppi(luokka)"));
+    combo3_ = new QComboBox(strip);
+    combo3_->setObjectName(QStringLiteral("Combo3"));
+    combo3_->setToolTip(QStringLiteral("Hyötykuorman qk2 tyyppi (luokka). (Esim. lumi)"));
+    for (QComboBox* c : {combo1_, combo3_}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(22);
+    }
+    auto* label2 = new QLabel(QStringLiteral("qk1"), strip);
+    label3_ = new QLabel(QStringLiteral("qk2"), strip);
+    label3_->setObjectName(QStringLiteral("Label3"));
+    label4_ = new QLabel(QStringLiteral("Pysyvän kuorman   osavarm. kerroin  1,15xKfi ="), strip);
+    label4_->setObjectName(QStringLiteral("Label4"));
+    label5_ = new QLabel(QStringLiteral("Muuttuvan kuorman osavarm.kerroin 1,5xKfi ="), strip);
+    label5_->setObjectName(QStringLiteral("Label5"));
+    pysoslok_ = new QComboBox(strip);
+    pysoslok_->setObjectName(QStringLiteral("pysoslok"));
+    muuoslok_ = new QComboBox(strip);
+    muuoslok_->setObjectName(QStringLiteral("muuoslok"));
+    for (QComboBox* c : {pysoslok_, muuoslok_}) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setMinimumContentsLength(5);
+    }
+    muuoslok_->setEnabled(false);
+    grid->addWidget(label2, 0, 0);
+    grid->addWidget(combo1_, 0, 1);
+    grid->addWidget(label4_, 0, 2, Qt::AlignRight);
+    grid->addWidget(pysoslok_, 0, 3);
+    grid->addWidget(label3_, 1, 0);
+    grid->addWidget(combo3_, 1, 1);
+    grid->addWidget(label5_, 1, 2, Qt::AlignRight);
+    grid->addWidget(muuoslok_, 1, 3);
+    grid->setColumnStretch(1, 1);
+
+    connect(combo1_, &QComboBox::activated, this, &JatkKuormat::qk1Chosen);
+    connect(combo3_, &QComboBox::activated, this, &JatkKuormat::qk2Chosen);
+    connect(pysoslok_, &QComboBox::activated, this, &JatkKuormat::factorChosen);
+    connect(pysoslok_->lineEdit(), &QLineEdit::textEdited, this, &JatkKuormat::factorTyped);
+    connect(muuoslok_->lineEdit(), &QLineEdit::textEdited, this, &JatkKuormat::factorTyped);
+    return strip;
 }
 
-void JatkKuormat::focusEntryBox(int /*index*/) { setFocus(); }
+QWidget* JatkKuormat::buildButtons() {
+    auto* area = new QWidget(this);
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(4);
+    kuittaa_ = new QPushButton(QStringLiteral("&Kuittaa  "), area);
+    kuittaa_->setObjectName(QStringLiteral("KuittausNappula"));
+    kuittaa_->setDefault(true);
+    korjaa_ = new QPushButton(QStringLiteral(" Ko&rjaa"), area);
+    korjaa_->setObjectName(QStringLiteral("PeruutaNappula"));
+    pistek_ = new QPushButton(QStringLiteral("P&iste- kuormat"), area);
+    pistek_->setObjectName(QStringLiteral("PistekNappula"));
+    laske_ = new QPushButton(QStringLiteral("&Laske"), area);
+    laske_->setObjectName(QStringLiteral("Laskentanappula"));
+    malli_ = new QPushButton(QStringLiteral("Rakenne&malli"), area);
+    malli_->setObjectName(QStringLiteral("PalkinKaavioNappula"));
+    lopetus_ = new QPushButton(QStringLiteral("L&opeta laskenta"), area);
+    lopetus_->setObjectName(QStringLiteral("Lopetus"));
+    grid->addWidget(kuittaa_, 0, 0);
+    grid->addWidget(korjaa_, 0, 1);
+    grid->addWidget(pistek_, 0, 2);
+    grid->addWidget(laske_, 1, 0);
+    grid->addWidget(malli_, 1, 1);
+    grid->addWidget(lopetus_, 1, 2);
+    connect(kuittaa_, &QPushButton::clicked, this, &JatkKuormat::kuittaa);
+    connect(korjaa_, &QPushButton::clicked, this, &JatkKuormat::korjaa);
+    connect(laske_, &QPushButton::clicked, this, &JatkKuormat::laske);
+    connect(pistek_, &QPushButton::clicked, this, &JatkKuormat::openPointLoads);
+    connect(malli_, &QPushButton::clicked, this, &JatkKuormat::backToSpans);
+    connect(lopetus_, &QPushButton::clicked, this, [this] { main_.confirmExit(); });
+    // Esc is the cancel key of the window: Korjaa.
+    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cancel->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(cancel, &QShortcut::activated, korjaa_, &QPushButton::click);
+    return area;
+}
+
+void JatkKuormat::buildControls() {
+    auto* heading = new QLabel(
+        QStringLiteral("Piste                  X(mm)             Pysyvä gk        qk1               qk2 "), this);
+    heading->setObjectName(QStringLiteral("Label1(0)"));
+    auto* share = new QLabel(QStringLiteral("Muuttuvan kuorman qk2 kiinteä osa%             "), this);
+    share->setObjectName(QStringLiteral("Label1(1)"));
+    share->setToolTip(QStringLiteral(
+        "Huom! Kiinteä osuus lasketaan samalla %-arvolla sekä jatkuvilla että pistemäisillä kuormilla!"));
+    auto* note = new QLabel(QStringLiteral("Muuttuva kuorma qk1 käsitellään kokonaisuudessaan liikkuvana kuormana. "
+                                           "Kuormalle qk2 voidaan osa määrittää kiinteäksi %-osuutena.          "),
+                            this);
+    note->setObjectName(QStringLiteral("Label1(2)"));
+    note->setWordWrap(true);
+    // Long captions take the width the window gives them.
+    for (QLabel* label : {heading, share, note}) label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    entry_ = new LoadEntryRow(this);
+    Text3(1)->setToolTip(QStringLiteral(
+        "Jatkuvan kuorman alku-, loppu- tai epäjatkuvuuskohdan etäisyys palkin alkupäästä."));
+    Text3(2)->setToolTip(QStringLiteral("Rakenteiden oma paino  mahdollisine kiinteine asennuksineen."));
+    Text3(5)->setToolTip(QStringLiteral("Tulee olla olla sama myös pistemäisissä Q2-kuormissa!"));
+    connect(entry_, &LoadEntryRow::gotFocus, this, &JatkKuormat::entryGotFocus);
+    connect(entry_, &LoadEntryRow::lostFocus, this, &JatkKuormat::entryLostFocus);
+    connect(entry_, &LoadEntryRow::keyTyped, this, &JatkKuormat::entryTyped);
+    connect(entry_, &LoadEntryRow::edited, this, &JatkKuormat::entryEdited);
+    connect(entry_, &LoadEntryRow::stepped, this, &JatkKuormat::stepRow);
+    for (int i = 1; i <= 5; ++i)
+        connect(Text3(i), &QLineEdit::returnPressed, this, [this] { kuittaa_->click(); });
+
+    auto* label2 = new QLabel(QStringLiteral("X="), this);
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text2_ = new QLineEdit(this);
+    text2_->setObjectName(QStringLiteral("Text2"));
+    for (QLineEdit* readOut : {text1_, text2_}) {
+        readOut->setReadOnly(true);
+        readOut->setFocusPolicy(Qt::NoFocus);
+        readOut->setMaximumWidth(70);
+    }
+
+    kuva1_ = new PictureBox(this);
+    kuva1_->setObjectName(QStringLiteral("Kuva1"));
+    kuva1_->canvas().setBackColor(kLoadPictureBack);
+    kuva1_->setMinimumHeight(170);
+    kuva1_->setInset(2);
+    kuva2_ = new PictureBox(this);
+    kuva2_->setObjectName(QStringLiteral("Kuva2"));
+    kuva2_->setFixedHeight(70);
+    kuva2_->setInset(2);
+    kuva3_ = new PictureBox(this);
+    kuva3_->setObjectName(QStringLiteral("Kuva3"));
+    kuva3_->setMinimumSize(290, 52);
+    connect(kuva1_, &PictureBox::mouseMoved, this, [this](double x, double) { pictureMoved(x); });
+    connect(kuva1_, &PictureBox::mousePressed, this, [this](double x, double, Qt::MouseButton) { picturePressed(x); });
+    connect(kuva2_, &PictureBox::mousePressed, this, [this] { showHelp(); });
+
+    auto* headings = new QHBoxLayout;
+    headings->addWidget(heading, 5);
+    headings->addWidget(share, 3);
+    auto* entryLine = new QHBoxLayout;
+    entryLine->addWidget(entry_, 1);
+    entryLine->addSpacing(8);
+    entryLine->addWidget(label2);
+    entryLine->addWidget(text1_);
+    entryLine->addWidget(text2_);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(kuva3_, 1);
+    bottom->addWidget(buildButtons(), 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    layout->addWidget(buildTopStrip());
+    layout->addLayout(headings);
+    layout->addLayout(entryLine);
+    layout->addWidget(kuva1_, 1);
+    layout->addWidget(kuva2_);
+    layout->addWidget(note);
+    layout->addLayout(bottom);
+    setMinimumSize(Twips(9600), Twips(7000));
+}
+
+QSize JatkKuormat::sizeHint() const { return {Twips(11300), Twips(8100)}; }
+
+void JatkKuormat::fillLists() {
+    for (int row = 0; row < kLoadCategoryCount; ++row) {
+        combo1_->addItem(FromUtf8(Qk1CategoryText(row)));
+        combo3_->addItem(FromUtf8(Qk2CategoryText(row)));
+    }
+    for (const char* text : {"1.0", "1.04", "1.15", "1.27", "1.20"}) pysoslok_->addItem(QString::fromLatin1(text));
+    for (const char* text : {"1.0", "1.35", "1.5", "1.65", "1.60"}) muuoslok_->addItem(QString::fromLatin1(text));
+}
+
+QLineEdit* JatkKuormat::Text3(int index) const { return entry_->box(index); }
+
+void JatkKuormat::showStage(Workflow::Stage stage) {
+    setWindowEnabled(LoadsOpen(stage));
+    // "&Laske" opens with the window; afterwards each confirmed row opens it.
+    if (!LoadsOpen(stage))
+        laske_->setEnabled(false);
+    else if (!LoadsOpen(stage_))
+        laske_->setEnabled(true);
+    stage_ = stage;
+}
+
+void JatkKuormat::focusEntryBox(int index) { RefocusEntry(Text3(index)); }
+
+void JatkKuormat::redrawPictures() {
+    Session& session = main_.session();
+    BeamModel& model = session.model;
+    DrawBeamStrip(kuva2_->canvas(), model.beamStart, model.totalLength, 1000, model.supportCount,
+                  model.supportPositions, {model.startFixed != 0, model.endFixed != 0});
+    DrawStripDimensions(kuva2_->canvas(), model, SystemDecimalSeparator());
+    if (model.loadScaleMax == 0) model.loadScaleMax = 1e-7;
+    drawLoads();
+    DrawInfoBox(kuva3_->canvas());
+}
+
+void JatkKuormat::drawLoads() {
+    BeamModel& model = main_.session().model;
+    if (model.totalLength <= 0) {
+        kuva1_->canvas().clear();
+        return;
+    }
+    const bool pushed = SettleDistributedRows(model);
+    DrawDistributedLoads(kuva1_->canvas(), model, SystemDecimalSeparator());
+    if (pushed) main_.messages().inform(QString::fromUtf8(kBreakPointOrderMessage));
+}
+
+void JatkKuormat::entryGotFocus() {
+    Session& session = main_.session();
+    kuva1_->setEnabled(true);
+    if (session.loadWindowsStale == 1) {
+        redrawPictures();
+        session.loadWindowsStale = 0;
+    }
+    showCurrentRow();
+}
+
+void JatkKuormat::showCurrentRow() {
+    BeamModel& model = main_.session().model;
+    model.currentPoint = std::clamp(model.currentPoint, 1, kRows);
+    DistributedLoadRow& row = model.distributedLoads[Index(model.currentPoint)];
+    if (model.currentPoint == 1) row.x = 0;
+    if (row.x > model.totalLength) row.x = model.totalLength;
+    entry_->show(model.currentPoint, row.x, row.gk, row.qk1, row.qk2, model.qk2FixedPercent);
+}
+
+void JatkKuormat::entryTyped() {
+    laske_->setEnabled(false);
+    pistek_->setEnabled(false);
+}
+
+void JatkKuormat::entryEdited() { main_.workflow().loadsEdited(); }
+
+void JatkKuormat::stepRow(int delta) {
+    BeamModel& model = main_.session().model;
+    // Row 0 holds the zeros the table starts from; it is no row to edit.
+    model.currentPoint = std::clamp(model.currentPoint + delta, 1, kRows);
+    const DistributedLoadRow& row = model.distributedLoads[Index(model.currentPoint)];
+    entry_->show(model.currentPoint, row.x, row.gk, row.qk1, row.qk2, model.qk2FixedPercent);
+}
+
+void JatkKuormat::entryLostFocus() {
+    BeamModel& model = main_.session().model;
+    MessageBoxes& messages = main_.messages();
+    const int k = std::clamp(model.currentPoint, 1, kRows);
+    const double typedX = ParseLeadingNumber(ToUtf8(Text3(1)->text()));
+    if (k == 1 && typedX != 0) messages.inform(QStringLiteral("1.pisteen oltava X=0 !"));
+    if (BoxDecimal(Text3(2)) < 0 || BoxDecimal(Text3(3)) < 0 || BoxDecimal(Text3(4)) < 0)
+        messages.inform(QStringLiteral(" Varoitus! Anna vain positiivisia kuormia (alas päin vaikuttavia)!"));
+    const double percent = BoxDecimal(Text3(5));
+    if (percent < 0 || percent > 100) {
+        messages.inform(QStringLiteral("%-arvo välill 0-100"));
+        Text3(5)->setText(QStringLiteral("0"));
+    }
+    DistributedLoadRow& row = model.distributedLoads[Index(k)];
+    row.x = k == 1 ? 0 : std::abs(typedX);
+    row.gk = BoxDecimal(Text3(2));
+    row.qk1 = BoxDecimal(Text3(3));
+    row.qk2 = BoxDecimal(Text3(4));
+    model.qk2FixedPercent = static_cast<int>(std::clamp(std::nearbyint(BoxDecimal(Text3(5))), 0.0, 100.0));
+    model.qk2MovingPercent = 100 - model.qk2FixedPercent;
+}
+
+void JatkKuormat::prepareRow() {
+    BeamModel& model = main_.session().model;
+    DistributedLoadRow& row = model.distributedLoads[Index(model.currentPoint)];
+    if (model.currentPoint == 2 && row.x == 0) {
+        // The first proposal: a uniform load over the whole beam.
+        const DistributedLoadRow& first = model.distributedLoads[1];
+        row = {model.totalLength, first.gk, first.qk1, first.qk2};
+    }
+    entry_->show(model.currentPoint, row.x, row.gk, row.qk1, row.qk2, model.qk2FixedPercent);
+}
+
+void JatkKuormat::kuittaa() {
+    BeamModel& model = main_.session().model;
+    // Enter in a box confirms what the box holds, as leaving it would.
+    const bool inBox = Text3(1)->hasFocus() || Text3(2)->hasFocus() || Text3(3)->hasFocus() ||
+                       Text3(4)->hasFocus() || Text3(5)->hasFocus();
+    if (inBox) entryLostFocus();
+    main_.workflow().loadsEdited();
+    model.currentPoint = std::clamp(model.currentPoint, 1, kRows);
+    model.pointCount = model.currentPoint;
+    drawLoads();
+    if (model.distributedLoads[Index(model.currentPoint)].x < model.totalLength) {
+        if (model.currentPoint < kRows) {
+            ++model.currentPoint;
+            prepareRow();
+        } else {
+            main_.messages().inform(TableFullMessage().arg(BoxNumber(model.totalLength)));
+        }
+    }
+    laske_->setEnabled(true);
+    pistek_->setEnabled(true);
+    RefocusEntry(Text3(1));
+}
+
+void JatkKuormat::korjaa() {
+    BeamModel& model = main_.session().model;
+    laske_->setEnabled(false);
+    main_.workflow().loadsEdited();
+    model.currentPoint = std::max(model.currentPoint - 2, 0);
+    model.pointCount = model.currentPoint;
+    drawLoads();
+    ++model.currentPoint;
+    ++model.pointCount;
+    prepareRow();
+    RefocusEntry(Text3(1));
+}
+
+void JatkKuormat::chooseDesignCodeLabels() {
+    BeamModel& model = main_.session().model;
+    model.designCode = DesignCodeFromFactors(model.gammaG, model.gammaQ);
+    codeFamily_ = model.isEurocode() ? 2 : 1;
+    switch (model.designCode) {
+        case DesignCode::PermissibleStress:
+            label4_->setText(QStringLiteral("Pysyvän kuorman    kerroin (SALL)="));
+            label5_->setText(QStringLiteral("Muuttuvan kuorman  kerroin (SALL)="));
+            break;
+        case DesignCode::LimitState:
+            label4_->setText(QStringLiteral("Pysyvän kuorman    kerroin (RAJA) "));
+            label5_->setText(QStringLiteral("Muuttuvan kuorman kerroin  (RAJA)="));
+            break;
+        default:
+            label4_->setText(QStringLiteral("Pysyvän kuorman kerroin  1,15xKfi ="));
+            label5_->setText(QStringLiteral("Muuttuvan kuorman kerroin 1,5xKfi ="));
+            break;
+    }
+}
+
+void JatkKuormat::laske() {
+    BeamModel& model = main_.session().model;
+    if (model.distributedLoads[2].x > model.totalLength) {
+        model.distributedLoads[2].x = model.totalLength;
+        model.pointCount = 2;
+    }
+    if (codeFamily_ != lastRunCodeFamily_ && lastRunCodeFamily_ != 0)
+        main_.messages().inform(QStringLiteral(
+            "Mitoitusnormia vaihdettaessa tarkistithan, että antamasi kuormitus täyttää myös ko. normin kuormien "
+            "vähimmäisarvovaatimukset!"));
+    chooseDesignCodeLabels();
+    main_.ohjeita()->setText(QString());
+    if (const auto refusal = CategoryRefusal(model)) {
+        main_.messages().inform(FromUtf8(*refusal));
+        return;
+    }
+    lastRunCodeFamily_ = codeFamily_;
+    main_.runCalculation(CalculationStart::LoadWindow);
+}
+
+void JatkKuormat::pictureMoved(double x) {
+    const BeamModel& model = main_.session().model;
+    const double at = SnappedLoadPosition(model, x, 0.5);
+    text1_->setText(BoxNumber(at));
+    text2_->setText(BoxNumber(DistanceFromSupportOnLeft(model, at)));
+}
+
+void JatkKuormat::picturePressed(double x) {
+    BeamModel& model = main_.session().model;
+    laske_->setEnabled(false);
+    main_.workflow().loadsEdited();
+    const double at = SnappedLoadPosition(model, x, 0.5);
+    Text3(1)->setText(BoxNumber(at));
+    model.distributedLoads[Index(std::clamp(model.currentPoint, 1, kRows))].x = at;
+    RefocusEntry(Text3(2));
+}
+
+void JatkKuormat::mousePressEvent(QMouseEvent* event) {
+    MdiChild::mousePressEvent(event);
+    // Only the window's own background redraws; the pictures have their own clicks.
+    if (childAt(event->position().toPoint()) != nullptr) return;
+    main_.session().loadWindowsStale = 1;
+    redrawPictures();
+    main_.session().loadWindowsStale = 0;
+    RefocusEntry(Text3(2));
+}
+
+void JatkKuormat::qk1Chosen(int row) {
+    BeamModel& model = main_.session().model;
+    SelectQk1Category(model, row);
+    main_.workflow().loadsEdited();
+    if (row == 8 || row == 9)
+        main_.messages().inform(QStringLiteral("Jatkuvissa rakenteissa anna lumikuorma Qk2-kuormana!"));
+}
+
+void JatkKuormat::qk2Chosen(int row) {
+    SelectQk2Category(main_.session().model, row);
+    main_.workflow().loadsEdited();
+}
+
+void JatkKuormat::factorTyped() {
+    BeamModel& model = main_.session().model;
+    model.gammaG = ParseDecimal(ToUtf8(pysoslok_->currentText()));
+    model.gammaQ = ParseDecimal(ToUtf8(muuoslok_->currentText()));
+    main_.workflow().loadsEdited();
+}
+
+void JatkKuormat::factorChosen() {
+    BeamModel& model = main_.session().model;
+    main_.workflow().loadsEdited();
+    kuva1_->setEnabled(false);
+    main_.ohjeita()->setText(QString());
+    model.gammaG = ParseDecimal(ToUtf8(pysoslok_->currentText()));
+    const QString chosen = pysoslok_->currentText();
+    for (const FactorPair& pair : kFactorPairs) {
+        if (chosen != QString::fromLatin1(pair.permanent)) continue;
+        muuoslok_->setEditText(QString::fromLatin1(pair.variable));
+        model.gammaQ = pair.gammaQ;
+        if (pair.kfi != 0) model.kfi = pair.kfi;
+        codeFamily_ = pair.codeFamily;
+        label4_->setText(QString::fromUtf8(pair.label4));
+        label5_->setText(QString::fromUtf8(pair.label5));
+        setCategoriesVisible(pair.categories);
+        return;
+    }
+    combo1_->show();
+}
+
+void JatkKuormat::setCategoriesVisible(bool visible) {
+    combo1_->setVisible(visible);
+    combo3_->setVisible(visible);
+    label3_->setVisible(visible);
+}
+
+void JatkKuormat::showHelp() {
+    Ohjeita* help = main_.ohjeita();
+    help->setText(loadHelpText());
+    help->showInFront();
+}
+
+void JatkKuormat::openPointLoads() {
+    kuva1_->canvas().clear();
+    kuva2_->canvas().clear();
+    Pistekuormat* points = main_.pistekuormat();
+    points->moveWindowLeft(0);
+    points->showInFront();
+    points->setWindowEnabled(true);
+    main_.workflow().loadWindowShown();
+    points->focusEntryBox(1);
+}
+
+void JatkKuormat::backToSpans() {
+    kuva1_->canvas().clear();
+    kuva2_->canvas().clear();
+    main_.palkinmitat()->showInFront();
+}
 
 void JatkKuormat::showProjectValues() {
+    const BeamModel& model = main_.session().model;
+    if (const auto row = FindQk1Category(model.qk1Category)) combo1_->setCurrentIndex(*row);
+    if (const auto row = FindQk2Category(model.qk2Category)) combo3_->setCurrentIndex(*row);
+    pysoslok_->setEditText(BoxNumber(model.gammaG));
+    muuoslok_->setEditText(BoxNumber(model.gammaQ));
+    drawLoads();
     // The factor boxes read their texts back as an edit would.
     main_.workflow().loadsEdited();
 }

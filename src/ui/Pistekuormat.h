@@ -3,15 +3,18 @@
 #include "ui/WindowHelpers.h"
 #include "ui/Workflow.h"
 
+class QLineEdit;
 class QPushButton;
 
 namespace rakso8 {
 
+class LoadEntryRow;
 class MDIForm1;
+class PictureBox;
 
-/// The point-loads window. It exists from the first use of the spans window
-/// on, so that the enabling rules of the windows and the window menu hold;
-/// its editor is still to come.
+/// The point-loads window: the entry row of the point loads, the point-load
+/// picture `Kuva1` (x can be picked with the mouse), the beam strip `Kuva2`
+/// and the info box `Kuva3`.
 class Pistekuormat : public MdiChild {
     Q_OBJECT
 public:
@@ -19,13 +22,58 @@ public:
 
     static QString designCaption();
     QPushButton* Laskentanappula() const { return laske_; }
+    QPushButton* KuittausNappula() const { return kuittaa_; }
+    QPushButton* PeruutaNappula() const { return korjaa_; }
+    QPushButton* NollausNappula() const { return nollaa_; }
+    QPushButton* JatKuNappula() const { return jatku_; }
+    QLineEdit* Text3(int index) const;
+    QLineEdit* Text1() const { return text1_; }
+    QLineEdit* Text2() const { return text2_; }
+    PictureBox* Kuva1() const { return kuva1_; }
+    PictureBox* Kuva2() const { return kuva2_; }
+
     void focusEntryBox(int index);
-    /// The window and its "&Laske" can be used once a beam is applied.
+    /// The window and its "&Laske" can be used once a beam is applied;
+    /// "&Laske" opens with the window and by each confirmed row.
     void showStage(Workflow::Stage stage);
+    void redrawPictures();
+
+    static constexpr int kRows = kMaxPointLoads;
+
+    QSize sizeHint() const override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    QWidget* buildButtons();
+    void entryGotFocus();
+    void entryLostFocus();
+    void stepRow(int delta);
+    void prepareRow();
+    void kuittaa();
+    void korjaa();
+    void nollaa();
+    void laske();
+    void pictureMoved(double x);
+    void picturePressed(double x);
+    void openDistributedLoads();
+    void backToSpans();
+
     MDIForm1& main_;
-    QPushButton* laske_;
+    LoadEntryRow* entry_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    PictureBox* kuva1_ = nullptr;
+    PictureBox* kuva2_ = nullptr;
+    PictureBox* kuva3_ = nullptr;
+    QPushButton* kuittaa_ = nullptr;
+    QPushButton* korjaa_ = nullptr;
+    QPushButton* jatku_ = nullptr;
+    QPushButton* laske_ = nullptr;
+    QPushButton* malli_ = nullptr;
+    QPushButton* nollaa_ = nullptr;
+    Workflow::Stage stage_ = Workflow::Stage::NoBeam;
 };
 
 }  // namespace rakso8

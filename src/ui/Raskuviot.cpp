@@ -1,10 +1,46 @@
 #include "ui/Raskuviot.h"
 
+#include "ui/DiagramBox.h"
+#include "ui/JatkKuormat.h"
 #include "ui/MDIForm1.h"
+#include "ui/Ohjeita.h"
+#include "ui/Palkinmitat.h"
+#include "ui/Pistekuormat.h"
+#include "ui/Varoitus.h"
+#include "ui/mitoitus.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <cmath>
 
 namespace rakso8 {
+
+namespace {
+
+/// The quantities of the list in its order, with what each lists.
+enum class Listed { SupportMin, SupportMax, SpanMax, ReactionMax, ReactionMin, MomentMax, MomentMin, ShearMax, ShearMin };
+
+const char* const kQuantityTexts[] = {"Min tukimom",      "Max tukimom",      "Max kenttämom",
+                                      "Max tukivoimat",   "Min tukivoimat",   "Max momentit",
+                                      "Min momentit",     "Max leikk voimat", "Min leikk voimat"};
+
+constexpr int kDiagramWidth = 540;
+constexpr int kDiagramHeight = 245;
+constexpr int kSideWidth = 196;
+
+QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+}  // namespace
 
 QString Raskuviot::designCaption() {
     return QStringLiteral("                                              Palkin voimasuureiden tulostus");
@@ -17,17 +53,236 @@ QString Raskuviot::resultsCaption() {
 Raskuviot::Raskuviot(MDIForm1& main) : main_(main) {
     setObjectName(QStringLiteral("Raskuviot"));
     setWindowTitle(designCaption());
-    setMinimumSize(Twips(9600), Twips(6000));
+
+    momkuva_ = new DiagramBox(this);
+    momkuva_->setObjectName(QStringLiteral("Momkuva"));
+    leikkuva_ = new DiagramBox(this);
+    leikkuva_->setObjectName(QStringLiteral("Leikkuva"));
+    for (DiagramBox* box : {momkuva_, leikkuva_}) box->setFixedSize(kDiagramWidth, kDiagramHeight);
+    const char* const labelTexts[] = {"", "Vx max", "Vx min", "Mx min", "Mx max", "x"};
+    for (int i = 1; i <= 5; ++i) {
+        QWidget* owner = i <= 2 ? static_cast<QWidget*>(leikkuva_) : static_cast<QWidget*>(momkuva_);
+        auto* label = new QLabel(QString::fromLatin1(labelTexts[i]), owner);
+        label->setObjectName(QStringLiteral("Label%1").arg(i));
+        label->setAutoFillBackground(true);
+        labels_[static_cast<std::size_t>(i)] = label;
+    }
+    placeReadOuts();
+    connect(momkuva_, &PictureBox::mouseMoved, this, [this](double x, double) { readOut(x, true); });
+    connect(leikkuva_, &PictureBox::mouseMoved, this, [this](double x, double) { readOut(x, false); });
+    connect(momkuva_, &PictureBox::mousePressed, this, [this] { main_.ohjeita()->hide(); });
+    connect(leikkuva_, &PictureBox::mousePressed, this, [this] {
+        Ohjeita* notes = main_.ohjeita();
+        notes->setTextHeightTwips(6900);
+        notes->showInFront();
+    });
+
+    voimasuureet_ = new QComboBox(this);
+    voimasuureet_->setObjectName(QStringLiteral("Voimasuureet"));
+    for (const char* text : kQuantityTexts) voimasuureet_->addItem(QString::fromUtf8(text));
+    voimasuureet_->setCurrentIndex(0);
+    connect(voimasuureet_, &QComboBox::currentIndexChanged, this, [this] { ShowQuantity(); });
+    text1_ = new QPlainTextEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setReadOnly(true);
+    text1_->setFixedWidth(28);
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    numturuutu_ = new QTextEdit(this);
+    numturuutu_->setObjectName(QStringLiteral("Numturuutu"));
+    numturuutu_->setReadOnly(true);
+    numturuutu_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(0);
+    columns->addWidget(text1_);
+    columns->addWidget(numturuutu_, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(voimasuureet_);
+    side->addLayout(columns, 1);
+    side->addWidget(buildButtons());
+    auto* diagrams = new QVBoxLayout;
+    diagrams->addWidget(momkuva_);
+    diagrams->addWidget(leikkuva_);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(diagrams);
+    layout->addLayout(side, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{voimasuureet_, numturuutu_}) w->setMaximumWidth(kSideWidth);
+    setFixedSize(sizeHint());
+
     connect(&main_.workflow(), &Workflow::changed, this, &Raskuviot::showStage);
     showStage(main_.workflow().stage());
 }
 
+QSize Raskuviot::sizeHint() const { return {kDiagramWidth + kSideWidth + 18, 2 * kDiagramHeight + 20}; }
+
+QWidget* Raskuviot::buildButtons() {
+    auto* area = new QWidget(this);
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(4);
+    auto* malli = new QPushButton(QStringLiteral("Rakenne&malli"), area);
+    malli->setObjectName(QStringLiteral("PalkinmitatNappula"));
+    auto* jatku = new QPushButton(QStringLiteral("&Jatkuvat kuormat"), area);
+    jatku->setObjectName(QStringLiteral("JatkuNappula"));
+    auto* pistek = new QPushButton(QStringLiteral("&Pistekuormat"), area);
+    pistek->setObjectName(QStringLiteral("PistekNappula"));
+    tulostus_ = new QPushButton(QStringLiteral("G&raafinen tulostus"), area);
+    tulostus_->setObjectName(QStringLiteral("Tulostusnappula"));
+    laatu_ = new QPushButton(QStringLiteral("P&alkin laatu"), area);
+    laatu_->setObjectName(QStringLiteral("Palkinmitnappula"));
+    auto* lopetus = new QPushButton(QStringLiteral("&Lopeta laskenta"), area);
+    lopetus->setObjectName(QStringLiteral("Lopetusnappula"));
+    QPushButton* const order[] = {malli, jatku, pistek, tulostus_, laatu_, lopetus};
+    for (int i = 0; i < 6; ++i) grid->addWidget(order[i], i, 0);
+    connect(malli, &QPushButton::clicked, this, [this] { main_.palkinmitat()->showInFront(); });
+    connect(jatku, &QPushButton::clicked, this, [this] { showInputWindow(main_.jatkKuormat(), 2); });
+    connect(pistek, &QPushButton::clicked, this, [this] { showInputWindow(main_.pistekuormat(), 1); });
+    connect(tulostus_, &QPushButton::clicked, this, &Raskuviot::printGraphic);
+    connect(laatu_, &QPushButton::clicked, this, &Raskuviot::designSection);
+    connect(lopetus, &QPushButton::clicked, this, [this] { main_.confirmExit(); });
+    area->setMaximumWidth(kSideWidth);
+    return area;
+}
+
+void Raskuviot::placeReadOuts() {
+    // The read-outs sit in the lower corners of the pictures, clear of the title.
+    const int h = labels_[1]->sizeHint().height();
+    const int w = 120;
+    labels_[4]->setGeometry(4, kDiagramHeight - 2 * h - 6, w, h);   // Mx max
+    labels_[3]->setGeometry(4, kDiagramHeight - h - 4, w, h);       // Mx min
+    labels_[5]->setGeometry(kDiagramWidth - 150, kDiagramHeight - h - 4, 146, h);  // x
+    labels_[1]->setGeometry(4, kDiagramHeight - 2 * h - 6, w, h);   // Vx max
+    labels_[2]->setGeometry(4, kDiagramHeight - h - 4, w, h);       // Vx min
+    for (int i = 1; i <= 5; ++i) labels_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+QLabel* Raskuviot::Label(int index) const { return labels_[static_cast<std::size_t>(index)]; }
+
 void Raskuviot::showStage(Workflow::Stage stage) { setWindowEnabled(ResultsOpen(stage)); }
+
+void Raskuviot::drawDiagrams() {
+    const Session& session = main_.session();
+    const char separator = SystemDecimalSeparator();
+    momentScale_ = PlotMomentDiagram(momkuva_->canvas(), session.model, session.results, separator);
+    shearScale_ = PlotShearDiagram(leikkuva_->canvas(), session.model, session.results, separator);
+    momkuva_->setCrossHair(std::nullopt);
+    leikkuva_->setCrossHair(std::nullopt);
+}
 
 void Raskuviot::showResults() {
     moveWindow(0, 0);
     setWindowTitle(resultsCaption());
     showInFront();
+    setWindowEnabled(true);
+    numturuutu_->clear();
+    drawDiagrams();
+    voimasuureet_->setFocus();
+    ShowQuantity();
+}
+
+void Raskuviot::ShowQuantity() {
+    const Session& session = main_.session();
+    const CalculationResults& r = session.results;
+    const char separator = SystemDecimalSeparator();
+    const auto listed = static_cast<Listed>(std::max(voimasuureet_->currentIndex(), 0));
+    QString values;
+    const auto perSupport = [&](const SupportArray& a, int count, Quantity q) {
+        QString numbers;
+        for (int i = 1; i <= count; ++i) {
+            numbers += QString::number(i) + QStringLiteral("\n");
+            values += Text(ResultValueText(a[Index(i)], q, separator)) + QStringLiteral("\n");
+        }
+        text1_->setPlainText(numbers);
+        text1_->show();
+    };
+    const auto perStation = [&](const StationArray& a, Quantity q) {
+        for (int j = 1; j <= r.stationCount; ++j)
+            values += Text(StationValueLine(StationValue(r.stationX, j), StationValue(a, j), q, separator)) +
+                      QStringLiteral("\n");
+        // The values with their positions cover the number column.
+        text1_->hide();
+    };
+    const int supports = SupportCountOf(session.model);
+    SupportArray spans{};
+    for (int i = 1; i < supports; ++i) spans[Index(i)] = r.spanMomentMax[Index(i)];
+    switch (listed) {
+        case Listed::SupportMin: perSupport(r.supportMomentMin, supports, Quantity::Moment); break;
+        case Listed::SupportMax: perSupport(r.supportMomentMax, supports, Quantity::Moment); break;
+        case Listed::SpanMax: perSupport(spans, supports - 1, Quantity::Moment); break;
+        case Listed::ReactionMax: perSupport(r.reactionMax, supports, Quantity::Force); break;
+        case Listed::ReactionMin: perSupport(r.reactionMin, supports, Quantity::Force); break;
+        case Listed::MomentMax: perStation(r.envelope.momentMax, Quantity::Moment); break;
+        case Listed::MomentMin: perStation(r.envelope.momentMin, Quantity::Moment); break;
+        case Listed::ShearMax: perStation(r.envelope.shearMax, Quantity::Force); break;
+        case Listed::ShearMin: perStation(r.envelope.shearMin, Quantity::Force); break;
+    }
+    numturuutu_->setPlainText(values);
+    QTextCursor all(numturuutu_->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    all.mergeBlockFormat(right);
+}
+
+void Raskuviot::readOut(double x, bool overMoments) {
+    const Session& session = main_.session();
+    const CalculationResults& r = session.results;
+    const double L = session.model.totalLength;
+    const char separator = SystemDecimalSeparator();
+    if (x < 0 || x > L) {
+        if (x < 0) Label(5)->setText(QStringLiteral("X=0"));
+        if (x > StationValue(r.stationX, r.stationCount))
+            Label(5)->setText(QStringLiteral("X=") + BoxNumber(StationValue(r.stationX, r.stationCount)));
+        if (overMoments) {
+            Label(4)->setText(QStringLiteral("Mxmax="));
+            Label(3)->setText(QStringLiteral("Mxmin="));
+        }
+        Label(1)->setText(QStringLiteral("Vxmax="));
+        Label(2)->setText(QStringLiteral("Vxmin="));
+        return;
+    }
+    momkuva_->setCrossHair(x);
+    leikkuva_->setCrossHair(x);
+    const DiagramReading reading = ReadDiagrams(session.model, r, x);
+    Label(5)->setText(QStringLiteral("X=%1 (%2 )")
+                          .arg(QString::number(std::floor(x), 'f', 0), QString::number(std::floor(reading.distance), 'f', 0)));
+    Label(4)->setText(QStringLiteral("Mxmax=") + Text(ReadoutText(reading.momentMax, Quantity::Moment, separator)));
+    Label(3)->setText(QStringLiteral("Mxmin=") + Text(ReadoutText(reading.momentMin, Quantity::Moment, separator)));
+    Label(1)->setText(QStringLiteral("Vxmax=") + Text(ReadoutText(reading.shearMax, Quantity::Force, separator)));
+    Label(2)->setText(QStringLiteral("Vxmin=") + Text(ReadoutText(reading.shearMin, Quantity::Force, separator)));
+}
+
+void Raskuviot::designSection() {
+    if (Varoitus* warning = main_.varoitus()) warning->hide();
+    if (main_.session().results.maxAbsMoment == 0) {
+        main_.messages().inform(QStringLiteral("Ei mitoitettavaa!"));
+        return;
+    }
+    mitoitus* design = main_.mitoitusWindow();
+    design->showInFront();
+    design->setWindowEnabled(true);
+}
+
+void Raskuviot::printGraphic() {
+    if (main_.session().results.maxAbsMoment == 0) {
+        main_.messages().inform(QStringLiteral("Ei tulostettavaa!"));
+        return;
+    }
+    if (!main_.messages().askOkCancel(
+            QStringLiteral("Tästä tulostetaan kirjoittimelle palkin kuormitus- ja rasituskaaviot sekä viimeisin "
+                           "laskettu poikkileikkausvaihtoehto. Tulostatko? "),
+            QStringLiteral("Kirjoitintulostus")))
+        return;
+    if (main_.printGraphic) main_.printGraphic();
+}
+
+void Raskuviot::showInputWindow(MdiChild* window, int box) {
+    window->showInFront();
+    window->setWindowEnabled(true);
+    main_.workflow().loadWindowShown();
+    if (auto* loads = qobject_cast<JatkKuormat*>(window)) loads->focusEntryBox(box);
+    if (auto* points = qobject_cast<Pistekuormat*>(window)) points->focusEntryBox(box);
 }
 
 }  // namespace rakso8

@@ -400,11 +400,13 @@ TEST_F(SpansWindowTest, LoadButtonsOpenTheLoadWindows) {
     typeInto(spans()->Text1(1), "6000");
     pressValmis();
     session.loadWindowsStale = 0;
+    main->jatkKuormat()->Kuva2()->canvas().clear();
     QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
     EXPECT_TRUE(main->jatkKuormat()->windowVisible());
     EXPECT_TRUE(main->jatkKuormat()->windowEnabled());
     EXPECT_EQ(main->jatkKuormat()->frame()->x(), 0);
-    EXPECT_EQ(session.loadWindowsStale, 1);
+    // The window redraws its beam strip as its entry box takes the focus.
+    EXPECT_FALSE(main->jatkKuormat()->Kuva2()->canvas().empty());
     QTest::mouseClick(spans()->Pisteknappula(), Qt::LeftButton);
     EXPECT_TRUE(main->pistekuormat()->windowVisible());
 }

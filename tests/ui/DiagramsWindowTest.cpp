@@ -1,0 +1,140 @@
+#include "UiTestSupport.h"
+
+#include "ui/DiagramBox.h"
+#include "ui/JatkKuormat.h"
+#include "ui/Ohjeita.h"
+#include "ui/Raskuviot.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <cmath>
+#include <set>
+
+namespace rakso8 {
+namespace {
+
+// One span of 6 m, gk = 1 and qk1 = 2 kN/m, Eurocode factors 1.15 and 1.5
+// with KFI 1: the design load is w = 1.15 + 3 = 4.15 kN/m.
+constexpr double kSpan = 6000;
+constexpr double kDesignLoad = 4.15;  // N/mm
+
+double Moment(double x) { return kDesignLoad * x * (kSpan - x) / 2; }  // N·mm
+
+class DiagramsWindowTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        if (HasFatalFailure()) return;
+        // The whole road: spans, loads, "&Laske".
+        typeInto(spans()->Text1(1), "6000");
+        pressValmis();
+        QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
+        JatkKuormat* loads = main->jatkKuormat();
+        typeInto(loads->Text3(2), "1");
+        typeInto(loads->Text3(3), "2");
+        QTest::mouseClick(loads->KuittausNappula(), Qt::LeftButton);
+        QTest::mouseClick(loads->KuittausNappula(), Qt::LeftButton);
+        QTest::mouseClick(loads->Laskentanappula(), Qt::LeftButton);
+    }
+    Raskuviot* diagrams() { return main->raskuviot(); }
+    QStringList listed(int row) {
+        diagrams()->Voimasuureet()->setCurrentIndex(row);
+        return diagrams()->Numturuutu()->toPlainText().split('\n', Qt::SkipEmptyParts);
+    }
+    static void moveTo(DiagramBox* box, double x) {
+        const QPointF p = box->toPixel(x, 0);
+        QMouseEvent move(QEvent::MouseMove, QPointF(p.x(), 20), box->mapToGlobal(QPointF(p.x(), 20)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &move);
+    }
+};
+
+TEST_F(DiagramsWindowTest, LaskeShowsTheDiagramsWithTheResultsCaption) {
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
+    EXPECT_TRUE(diagrams()->windowVisible());
+    EXPECT_TRUE(diagrams()->windowEnabled());
+    EXPECT_EQ(diagrams()->windowTitle(), Raskuviot::resultsCaption());
+    EXPECT_FALSE(diagrams()->Momkuva()->canvas().empty());
+    EXPECT_FALSE(diagrams()->Leikkuva()->canvas().empty());
+    EXPECT_EQ(session.calculated, 1);
+    // 18.675 kNm plots at 20 units.
+    EXPECT_NEAR(diagrams()->momentScale().plotUnit, Moment(3000) / 20, 1);
+    EXPECT_TRUE(main->ohjeita()->text().startsWith("M/V-voimasuurekuvaajat laskettu"));
+}
+
+TEST_F(DiagramsWindowTest, ListedValuesAreTheBeamsResults) {
+    // Reactions w·L/2 = 12.45 kN at both supports.
+    EXPECT_EQ(listed(3), QStringList({"12.450", "12.450"}));
+    EXPECT_EQ(diagrams()->Text1()->toPlainText().split('\n', Qt::SkipEmptyParts), QStringList({"1", "2"}));
+    // The largest span moment w·L²/8 = 18.675 kNm.
+    EXPECT_EQ(listed(2), QStringList({"18.675"}));
+    // The station list: the midspan station at 3.00 m.
+    const QStringList stations = listed(5);
+    EXPECT_EQ(static_cast<int>(stations.size()), session.results.stationCount);
+    EXPECT_TRUE(stations.contains("3.00   18.675")) << stations.join("|").toStdString();
+    EXPECT_FALSE(diagrams()->Text1()->isVisible());
+    // Pinned ends carry no moment: 0 is written "0.000".
+    EXPECT_EQ(listed(1), QStringList({"0.000", "0.000"}));
+}
+
+TEST_F(DiagramsWindowTest, ReadOutIsTheEnvelopeInterpolatedBetweenStations) {
+    diagrams()->readOut(1500, true);
+    // Stations at 5/22 and 7/22 of the span round 1500 mm.
+    const double xa = kSpan * 5 / 22, xb = kSpan * 7 / 22;
+    const double m = Moment(xa) + (Moment(xb) - Moment(xa)) * (1500 - xa) / (xb - xa);
+    EXPECT_EQ(diagrams()->Label(4)->text(), "Mxmax=" + QString::number(m / 1e6, 'f', 2));
+    EXPECT_EQ(diagrams()->Label(5)->text(), "X=1500 (1500 )");
+    diagrams()->readOut(-10, true);
+    EXPECT_EQ(diagrams()->Label(5)->text(), "X=0");
+    EXPECT_EQ(diagrams()->Label(4)->text(), "Mxmax=");
+}
+
+TEST_F(DiagramsWindowTest, MovingTheMouseLeavesOneCrossHairAndKeepsTheDiagram) {
+    DiagramBox* box = diagrams()->Momkuva();
+    box->cachedImage();
+    const int renders = box->renderCount();
+    for (double x : {1000.0, 4000.0, 1000.0, 2500.0}) moveTo(box, x);
+    ASSERT_TRUE(box->crossHair().has_value());
+    EXPECT_NEAR(*box->crossHair(), 2500, kSpan / 100);
+    EXPECT_NEAR(*diagrams()->Leikkuva()->crossHair(), *box->crossHair(), 1e-9);
+
+    // What differs from the diagram alone is one column, at the mouse.
+    const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage& diagram = box->cachedImage();
+    const QPoint origin = box->contentsRect().topLeft();
+    std::set<int> columns;
+    for (int y = 0; y < diagram.height() / 2; ++y)
+        for (int x = 0; x < diagram.width(); ++x)
+            if (shot.pixel(x + origin.x(), y + origin.y()) != diagram.pixel(x, y)) columns.insert(x + origin.x());
+    ASSERT_EQ(columns.size(), 1u);
+    EXPECT_NEAR(*columns.begin(), box->toPixel(*box->crossHair(), 0).x(), 1.0);
+    EXPECT_EQ(box->renderCount(), renders);  // the envelopes were not drawn again
+}
+
+TEST_F(DiagramsWindowTest, DesignAndPrintButtonsCheckForAMoment) {
+    int printed = 0;
+    main->printGraphic = [&printed] { ++printed; };
+    messages.answers = {MessageBoxes::Answer::Ok};
+    QTest::mouseClick(diagrams()->Tulostusnappula(), Qt::LeftButton);
+    EXPECT_EQ(printed, 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "Kirjoitintulostus");
+
+    session.results.maxAbsMoment = 0;
+    messages.shown.clear();
+    QTest::mouseClick(diagrams()->Tulostusnappula(), Qt::LeftButton);
+    QTest::mouseClick(diagrams()->Palkinmitnappula(), Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList({"Ei tulostettavaa!", "Ei mitoitettavaa!"}));
+    EXPECT_EQ(printed, 1);
+}
+
+}  // namespace
+}  // namespace rakso8
