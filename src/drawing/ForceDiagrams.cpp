@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace rakso8 {
@@ -25,14 +26,17 @@ struct DiagramFrame {
     GridStep grid;
     double labelDivisor = 1;
     char decimalSeparator = '.';
+    double hatchSpacing = 0;
     double halfHeight() const { return 1.35 * fullScale; }
     double gridStepPlot() const { return grid.step * std::abs(factor); }
 };
 
 /// Vertical hatch lines from the axis to the envelope, 60 per element, where
-/// the interpolated value lies on the side that `positive` asks for.
+/// the interpolated value lies on the side that `positive` asks for; a line
+/// closer than `spacing` to the last one drawn is left out.
 void HatchEnvelope(Canvas& picture, const CalculationResults& results, const StationArray& values, double factor,
-                   bool positive) {
+                   bool positive, double spacing) {
+    double last = -std::numeric_limits<double>::infinity();
     for (int i = 1; i < results.stationCount; ++i) {
         const double xa = StationValue(results.stationX, i);
         const double xb = StationValue(results.stationX, i + 1);
@@ -44,6 +48,8 @@ void HatchEnvelope(Canvas& picture, const CalculationResults& results, const Sta
             const double v = va + (vb - va) * f;
             if (positive ? v < 0 : v >= 0) continue;
             const double x = xa + (xb - xa) * f;
+            if (x - last < spacing) continue;
+            last = x;
             picture.line(x, 0, x, factor * v);
         }
     }
@@ -146,8 +152,8 @@ void DrawFrame(Canvas& picture, const BeamModel& model, const CalculationResults
     picture.setFont(8, false);
 
     picture.setForeColor(kHatchColour);
-    HatchEnvelope(picture, results, envelope.max, frame.factor, true);
-    HatchEnvelope(picture, results, envelope.min, frame.factor, false);
+    HatchEnvelope(picture, results, envelope.max, frame.factor, true, frame.hatchSpacing);
+    HatchEnvelope(picture, results, envelope.min, frame.factor, false, frame.hatchSpacing);
     DrawGrid(picture, frame, L);
     DrawGridLabels(picture, frame);
 
@@ -238,7 +244,7 @@ std::string ReadoutText(double value, Quantity quantity, char decimalSeparator) 
 }
 
 MomentDiagramScale PlotMomentDiagram(Canvas& picture, const BeamModel& model, const CalculationResults& results,
-                                     char decimalSeparator) {
+                                     char decimalSeparator, double hatchSpacing) {
     MomentDiagramScale scale;
     scale.plotUnit = results.maxAbsMoment > 0 ? results.maxAbsMoment / 20 : 1;
     DiagramFrame frame;
@@ -248,6 +254,7 @@ MomentDiagramScale PlotMomentDiagram(Canvas& picture, const BeamModel& model, co
     frame.grid = NiceGridStep(results.maxAbsMoment);
     frame.labelDivisor = 1e6;
     frame.decimalSeparator = decimalSeparator;
+    frame.hatchSpacing = hatchSpacing;
     scale.gridStep = frame.gridStepPlot();
     scale.gridHalved = frame.grid.halved;
 
@@ -273,7 +280,7 @@ MomentDiagramScale PlotMomentDiagram(Canvas& picture, const BeamModel& model, co
 }
 
 ShearDiagramScale PlotShearDiagram(Canvas& picture, const BeamModel& model, const CalculationResults& results,
-                                   char decimalSeparator) {
+                                   char decimalSeparator, double hatchSpacing) {
     ShearDiagramScale scale;
     const double top = 1.35 * results.maxAbsShear;
     if (top >= 1e6) scale.plotFactor = 1e6 / top;
@@ -284,6 +291,7 @@ ShearDiagramScale PlotShearDiagram(Canvas& picture, const BeamModel& model, cons
     frame.grid = NiceGridStep(results.maxAbsShear);
     frame.labelDivisor = 1e3;
     frame.decimalSeparator = decimalSeparator;
+    frame.hatchSpacing = hatchSpacing;
     scale.gridStep = frame.gridStepPlot();
     scale.gridHalved = frame.grid.halved;
 

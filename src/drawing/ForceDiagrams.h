@@ -39,14 +39,18 @@ inline constexpr Rgb kHatchColour{255, 255, 175};
 /// labels every second line, the axis, the title, the supports and the
 /// curves (for the Eurocode also the long-, medium- and short-term classes
 /// where a load of that class is given, and the permanent class). Numbers
-/// are written with `decimalSeparator`. Reads only; returns the scales.
+/// are written with `decimalSeparator`. A hatch line closer than
+/// `hatchSpacing` (mm along the beam) to the last one drawn is left out: a
+/// screen passes the width of one pixel, so that each pixel column is
+/// hatched once instead of up to dozens of times. Reads only; returns the
+/// scales.
 MomentDiagramScale PlotMomentDiagram(Canvas& picture, const BeamModel& model, const CalculationResults& results,
-                                     char decimalSeparator = '.');
+                                     char decimalSeparator = '.', double hatchSpacing = 0);
 
 /// The shear-force envelope, the twin of the moment diagram with positive
 /// shear above the axis and kN labels.
 ShearDiagramScale PlotShearDiagram(Canvas& picture, const BeamModel& model, const CalculationResults& results,
-                                   char decimalSeparator = '.');
+                                   char decimalSeparator = '.', double hatchSpacing = 0);
 
 /// The supports on a diagram's axis: a clamped first or last support as a
 /// gray box h high either side of the axis and w wide on its outer side,

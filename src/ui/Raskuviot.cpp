@@ -21,6 +21,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace rakso8 {
@@ -164,8 +165,11 @@ void Raskuviot::showStage(Workflow::Stage stage) { setWindowEnabled(ResultsOpen(
 void Raskuviot::drawDiagrams() {
     const Session& session = main_.session();
     const char separator = SystemDecimalSeparator();
-    momentScale_ = PlotMomentDiagram(momkuva_->canvas(), session.model, session.results, separator);
-    shearScale_ = PlotShearDiagram(leikkuva_->canvas(), session.model, session.results, separator);
+    // One hatch line per pixel column is all the screen can show.
+    const double L = session.model.totalLength;
+    const double pixel = 1.1 * L / std::max(1, momkuva_->contentsRect().width());
+    momentScale_ = PlotMomentDiagram(momkuva_->canvas(), session.model, session.results, separator, pixel);
+    shearScale_ = PlotShearDiagram(leikkuva_->canvas(), session.model, session.results, separator, pixel);
     momkuva_->setCrossHair(std::nullopt);
     leikkuva_->setCrossHair(std::nullopt);
 }

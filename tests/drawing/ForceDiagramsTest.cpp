@@ -325,3 +325,31 @@ TEST(ResultTexts, ListValuesReadOutsAndStationLines) {
 
 }  // namespace
 }  // namespace rakso8
+
+namespace rakso8 {
+namespace {
+
+TEST(PlotMomentDiagram, HatchSpacingDrawsOneLinePerSpacing) {
+    BeamModel model;
+    model.totalLength = 3000;
+    model.supportCount = 2;
+    model.supportPositions[2] = 3000;
+    model.designCode = DesignCode::Eurocode;
+    CalculationResults results;
+    results.stationCount = 3;
+    results.stationX = {0, 1000, 2000, 3000};
+    results.envelope.reset(4);
+    results.envelope.momentMax = {0, 1e6, 1e6, 0};
+    results.maxAbsMoment = 1e6;
+    RecordingCanvas c;
+    // Lines 1000/60 mm apart; with 50 mm spacing every third is drawn.
+    PlotMomentDiagram(c, model, results, '.', 50);
+    std::vector<double> xs;
+    for (const CanvasOp& op : c.ops(CanvasOp::Kind::Line))
+        if (op.style.foreColor == kHatchColour) xs.push_back(op.x1);
+    ASSERT_EQ(xs.size(), 40u);
+    for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], 50 - 1e-9);
+}
+
+}  // namespace
+}  // namespace rakso8
