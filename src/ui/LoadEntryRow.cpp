@@ -39,7 +39,8 @@ bool LoadEntryRow::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool edits = (!key->text().isEmpty() && key->text().at(0).isPrint()) ||
                            key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
-        if (!edits) break;
+        // Alt and Ctrl keys are the window's commands, not typing.
+        if (!edits || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) break;
         emit keyTyped(i);
         if (key->key() == Qt::Key_Space && i <= 3) {
             box(i + 1)->setFocus(Qt::TabFocusReason);

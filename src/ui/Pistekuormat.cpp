@@ -52,7 +52,7 @@ Pistekuormat::Pistekuormat(MDIForm1& main) : main_(main) {
                               this);
     label4->setWordWrap(true);
     // Long captions take the width the window gives them.
-    for (QLabel* label : {heading, label6, label4}) label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    for (QLabel* label : {heading, label6, label4}) label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Maximum);
 
     entry_ = new LoadEntryRow(this);
     Text3(5)->setToolTip(QStringLiteral(
@@ -81,7 +81,7 @@ Pistekuormat::Pistekuormat(MDIForm1& main) : main_(main) {
 
     kuva1_ = new PictureBox(this);
     kuva1_->setObjectName(QStringLiteral("Kuva1"));
-    kuva1_->setMinimumHeight(80);
+    kuva1_->setMinimumHeight(140);
     kuva1_->setInset(2);
     kuva2_ = new PictureBox(this);
     kuva2_->setObjectName(QStringLiteral("Kuva2"));

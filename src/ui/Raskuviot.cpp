@@ -66,6 +66,9 @@ Raskuviot::Raskuviot(MDIForm1& main) : main_(main) {
         auto* label = new QLabel(QString::fromLatin1(labelTexts[i]), owner);
         label->setObjectName(QStringLiteral("Label%1").arg(i));
         label->setAutoFillBackground(true);
+        QPalette paper = label->palette();
+        paper.setColor(QPalette::Window, Qt::white);
+        label->setPalette(paper);
         labels_[static_cast<std::size_t>(i)] = label;
     }
     placeReadOuts();
