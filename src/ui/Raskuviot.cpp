@@ -150,14 +150,16 @@ QWidget* Raskuviot::buildButtons() {
 }
 
 void Raskuviot::placeReadOuts() {
-    // The read-outs sit in the lower corners of the pictures, clear of the title.
+    // One row along the bottom edge, below the lowest grid label and right
+    // of the label column, where the envelopes never reach.
     const int h = labels_[1]->sizeHint().height();
-    const int w = 120;
-    labels_[4]->setGeometry(4, kDiagramHeight - 2 * h - 6, w, h);   // Mx max
-    labels_[3]->setGeometry(4, kDiagramHeight - h - 4, w, h);       // Mx min
-    labels_[5]->setGeometry(kDiagramWidth - 150, kDiagramHeight - h - 4, 146, h);  // x
-    labels_[1]->setGeometry(4, kDiagramHeight - 2 * h - 6, w, h);   // Vx max
-    labels_[2]->setGeometry(4, kDiagramHeight - h - 4, w, h);       // Vx min
+    const int y = kDiagramHeight - h - 3;
+    const int w = 150;
+    labels_[4]->setGeometry(60, y, w, h);                     // Mx max
+    labels_[3]->setGeometry(60 + w + 6, y, w, h);             // Mx min
+    labels_[5]->setGeometry(kDiagramWidth - w - 6, y, w, h);  // x
+    labels_[1]->setGeometry(60, y, w, h);                     // Vx max
+    labels_[2]->setGeometry(60 + w + 6, y, w, h);             // Vx min
     for (int i = 1; i <= 5; ++i) labels_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
