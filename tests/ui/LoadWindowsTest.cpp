@@ -151,6 +151,23 @@ TEST_F(LoadWindowsTest, PointLoadsProposeTheSameSpacingCutAtTheBeamEnd) {
     EXPECT_EQ(model().pointLoadCount, 4);
 }
 
+TEST_F(LoadWindowsTest, PointLoadArrowsStopAtRowOneAndRow100IsTheLast) {
+    QTest::mouseClick(loads()->PistekNappula(), Qt::LeftButton);
+    typeInto(points()->Text3(2), "");
+    QTest::keyClick(points()->Text3(2), Qt::Key_Up);
+    EXPECT_EQ(model().currentPointLoad, 1);
+    QTest::keyClick(points()->Text3(2), Qt::Key_Down);
+    EXPECT_EQ(points()->Text3(0)->text(), "2");
+
+    model().currentPointLoad = 100;
+    model().pointLoads[100] = {5000, 1, 1, 0};
+    QTest::mouseClick(points()->KuittausNappula(), Qt::LeftButton);
+    EXPECT_EQ(model().currentPointLoad, 100);
+    EXPECT_EQ(model().pointLoadCount, 100);
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown.back().text.startsWith("Pistekuormia voi antaa enintään 100."));
+}
+
 TEST_F(LoadWindowsTest, NollaaKuormatAsksAndEmptiesTheTable) {
     QTest::mouseClick(loads()->PistekNappula(), Qt::LeftButton);
     confirmPoint("1000", "5", "3");
