@@ -10,8 +10,8 @@ namespace {
 constexpr Rgb kPaper{255, 255, 192};
 constexpr Rgb kFormula{0, 0, 128};
 
-void Start(Canvas& c) {
-    c.setScale(0, 0, 100, 80);
+void Start(Canvas& c, double bottom = 80) {
+    c.setScale(0, 0, 100, bottom);
     c.setBackColor(kPaper);
     c.clear();
     c.setForeColor(kBlack);
@@ -20,32 +20,34 @@ void Start(Canvas& c) {
     c.setDrawMode(DrawMode::Copy);
 }
 
-// Formula lines from (x, y) down, 6 units apart.
-void Lines(Canvas& c, double x, double y, std::initializer_list<const char*> lines) {
+// Formula lines from (x, y) down, `step` units apart.
+void Lines(Canvas& c, double x, double y, std::initializer_list<const char*> lines, double points = 10,
+           double step = 6) {
     c.setForeColor(kFormula);
-    c.setFont(10, false);
+    c.setFont(points, false);
     for (const char* line : lines) {
         c.text(x, y, line);
-        y += 6;
+        y += step;
     }
     c.setForeColor(kBlack);
 }
 
-// A simply supported beam with fork supports and its buckling length.
-void BeamWithLength(Canvas& c, const char* length) {
+// A simply supported beam with fork supports from x0 to x1 at height y and
+// its buckling length below.
+void BeamWithLength(Canvas& c, const char* length, double x0 = 10, double x1 = 60, double y = 60) {
     c.setPenWidth(2);
-    c.line(10, 60, 60, 60);
+    c.line(x0, y, x1, y);
     c.setPenWidth(1);
-    for (const double x : {10.0, 60.0}) {  // supports
-        c.line(x, 60, x - 2, 65);
-        c.line(x - 2, 65, x + 2, 65);
-        c.line(x + 2, 65, x, 60);
+    for (const double x : {x0, x1}) {  // supports
+        c.line(x, y, x - 2, y + 5);
+        c.line(x - 2, y + 5, x + 2, y + 5);
+        c.line(x + 2, y + 5, x, y);
     }
     c.setLineStyle(LineStyle::Dotted);
-    c.line(10, 70, 60, 70);
+    c.line(x0, y + 10, x1, y + 10);
     c.setLineStyle(LineStyle::Solid);
     c.setFont(9, false);
-    c.text(33, 71, length);
+    c.text((x0 + x1) / 2 - 2, y + 11, length);
 }
 
 }  // namespace
@@ -92,6 +94,25 @@ void DrawBucklingResistanceFormulas(Canvas& c) {
            "αLT = 0.34 (h/b ≤ 2),  0.49 (h/b > 2)",
            "Mb,Rd = χLT · Wpl · fy / γM1",
            "E = 210000 N/mm², G = 81000 N/mm²"});
+}
+
+void DrawKcritIllustration(Canvas& c) {
+    Start(c, 60);
+    Lines(c, 3, 2,
+          {"σm,crit = c·b²·E0,05 / (h·lef)", "λrel,m = √( fm,k / σm,crit )", "kcrit = 1,  1.56 − 0.75·λrel,m",
+           "          tai 1 / λrel,m²", "lef = kerroin · L + 2·h"},
+          8, 7);
+    BeamWithLength(c, "lef", 10, 90, 40);
+}
+
+void DrawBucklingIllustration(Canvas& c) {
+    Start(c, 30);
+    Lines(c, 2, 2,
+          {"Mcr = C1 · π² E Iz / Lcr² · [ √( (kz/kw)² Iw/Iz + Lcr² G It / (π² E Iz) + (C2 zg)² ) − C2 zg ]",
+           "λLT = √( Wpl · fy / Mcr ),  χLT = 1 / ( ΦLT + √( ΦLT² − 0.75 λLT² ) )",
+           "Mb,Rd = χLT · Wpl · fy / γM1,  zg = h/2"},
+          8, 8);
+    BeamWithLength(c, "Lcr", 74, 96, 13);
 }
 
 }  // namespace rakso8

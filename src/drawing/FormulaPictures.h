@@ -14,4 +14,10 @@ void DrawKcritFormulas(Canvas& canvas);
 /// 0..100 × 0..80 units, y downwards.
 void DrawBucklingResistanceFormulas(Canvas& canvas);
 
+/// The pictures beside the calculators: the formulas they evaluate in small
+/// type and a sketch of the beam with its buckling length, y downwards; the
+/// timber one in 0..100 × 0..60 units, the steel strip in 0..100 × 0..30.
+void DrawKcritIllustration(Canvas& canvas);
+void DrawBucklingIllustration(Canvas& canvas);
+
 }  // namespace rakso8

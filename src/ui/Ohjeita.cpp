@@ -6,6 +6,7 @@
 #include "ui/PictureBox.h"
 #include "ui/WindowHelpers.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,12 +38,14 @@ Ohjeita::Ohjeita(QWidget* parent)
     image1_ = new PictureBox(this);
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(Twips(120), Twips(3840), Twips(9420), Twips(1695));
-    DrawBucklingResistanceFormulas(image1_->canvas());
+    DrawBucklingIllustration(image1_->canvas());
 
     c1lok_ = addBox("C1lok", 840, 5760);
     lcLok_ = addBox("LcLok", 1680, 5760);
     kzlok_ = addBox("Kzlok", 3240, 5640);
     kwlok_ = addBox("Kwlok", 3240, 6120);
+    kzlok_->resize(Twips(660), kzlok_->height());
+    kwlok_->resize(Twips(660), kwlok_->height());
     c2lok_ = addBox("C2lok", 6600, 5760);
     mcrlok_ = addBox("Mcrlok", 7800, 5640);
     mbRdlok_ = addBox("MbRdlok", 7800, 6120);
@@ -58,10 +61,15 @@ Ohjeita::Ohjeita(QWidget* parent)
 
     command1_ = new QPushButton(QStringLiteral("Laske Mcr ja  kiepahduskestävyys Mb,Rd"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(Twips(3960), Twips(5640), Twips(2520), Twips(795));
+    command1_->setGeometry(Twips(3960), Twips(5640), Twips(2580), Twips(795));
+    // The caption is long for the button: a smaller type until it fits.
+    QFont small = command1_->font();
+    while (small.pointSizeF() > 6 && QFontMetrics(small).horizontalAdvance(command1_->text()) + 10 > command1_->width())
+        small.setPointSizeF(small.pointSizeF() - 0.5);
+    command1_->setFont(small);
     command2_ = new QPushButton(QStringLiteral("Näytä  kiepahduskestävyyden Mb,Rd laskentakaavat"), this);
     command2_->setObjectName(QStringLiteral("Command2"));
-    command2_->setGeometry(Twips(120), Twips(6720), Twips(4200), Twips(375));
+    command2_->setGeometry(Twips(120), Twips(6720), Twips(5400), Twips(375));
     connect(command1_, &QPushButton::clicked, this, &Ohjeita::calculate);
     connect(command2_, &QPushButton::clicked, this, &Ohjeita::showFormulas);
 

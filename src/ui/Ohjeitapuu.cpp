@@ -42,8 +42,8 @@ Ohjeitapuu::Ohjeitapuu(QWidget* parent) : QWidget(parent, kToolWindow) {
 
     picture_ = new PictureBox(this);
     picture_->setObjectName(QStringLiteral("Picture1"));
-    picture_->setGeometry(Twips(120), Twips(3840), Twips(3600), Twips(2400));
-    DrawKcritFormulas(picture_->canvas());
+    picture_->setGeometry(Twips(120), Twips(3840), Twips(3600), Twips(2460));
+    DrawKcritIllustration(picture_->canvas());
 
     comboC_ = new QComboBox(this);
     comboC_->setObjectName(QStringLiteral("ComboC"));
@@ -77,10 +77,10 @@ Ohjeitapuu::Ohjeitapuu(QWidget* parent) : QWidget(parent, kToolWindow) {
 
     laskenappi_ = new QPushButton(QStringLiteral("Laske taivutuskestävyyden pienennyskerroin kcrit"), this);
     laskenappi_->setObjectName(QStringLiteral("Laskenappi"));
-    laskenappi_->setGeometry(Twips(3840), Twips(5160), Twips(4200), Twips(435));
+    laskenappi_->setGeometry(Twips(3840), Twips(5160), Twips(5400), Twips(435));
     naytakaavoja_ = new QPushButton(QStringLiteral("Näytä kiepahduskestävyyden laskentakaavoja"), this);
     naytakaavoja_->setObjectName(QStringLiteral("naytakaavoja"));
-    naytakaavoja_->setGeometry(Twips(120), Twips(6360), Twips(3600), Twips(435));
+    naytakaavoja_->setGeometry(Twips(120), Twips(6480), Twips(4800), Twips(435));
     connect(laskenappi_, &QPushButton::clicked, this, &Ohjeitapuu::calculate);
     connect(naytakaavoja_, &QPushButton::clicked, this, &Ohjeitapuu::showFormulas);
 

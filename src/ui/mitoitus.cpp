@@ -90,7 +90,7 @@ QString mitoitus::designCaption() {
 mitoitus::mitoitus(MDIForm1& main) : main_(main) {
     setObjectName(QStringLiteral("mitoitus"));
     setWindowTitle(designCaption());
-    setMinimumSize(Twips(9000), Twips(6900));
+    setMinimumSize(Twips(9000), Twips(6400));
     buildControls();
     buildSketches();
     connect(&main_.workflow(), &Workflow::changed, this, &mitoitus::showStage);
@@ -120,7 +120,7 @@ void mitoitus::buildControls() {
     taiplok_->lineEdit()->installEventFilter(this);
     ailok_ = addCombo("Ailok", 120, 840, 2700, false);
     koslok_ = addCombo("Koslok", 120, 1200, 2700, false);
-    kcrlok_ = addCombo("kcrlok", 2880, 1200, 1080, true);
+    kcrlok_ = addCombo("kcrlok", 2880, 1200, 1180, true);
     kcrlok_->setToolTip(QStringLiteral("Leikkausmitoituksessa sahatavaralla  kerroin kcr=0.67  jos rakenne kuivissa "
                                        "sisätiloissa (käyttöluokka 1). RIL 205-1-2017  kohta 6.1.7"));
     beelok_ = addCombo("Beelok", 4080, 1200, 800, true);

@@ -70,3 +70,22 @@ TEST(FormulaPictures, SteelPictureStatesMcrAndMbRd) {
 
 }  // namespace
 }  // namespace rakso8
+
+namespace rakso8 {
+namespace {
+
+TEST(FormulaPictures, CalculatorPicturesShowTheirFormulaAndBeam) {
+    RecordingCanvas timber, steel;
+    DrawKcritIllustration(timber);
+    DrawBucklingIllustration(steel);
+    EXPECT_TRUE(timber.hasText("lef = kerroin · L + 2·h"));
+    EXPECT_TRUE(timber.hasText("lef"));
+    EXPECT_TRUE(steel.hasText("Lcr"));
+    EXPECT_TRUE(steel.hasText("Mb,Rd = χLT · Wpl · fy / γM1,  zg = h/2"));
+    // The beam: a thick line between two supports.
+    EXPECT_FALSE(steel.ops(CanvasOp::Kind::Line).empty());
+    EXPECT_EQ(steel.ops().front().scale, (CanvasScale{0, 0, 100, 30}));
+}
+
+}  // namespace
+}  // namespace rakso8
