@@ -66,10 +66,10 @@ void DrawKcritFormulas(Canvas& c) {
           {"σm,crit = c · b² · E0,05 / (h · lef)",
            "c = 0.78 sahatavara, 0.71 liimapuu, 0.58 Kerto-S",
            "λrel,m = √( fm,k / σm,crit )",
-           "kcrit = 1                        kun λrel,m ≤ 0.75",
-           "kcrit = 1.56 − 0.75 · λrel,m     kun 0.75 < λrel,m ≤ 1.4",
-           "kcrit = 1 / λrel,m²              kun λrel,m > 1.4",
-           "lef = kerroin · L + 2 · h        σm,d ≤ kcrit · fm,d"});
+           "kcrit = 1", "kcrit = 1.56 − 0.75 · λrel,m", "kcrit = 1 / λrel,m²",
+           "lef = kerroin · L + 2 · h"});
+    // The conditions of the three ranges in a column of their own.
+    Lines(c, 45, 28, {"kun λrel,m ≤ 0.75", "kun 0.75 < λrel,m ≤ 1.4", "kun λrel,m > 1.4", "σm,d ≤ kcrit · fm,d"});
 }
 
 void DrawBucklingResistanceFormulas(Canvas& c) {
@@ -87,7 +87,8 @@ void DrawBucklingResistanceFormulas(Canvas& c) {
     c.setFont(9, false);
     c.text(85, 62, "zg = h/2");
     Lines(c, 2, 10,
-          {"Mcr = C1 · π² E Iz / Lcr² · [ √( (kz/kw)² Iw/Iz + Lcr² G It / (π² E Iz) + (C2 zg)² ) − C2 zg ]",
+          {"Mcr = C1 · π² E Iz / Lcr² ·",
+           "        [ √( (kz/kw)² Iw/Iz + Lcr² G It / (π² E Iz) + (C2 zg)² ) − C2 zg ]",
            "λLT = √( Wpl · fy / Mcr )",
            "ΦLT = 0.5 · [ 1 + αLT (λLT − 0.4) + 0.75 λLT² ]",
            "χLT = 1 / ( ΦLT + √( ΦLT² − 0.75 λLT² ) ) ≤ 1,  ≤ 1/λLT²",

@@ -221,7 +221,11 @@ bool mitoitus::openFromDiagrams() {
         main_.messages().inform(QStringLiteral("Ei mitoitettavaa!"));
         return false;
     }
-    if (!loaded_) LoadDesignWindow();
+    if (!loaded_) {
+        LoadDesignWindow();
+        // The report is shown again whenever the window becomes the active one.
+        if (frame()) connect(frame(), &QMdiSubWindow::aboutToActivate, this, &mitoitus::showReport);
+    }
     RefillDesignLists();
     if (frame()) frame()->resize(Twips(9000) + frame()->width() - width(), frame()->height());
     setWindowEnabled(true);

@@ -56,8 +56,10 @@ TEST(FormulaPictures, TimberPictureStatesTheKcritFormulas) {
     RecordingCanvas canvas;
     DrawKcritFormulas(canvas);
     EXPECT_TRUE(canvas.hasText("σm,crit = c · b² · E0,05 / (h · lef)"));
-    EXPECT_TRUE(canvas.hasText("kcrit = 1.56 − 0.75 · λrel,m     kun 0.75 < λrel,m ≤ 1.4"));
-    EXPECT_TRUE(canvas.hasText("kcrit = 1 / λrel,m²              kun λrel,m > 1.4"));
+    EXPECT_TRUE(canvas.hasText("kcrit = 1.56 − 0.75 · λrel,m"));
+    EXPECT_TRUE(canvas.hasText("kun 0.75 < λrel,m ≤ 1.4"));
+    EXPECT_TRUE(canvas.hasText("kcrit = 1 / λrel,m²"));
+    EXPECT_TRUE(canvas.hasText("kun λrel,m > 1.4"));
 }
 
 TEST(FormulaPictures, SteelPictureStatesMcrAndMbRd) {
