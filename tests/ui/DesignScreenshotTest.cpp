@@ -2,6 +2,7 @@
 
 #include "design/SectionFamilies.h"
 #include "ui/Form1.h"
+#include "ui/Kiepkaapuu.h"
 #include "ui/Ohjeita.h"
 #include "ui/Ohjeitapuu.h"
 #include "ui/mitoitus.h"

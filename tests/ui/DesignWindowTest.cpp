@@ -3,6 +3,7 @@
 #include "cli/CliRun.h"
 #include "design/SectionFamilies.h"
 #include "ui/Form1.h"
+#include "ui/Kiepkaapuu.h"
 #include "ui/Ohjeita.h"
 #include "ui/Ohjeitapuu.h"
 #include "ui/PictureBox.h"
@@ -260,6 +261,23 @@ TEST_F(DesignWindowTest, TubesWithoutSizesAreRefused) {
     QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
     EXPECT_TRUE(messages.showed(QStringLiteral(" Anna putkipalkin ulkomitat ja seinämävahvuus(t)")))
         << messages.texts().join("|").toStdString();
+    EXPECT_TRUE(w->Tulruutu()->toPlainText().isEmpty());
+}
+
+// Sizes and limits that make no engineering sense never reach the checks:
+// the same ranges as the command line's, named in the message.
+TEST_F(DesignWindowTest, AbsurdSizesAndLimitsAreRefused) {
+    mitoitus* w = open("floor-joist.RKS");
+    w->Beelok()->setEditText(QStringLiteral("5"));
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown.back().text.startsWith(QStringLiteral("'5' ei kelpaa: anna leveys väliltä 10")))
+        << messages.shown.back().text.toStdString();
+    w->Beelok()->setEditText(QStringLiteral("50"));
+    w->Taiplok()->setEditText(QStringLiteral("30"));
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    EXPECT_TRUE(messages.shown.back().text.startsWith(QStringLiteral("'30' ei kelpaa")))
+        << messages.shown.back().text.toStdString();
     EXPECT_TRUE(w->Tulruutu()->toPlainText().isEmpty());
 }
 
