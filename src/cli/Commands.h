@@ -13,5 +13,6 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
 int RunBasisCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunLtbCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunCompareCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace rakso8

@@ -32,18 +32,6 @@ int Refuse(std::ostream& err, const std::string& message, bool usage = false) {
     return 2;
 }
 
-/// The calculator's boxes as the extra-information step fills them.
-BucklingCalculatorInput Prefilled(const BeamModel& model) {
-    BucklingCalculatorInput input;
-    input.lcr = ShortestDecimal(model.memberLengths[1]);
-    input.kz = "1";
-    input.kw = "1";
-    const bool continuous = model.spanCount >= 2;
-    input.c1 = continuous ? "1.3" : "1";
-    input.c2 = continuous ? "1.5" : "0.5";
-    return input;
-}
-
 }  // namespace
 
 int RunLtbCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -88,7 +76,7 @@ int RunLtbCommand(const std::vector<std::string>& args, std::ostream& out, std::
     if (!LoadAndCalculate(options.positional.front(), session, err)) return 2;
 
     // The calculator reads its boxes as typed; the values were checked above.
-    BucklingCalculatorInput input = Prefilled(session.model);
+    BucklingCalculatorInput input = PrefilledBucklingCalculator(session.model);
     const std::pair<const char*, std::string*> boxes[] = {
         {"--lcr", &input.lcr}, {"--c1", &input.c1}, {"--c2", &input.c2}, {"--kz", &input.kz}, {"--kw", &input.kw}};
     for (const auto& [name, box] : boxes)

@@ -1,8 +1,16 @@
 #include "ui/Ohjeita.h"
 
+#include "drawing/FormulaPictures.h"
+#include "model/Numeric.h"
+#include "ui/Form1.h"
+#include "ui/PictureBox.h"
 #include "ui/WindowHelpers.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace rakso8 {
 
@@ -26,6 +34,63 @@ Ohjeita::Ohjeita(QWidget* parent)
     palette.setColor(QPalette::Text, Qt::black);
     text1_->setPalette(palette);
     setTextFontSize(10);
+
+    image1_ = new PictureBox(this);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(Twips(120), Twips(3840), Twips(9420), Twips(1695));
+    DrawBucklingIllustration(image1_->canvas());
+
+    c1lok_ = addBox("C1lok", 840, 5760);
+    lcLok_ = addBox("LcLok", 1680, 5760);
+    kzlok_ = addBox("Kzlok", 3240, 5640);
+    kwlok_ = addBox("Kwlok", 3240, 6120);
+    kzlok_->resize(Twips(660), kzlok_->height());
+    kwlok_->resize(Twips(660), kwlok_->height());
+    c2lok_ = addBox("C2lok", 6600, 5760);
+    mcrlok_ = addBox("Mcrlok", 7800, 5640);
+    mbRdlok_ = addBox("MbRdlok", 7800, 6120);
+    lcLok_->resize(Twips(1200), lcLok_->height());
+    QFont bold = mbRdlok_->font();
+    bold.setBold(true);
+    bold.setItalic(true);
+    mbRdlok_->setFont(bold);
+    const std::vector<QWidget*> labels{
+        addLabel(QStringLiteral("C1               Lcr"), 840, 5520), addLabel(QStringLiteral("Kz"), 2940, 5670),
+        addLabel(QStringLiteral("Kw"), 2940, 6150), addLabel(QStringLiteral("C2"), 6600, 5520),
+        addLabel(QStringLiteral("Mcr"), 7320, 5670), addLabel(QStringLiteral("Mb,Rd"), 7200, 6150)};
+
+    command1_ = new QPushButton(QStringLiteral("Laske Mcr ja  kiepahduskestävyys Mb,Rd"), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setGeometry(Twips(3960), Twips(5640), Twips(2580), Twips(795));
+    // The caption is long for the button: a smaller type until it fits.
+    QFont small = command1_->font();
+    while (small.pointSizeF() > 6 && QFontMetrics(small).horizontalAdvance(command1_->text()) + 10 > command1_->width())
+        small.setPointSizeF(small.pointSizeF() - 0.5);
+    command1_->setFont(small);
+    command2_ = new QPushButton(QStringLiteral("Näytä  kiepahduskestävyyden Mb,Rd laskentakaavat"), this);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    command2_->setGeometry(Twips(120), Twips(6720), Twips(5400), Twips(375));
+    connect(command1_, &QPushButton::clicked, this, &Ohjeita::calculate);
+    connect(command2_, &QPushButton::clicked, this, &Ohjeita::showFormulas);
+
+    calculator_ = {image1_, c1lok_, lcLok_, kzlok_, kwlok_, c2lok_, mcrlok_, mbRdlok_, command1_, command2_};
+    calculator_.insert(calculator_.end(), labels.begin(), labels.end());
+    setCalculatorVisible(false);
+}
+
+Ohjeita::~Ohjeita() { delete form1_; }
+
+QLineEdit* Ohjeita::addBox(const char* name, int left, int top) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(Twips(left), Twips(top), Twips(780), Twips(375));
+    return box;
+}
+
+QLabel* Ohjeita::addLabel(const QString& text, int left, int top) {
+    auto* label = new QLabel(text, this);
+    label->setGeometry(Twips(left), Twips(top), Twips(1500), Twips(255));
+    return label;
 }
 
 void Ohjeita::setText(const QString& text) {
@@ -51,6 +116,55 @@ void Ohjeita::showInFront() {
     showNormal();
     raise();
     activateWindow();
+}
+
+void Ohjeita::setCalculatorVisible(bool visible) {
+    for (QWidget* control : calculator_) control->setVisible(visible);
+}
+
+bool Ohjeita::calculatorVisible() const { return !command1_->isHidden(); }
+
+void Ohjeita::prefillCalculator(const BucklingCalculatorInput& input) {
+    lcLok_->setText(FromUtf8(input.lcr));
+    kzlok_->setText(FromUtf8(input.kz));
+    kwlok_->setText(FromUtf8(input.kw));
+    presetMomentFactors(FromUtf8(input.c1), FromUtf8(input.c2));
+}
+
+void Ohjeita::presetMomentFactors(const QString& c1, const QString& c2) {
+    c1lok_->setText(c1);
+    c2lok_->setText(c2);
+}
+
+void Ohjeita::setSection(const SteelSection& section, double flangeWidth, double fy) {
+    section_ = section;
+    flangeWidth_ = flangeWidth;
+    fy_ = fy;
+}
+
+void Ohjeita::clearCalculatorResults() {
+    mcrlok_->clear();
+    mbRdlok_->clear();
+}
+
+void Ohjeita::calculate() {
+    const BucklingCalculatorInput input{ToUtf8(lcLok_->text()), ToUtf8(c1lok_->text()), ToUtf8(c2lok_->text()),
+                                        ToUtf8(kzlok_->text()), ToUtf8(kwlok_->text())};
+    const BucklingResistance r = CalculateBucklingResistance(section_, flangeWidth_, fy_, input);
+    mcrlok_->setText(BoxNumber(r.shownCriticalMoment));
+    mbRdlok_->setText(BoxNumber(r.shownResistance));
+}
+
+Form1* Ohjeita::form1() {
+    if (!form1_) form1_ = new Form1;
+    return form1_;
+}
+
+void Ohjeita::showFormulas() {
+    Form1* window = form1();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 }  // namespace rakso8

@@ -1,8 +1,87 @@
 #include "ui/mitoitus.h"
 
+#include "design/DesignChoices.h"
+#include "design/SectionFamilies.h"
+#include "design/report/DesignRun.h"
+#include "design/steel/LateralTorsionalBuckling.h"
+#include "design/timber/LateralBuckling.h"
+#include "drawing/SectionSketches.h"
+#include "model/Numeric.h"
 #include "ui/MDIForm1.h"
+#include "ui/Ohjeita.h"
+#include "ui/Ohjeitapuu.h"
+#include "ui/PictureBox.h"
+#include "ui/Raskuviot.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace rakso8 {
+
+namespace {
+
+const QStringList kOldDurations{QStringLiteral("Aikaluokka A (pitkäaik)"), QStringLiteral("Aikaluokka B (lyhytaik)"),
+                                QStringLiteral("Aikaluokka C (hetkell) ")};
+const QStringList kEurocodeDurations{
+    QStringLiteral("Qk1_Aikaluokka pitkäaikainen"), QStringLiteral("Qk1_Aikaluokka keskipitkä"),
+    QStringLiteral("Qk1_Aikaluokka lyhytaikainen"), QStringLiteral("Qk1_Aikaluokka hetkellinen")};
+const QStringList kSteelGrades{QStringLiteral("Luj luokka S235 fy 235"), QStringLiteral("Luj luokka S275 fy 275"),
+                               QStringLiteral("Luj luokka S355 fy 355")};
+const QStringList kOldMoisture{QStringLiteral("Kost luokka 1 (Sisäkuiva)"), QStringLiteral("Kost luokka 2 (Ulkokuiva)"),
+                               QStringLiteral("Kost luokka 3 (Kostea)"), QStringLiteral("Kost luokka 4 (Märkä)")};
+const QStringList kServiceClasses{QStringLiteral("Käyttöluokka 1 (Sisäkuiva)"),
+                                  QStringLiteral("Käyttöluokka 2 (Ulkokuiva)"),
+                                  QStringLiteral("Käyttöluokka 3 (Kostea)")};
+const QStringList kKcr{QStringLiteral("kcr=0.67"), QStringLiteral("kcr=1.00")};
+const QStringList kFloorGluing{QStringLiteral("Ei levyn liimausta palkistoon"),
+                               QStringLiteral("Työmaalla liimattu T-poikkil."),
+                               QStringLiteral("Tehdasliimattu T-poikkil.    ")};
+const QStringList kDeflectionDivisors{"100", "150", "200", "250", "300", "350", "400", "500", "1000"};
+const QString kEurocodeDurationsChosen = QStringLiteral("Aikaluokat jo valittu");
+const QString kEurocodeDurationsRestored = QStringLiteral(" Aikaluokkat ja valittu!");
+
+constexpr QColor kGreen{0, 255, 0};
+constexpr QColor kRed{255, 0, 0};
+
+QStringList Texts(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& t : texts) list << FromUtf8(t);
+    return list;
+}
+
+/// The number in a size box as the design run reads it: "?", an empty box
+/// or a text without a number is 0, which lets the program choose.
+TypedNumber BoxSize(const QComboBox* box) {
+    const std::string text = ToUtf8(box->currentText());
+    return {ParseDecimal(text), text};
+}
+
+TypedNumber BoxSize(const QLineEdit* box) {
+    const std::string text = ToUtf8(box->text());
+    return {ParseDecimal(text), text};
+}
+
+/// A refusal of the design choices as a window shows it: without the
+/// command line's option name in front.
+QString WindowRefusal(const std::string& refusal) {
+    QString text = FromUtf8(refusal);
+    if (text.startsWith(QStringLiteral("--"))) text = text.mid(text.indexOf(' ') + 1);
+    return text;
+}
+
+void Paint(QWidget* strip, const QColor& colour) {
+    QPalette palette = strip->palette();
+    palette.setColor(QPalette::Window, colour);
+    strip->setPalette(palette);
+}
+
+}  // namespace
 
 QString mitoitus::designCaption() {
     return QStringLiteral("           Palkin poikkileikkauksen mitoitustarkasteluja.");
@@ -11,14 +90,619 @@ QString mitoitus::designCaption() {
 mitoitus::mitoitus(MDIForm1& main) : main_(main) {
     setObjectName(QStringLiteral("mitoitus"));
     setWindowTitle(designCaption());
-    setMinimumSize(Twips(9000), Twips(6000));
+    setMinimumSize(Twips(9000), Twips(6400));
+    buildControls();
+    buildSketches();
     connect(&main_.workflow(), &Workflow::changed, this, &mitoitus::showStage);
     showStage(main_.workflow().stage());
+}
+
+mitoitus::~mitoitus() { delete ohjeitapuu_; }
+
+QComboBox* mitoitus::addCombo(const char* name, int left, int top, int width, bool editable) {
+    auto* combo = new QComboBox(this);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setEditable(editable);
+    combo->setGeometry(Twips(left), Twips(top), Twips(width), Twips(315));
+    combo->setMaxVisibleItems(20);
+    combo->installEventFilter(this);
+    return combo;
+}
+
+void mitoitus::buildControls() {
+    palkkivalinta_ = addCombo("Palkkivalinta", 120, 120, 2700, false);
+    taipsel_ = new QLineEdit(QStringLiteral("Kokonaistaipuma sall L/"), this);
+    taipsel_->setObjectName(QStringLiteral("Taipsel"));
+    taipsel_->setReadOnly(true);
+    taipsel_->setGeometry(Twips(120), Twips(480), Twips(2700), Twips(315));
+    taipsel_->installEventFilter(this);
+    taiplok_ = addCombo("Taiplok", 2880, 480, 1080, true);
+    taiplok_->lineEdit()->installEventFilter(this);
+    ailok_ = addCombo("Ailok", 120, 840, 2700, false);
+    koslok_ = addCombo("Koslok", 120, 1200, 2700, false);
+    kcrlok_ = addCombo("kcrlok", 2880, 1200, 1180, true);
+    kcrlok_->setToolTip(QStringLiteral("Leikkausmitoituksessa sahatavaralla  kerroin kcr=0.67  jos rakenne kuivissa "
+                                       "sisätiloissa (käyttöluokka 1). RIL 205-1-2017  kohta 6.1.7"));
+    beelok_ = addCombo("Beelok", 4080, 1200, 800, true);
+    lattialok_ = addCombo("lattialok", 4920, 1200, 2400, false);
+    hoolok_ = addCombo("hoolok", 4920, 120, 900, true);
+    text1_2_ = new QLineEdit(this);
+    text1_2_->setObjectName(QStringLiteral("Text1_2"));
+    text1_2_->setGeometry(Twips(4920), Twips(480), Twips(900), Twips(315));
+    text2_ = new QLabel(QStringLiteral("t="), this);
+    text2_->setObjectName(QStringLiteral("Text2"));
+    text2_->setGeometry(Twips(4920), Twips(840), Twips(330), Twips(315));
+    teelok_ = new QLineEdit(this);
+    teelok_->setObjectName(QStringLiteral("Teelok"));
+    teelok_->setGeometry(Twips(5280), Twips(840), Twips(540), Twips(315));
+    boxes_ = new EntryBoxGroup(this);
+    boxes_->add(text1_2_, 0);
+    boxes_->add(teelok_, 1);
+    connect(boxes_, &EntryBoxGroup::lostFocus, this, [this](int id) {
+        if (id == 1) TeelokLostFocus();
+    });
+
+    const auto button = [this](const QString& text, const char* name, int left, int top) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(Twips(left), Twips(top), Twips(1275), Twips(400));
+        return b;
+    };
+    laskentanappula_ = button(QStringLiteral("&LASKE"), "Laskentanappula", 6000, 120);
+    tulostusnappula_ = button(QStringLiteral("&Tulosta"), "Tulostusnappula", 7440, 120);
+    command3_ = button(QStringLiteral("Lisätietoa "), "Command3", 6000, 600);
+    command1_ = button(QStringLiteral("T&akaisin "), "Command1", 7440, 600);
+    command2_ = button(QStringLiteral("L&opeta "), "Command2", 7440, 1080);
+    laskentanappula_->setDefault(true);
+
+    tulruutu_ = new QPlainTextEdit(this);
+    tulruutu_->setObjectName(QStringLiteral("Tulruutu"));
+    tulruutu_->setReadOnly(true);
+    tulruutu_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    tulruutu_->setGeometry(Twips(240), Twips(1680), Twips(8655), Twips(4455));
+    QFont mono = tulruutu_->font();
+    mono.setPointSizeF(8.5);
+    tulruutu_->setFont(mono);
+    lujuusvaroitus_ = new QWidget(this);
+    lujuusvaroitus_->setObjectName(QStringLiteral("Lujuusvaroitus"));
+    lujuusvaroitus_->setGeometry(Twips(120), Twips(1680), Twips(105), Twips(1680));
+    taipumavaroitus_ = new QWidget(this);
+    taipumavaroitus_->setObjectName(QStringLiteral("Taipumavaroitus"));
+    taipumavaroitus_->setGeometry(Twips(120), Twips(3360), Twips(105), Twips(1680));
+    for (QWidget* strip : {lujuusvaroitus_, taipumavaroitus_}) strip->setAutoFillBackground(true);
+
+    connect(palkkivalinta_, &QComboBox::activated, this, [this] { SelectFamily(); });
+    connect(ailok_, &QComboBox::textActivated, this, &mitoitus::AilokClick);
+    connect(koslok_, &QComboBox::textActivated, this, &mitoitus::KoslokClick);
+    connect(kcrlok_, &QComboBox::textActivated, this, &mitoitus::kcrlokClick);
+    connect(lattialok_, &QComboBox::activated, this,
+            [this](int index) { main_.session().design.selection.floorGluing = index; });
+    connect(taiplok_, &QComboBox::editTextChanged, this, &mitoitus::TaiplokChange);
+    connect(laskentanappula_, &QPushButton::clicked, this, &mitoitus::RunDesign);
+    connect(tulostusnappula_, &QPushButton::clicked, this, &mitoitus::PrintDesignReport);
+    connect(command3_, &QPushButton::clicked, this, &mitoitus::ShowExtraInformation);
+    connect(command2_, &QPushButton::clicked, &main_, &MDIForm1::confirmExit);
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        if (Raskuviot* diagrams = main_.raskuviot()) {
+            diagrams->setWindowEnabled(true);
+            diagrams->showInFront();
+        }
+    });
+}
+
+void mitoitus::buildSketches() {
+    for (int n = 1; n <= kSectionSketchCount; ++n) {
+        auto* picture = new PictureBox(this);
+        picture->setObjectName(QStringLiteral("Picture%1").arg(n));
+        picture->setGeometry(Twips(4080), Twips(120), Twips(615), Twips(1200));
+        DrawSectionSketch(picture->canvas(), n);
+        picture->hide();
+        pictures_[static_cast<std::size_t>(n - 1)] = picture;
+    }
+    text3_ = new QLabel(QStringLiteral("Voit antaa\nmyös:\n2x170\n3x170 jne.\njne.\n"), this);
+    text3_->setObjectName(QStringLiteral("Text3"));
+    text3_->setGeometry(Twips(4800), Twips(120), Twips(975), Twips(975));
+    text3_->setAutoFillBackground(true);
+    text3_->hide();
 }
 
 void mitoitus::showStage(Workflow::Stage stage) {
     // Opening the window from the diagrams is what enables it.
     if (!ResultsOpen(stage)) setWindowEnabled(false);
+    if (loaded_) showReport();
 }
+
+void mitoitus::setKcrText(const QString& text) { kcrlok_->setEditText(text); }
+
+QString mitoitus::kcrText() const { return kcrlok_->currentText(); }
+
+bool mitoitus::openFromDiagrams() {
+    if (main_.session().results.maxAbsMoment == 0) {
+        main_.messages().inform(QStringLiteral("Ei mitoitettavaa!"));
+        return false;
+    }
+    if (!loaded_) {
+        LoadDesignWindow();
+        // The report is shown again whenever the window becomes the active one.
+        if (frame()) connect(frame(), &QMdiSubWindow::aboutToActivate, this, &mitoitus::showReport);
+    }
+    RefillDesignLists();
+    if (frame()) frame()->resize(Twips(9000) + frame()->width() - width(), frame()->height());
+    setWindowEnabled(true);
+    showInFront();
+    return true;
+}
+
+// --- Loading and refilling -------------------------------------------------
+
+void mitoitus::fillFamilies() {
+    const bool eurocode = main_.session().model.isEurocode();
+    palkkivalinta_->clear();
+    for (int code = 0; code < kFamilyCount; ++code) {
+        const SectionFamilyInfo family = *FamilyByCode(code);
+        palkkivalinta_->addItem(QString::fromUtf8(eurocode ? family.eurocodeEntry : family.oldEntry));
+    }
+    palkkivalinta_->setCurrentIndex(main_.session().design.selection.family);
+}
+
+void mitoitus::fillOldDurations() {
+    ailok_->clear();
+    ailok_->addItems(kOldDurations);
+    ailok_->setCurrentIndex(main_.session().design.selection.oldDurationIndex);
+    AilokClick(ailok_->currentText());
+}
+
+void mitoitus::fillServiceClasses() {
+    const DesignSelection& sel = main_.session().design.selection;
+    const bool eurocode = main_.session().model.isEurocode();
+    koslok_->clear();
+    koslok_->addItems(eurocode ? kServiceClasses : kOldMoisture);
+    koslok_->setCurrentIndex(eurocode ? sel.ecServiceIndex : sel.oldMoistureIndex);
+    KoslokClick(koslok_->currentText());
+}
+
+void mitoitus::LoadDesignWindow() {
+    loaded_ = true;
+    Session& s = main_.session();
+    DesignSelection& sel = s.design.selection;
+    const bool eurocode = s.model.isEurocode();
+    sel.family = 1;
+    sel.oldMoistureIndex = 1;
+    sel.ecServiceIndex = 1;
+    sel.oldDurationIndex = 1;
+    sel.referenceDurationIndex = 1;
+    sel.steelGradeIndex = 2;
+    moveWindowLeft(Twips(300));
+    text2_->hide();
+    teelok_->hide();
+    lattialok_->hide();
+    if (eurocode) kcrlok_->addItems(kKcr);
+    lattialok_->addItems(kFloorGluing);
+    lattialok_->setCurrentIndex(0);
+    fillFamilies();
+    gradeListKind_ = QStringLiteral("puu");
+    if (eurocode) {
+        ailok_->addItems(kEurocodeDurations);
+        ailok_->setCurrentIndex(sel.referenceDurationIndex);
+        AilokClick(ailok_->currentText());
+    } else {
+        fillOldDurations();
+    }
+    fillServiceClasses();
+    taiplok_->addItems(kDeflectionDivisors);
+    if (sel.serviceClass < 1 || sel.serviceClass > 4) {
+        koslok_->setCurrentIndex(1);
+        sel.serviceClass = 2;
+    }
+    if (!eurocode && sel.oldDurationLetter != "A" && sel.oldDurationLetter != "B" && sel.oldDurationLetter != "C") {
+        sel.oldDurationLetter = "B";
+        ailok_->setCurrentIndex(1);
+    }
+    text1_2_->clear();
+    LoadSizeLists(SizeListKind::Sawn);
+    taiplok_->setEditText(QStringLiteral("300"));
+    SelectFamily();
+}
+
+void mitoitus::RefillDesignLists() {
+    Session& s = main_.session();
+    const DesignSelection& sel = s.design.selection;
+    const bool eurocode = s.model.isEurocode();
+    kcrlok_->setEnabled(true);
+    if (!eurocode) {
+        kcrlok_->hide();
+    } else if (sel.family >= 0 && sel.family <= 5) {
+        kcrlok_->clear();
+        kcrlok_->addItems(kKcr);
+        kcrlok_->setCurrentIndex(sel.kcrIndex);
+        kcrlok_->show();
+    } else {
+        kcrlok_->hide();
+    }
+    fillFamilies();
+    if (eurocode) {
+        ailok_->clear();
+        ailok_->addItem(kEurocodeDurationsChosen);
+    } else {
+        fillOldDurations();
+    }
+    fillServiceClasses();
+    if (gradeListKind_ == QStringLiteral("ter")) {
+        ailok_->clear();
+        ailok_->addItems(kSteelGrades);
+        ailok_->setCurrentIndex(sel.steelGradeIndex);
+        AilokClick(ailok_->currentText());
+    }
+    showReport();
+}
+
+// --- Families and size lists -------------------------------------------------
+
+void mitoitus::timberDurationRestore() {
+    if (gradeListKind_ != QStringLiteral("ter")) return;
+    ailok_->clear();
+    if (main_.session().model.isEurocode())
+        ailok_->addItem(kEurocodeDurationsRestored);
+    else
+        fillOldDurations();
+    gradeListKind_ = QStringLiteral("puu");
+}
+
+void mitoitus::steelGrades() {
+    if (gradeListKind_ != QStringLiteral("puu")) return;
+    ailok_->clear();
+    ailok_->addItems(kSteelGrades);
+    ailok_->setCurrentIndex(main_.session().design.selection.steelGradeIndex);
+    AilokClick(ailok_->currentText());
+    gradeListKind_ = QStringLiteral("ter");
+}
+
+void mitoitus::showSketch(int family) {
+    for (PictureBox* picture : pictures_) picture->hide();
+    const int n = SectionSketchOf(family);
+    if (n < 1) return;
+    PictureBox* picture = Picture(n);
+    picture->resize(Twips(615), Twips(FamilyKeyForCode(family, true) == "HEM" ? 1299 : 1200));
+    picture->show();
+    text3_->setVisible(family == 8);
+}
+
+void mitoitus::SelectFamily() {
+    Session& s = main_.session();
+    DesignSelection& sel = s.design.selection;
+    const bool eurocode = s.model.isEurocode();
+    main_.ohjeita()->setText(QStringLiteral("  "));
+    beelok_->show();
+    hoolok_->show();
+    text1_2_->show();
+    text1_2_->clear();
+    for (PictureBox* picture : pictures_) picture->hide();
+    text3_->hide();
+    lattialok_->hide();
+
+    const int position = palkkivalinta_->currentIndex();
+    const auto family = FamilyByCode(position);
+    if (!family || palkkivalinta_->currentText() != QString::fromUtf8(eurocode ? family->eurocodeEntry
+                                                                                : family->oldEntry)) {
+        main_.messages().inform(QStringLiteral(" Palkkivalinta ei kelvollinen. valitse uudelleen."));
+        return;
+    }
+    ChooseFamily(sel, position, eurocode);
+    const std::string& key = sel.familyKey;
+    const bool narrowFloor = s.model.loadWidth <= 600;
+    const SizeListKind kind = SizeListKindOf(key);
+    if (sel.material == MaterialKind::Timber) {
+        text2_->hide();
+        teelok_->hide();
+        kcrlok_->setVisible(IsEurocodeSawnKey(key) || IsEurocodeGlulamKey(key) || key == "P_H");
+        lattialok_->setVisible(narrowFloor && (IsEurocodeSawnKey(key) || IsEurocodeGlulamKey(key) || IsKertoKey(key)));
+        timberDurationRestore();
+        LoadSizeLists(kind);
+        if (IsLogKey(key)) {
+            hoolok_->hide();
+            text1_2_->hide();
+        }
+    } else {
+        kcrlok_->hide();
+        steelGrades();
+        const bool typedTube = key == "SPU" || key == "PPU";
+        text2_->setVisible(typedTube);
+        teelok_->setVisible(typedTube);
+        if (key != "PPU") LoadSizeLists(kind);
+        beelok_->setVisible(key != "IPE" && key != "INP" && key != "HEA" && key != "HEB" && key != "HEM" &&
+                            key != "UNP");
+        hoolok_->setVisible(key != "RNPU" && key != "PPU");
+        if (typedTube) {
+            koslok_->hide();
+            text1_2_->hide();
+        }
+        if (key == "SPU") {
+            teelok_->setText(BoxNumber(sel.wallThickness));
+            hoolok_->clear();
+            hoolok_->setEditText(BoxNumber(sel.height));
+        }
+    }
+    showSketch(sel.family);
+}
+
+void mitoitus::LoadSizeLists(SizeListKind kind) {
+    DesignSelection& sel = main_.session().design.selection;
+    const bool timber = kind == SizeListKind::Sawn || kind == SizeListKind::Glulam || kind == SizeListKind::Kerto ||
+                        kind == SizeListKind::Log;
+    if (kind != loadedListKind_) {
+        const SizeLists& lists = SizeCatalogue(kind);
+        beelok_->clear();
+        beelok_->addItems(Texts(lists.widths));
+        hoolok_->clear();
+        hoolok_->addItems(Texts(lists.heights));
+        QString width = FromUtf8(lists.widthText);
+        if (kind == SizeListKind::Sawn) width = sel.width > 0 ? BoxNumber(sel.width) : QStringLiteral("50");
+        beelok_->setEditText(width);
+        hoolok_->setEditText(FromUtf8(lists.heightText));
+        if (kind == SizeListKind::Log || !timber) sel.width = 0;
+        if (kind == SizeListKind::Unp) hoolok_->setFocus();
+        loadedListKind_ = kind;
+    }
+    koslok_->setVisible(timber);
+    ailok_->show();
+}
+
+// --- Choice handlers ---------------------------------------------------------
+
+void mitoitus::AilokClick(const QString& text) {
+    DesignSelection& sel = main_.session().design.selection;
+    if (const qsizetype old = kOldDurations.indexOf(text); old >= 0) {
+        sel.oldDurationLetter = std::string(1, static_cast<char>('A' + old));
+        sel.oldDurationIndex = static_cast<int>(old);
+    } else if (const qsizetype grade = kSteelGrades.indexOf(text); grade >= 0) {
+        sel.steelGradeIndex = static_cast<int>(grade);
+        sel.fy = SteelGradeStrength(sel.steelGradeIndex);
+    } else if (const qsizetype ec = kEurocodeDurations.indexOf(text); ec >= 0) {
+        static const char* const kNames[] = {"Pitkäaikainen", "Keskipitkä", "Lyhytaikainen", "Hetkellinen"};
+        sel.referenceDurationIndex = static_cast<int>(ec);
+        sel.oldDurationLetter = kNames[ec];
+    }
+}
+
+void mitoitus::KoslokClick(const QString& text) {
+    DesignSelection& sel = main_.session().design.selection;
+    qsizetype index = kServiceClasses.indexOf(text);
+    if (index < 0) index = kOldMoisture.indexOf(text);
+    if (index < 0) return;
+    sel.serviceClass = static_cast<double>(index + 1);
+    sel.oldMoistureIndex = static_cast<int>(index);
+    sel.ecServiceIndex = static_cast<int>(std::min<qsizetype>(index, 2));
+    if (const auto kcrIndex = KcrIndexOfServiceClass(sel.serviceClass)) {
+        kcrlok_->setEditText(kKcr[*kcrIndex]);
+        if (*kcrIndex == 1) {
+            main_.session().model.kcr = 1.00f;
+            sel.kcrIndex = 1;
+        }
+    }
+}
+
+void mitoitus::kcrlokClick(const QString& text) {
+    DesignSelection& sel = main_.session().design.selection;
+    const bool one = text == kKcr[1];
+    main_.session().model.kcr = one ? 1.00f : 0.67f;
+    sel.kcrIndex = (one || text != kKcr[0]) ? 1 : 0;
+}
+
+void mitoitus::TaiplokChange(const QString& text) {
+    if (taiplokBusy_) return;
+    DesignSelection& sel = main_.session().design.selection;
+    sel.deflectionDivisor = ParseDecimal(ToUtf8(text));
+    if (sel.deflectionDivisor == 0) {
+        sel.deflectionDivisor = 200;
+        taiplokBusy_ = true;
+        taiplok_->setEditText(QStringLiteral("200"));
+        taiplokBusy_ = false;
+        taiplokRewritten_ = true;
+    }
+}
+
+void mitoitus::hoolokLostFocus() { main_.session().design.selection.height = BoxSize(hoolok_).value; }
+
+void mitoitus::TeelokLostFocus() { main_.session().design.selection.wallThickness = BoxSize(teelok_).value; }
+
+bool mitoitus::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == hoolok_ && event->type() == QEvent::FocusOut) hoolokLostFocus();
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // The next key after the limit was rewritten to 200 replaces the text.
+        if (watched == taiplok_->lineEdit() && taiplokRewritten_ && !key->text().isEmpty()) {
+            taiplokRewritten_ = false;
+            taiplokBusy_ = true;
+            taiplok_->lineEdit()->clear();
+            taiplokBusy_ = false;
+        }
+        // Typing in a list does not choose from it: the lists are chosen
+        // from with the mouse or the arrow keys, so a typed key is swallowed
+        // after the message.
+        if (!key->text().isEmpty() && key->text().at(0).isPrint()) {
+            if (watched == palkkivalinta_) {
+                main_.messages().inform(QStringLiteral("Valitse alasvetovalikolla!Mene takaisin kuormituslomakkeelle"));
+                return true;
+            }
+            if (watched == ailok_ || watched == koslok_) {
+                main_.messages().inform(
+                    QStringLiteral("Valitse alasvetovalikolla! Mene takaisin kuormituslomakkeelle."));
+                return true;
+            }
+            if (watched == taipsel_) {
+                main_.messages().inform(QStringLiteral("Valitse alasvetovalikolla!"));
+                return true;
+            }
+        }
+    }
+    return MdiChild::eventFilter(watched, event);
+}
+
+void mitoitus::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && loaded_) showReport();
+    MdiChild::changeEvent(event);
+}
+
+// --- The design run ----------------------------------------------------------
+
+bool mitoitus::readSizes() {
+    Session& s = main_.session();
+    DesignSelection& sel = s.design.selection;
+    Refusal refusal;
+    if (IsLogKey(sel.familyKey)) {
+        logSizeText_ = beelok_->currentText().trimmed();
+    } else if (sel.material == MaterialKind::Timber) {
+        refusal = ChooseTimberSizes(sel, BoxSize(beelok_), BoxSize(hoolok_));
+    } else {
+        const SteelSizeUse uses = SteelSizesOf(sel.familyKey);
+        SteelSizes sizes;
+        if (uses.width) sizes.width = BoxSize(beelok_);
+        if (uses.height) sizes.height = BoxSize(hoolok_);
+        if (uses.wall) sizes.wall = BoxSize(teelok_);
+        if (uses.diameter) sizes.diameter = BoxSize(beelok_);
+        refusal = ChooseSteelSizes(sel, sizes);
+    }
+    if (!refusal)
+        refusal = CheckRange(kDeflectionDivisorRange, {sel.deflectionDivisor, ToUtf8(taiplok_->currentText())});
+    if (refusal) main_.messages().inform(WindowRefusal(*refusal));
+    return !refusal;
+}
+
+void mitoitus::RunDesign() {
+    Session& s = main_.session();
+    DesignSelection& sel = s.design.selection;
+    const bool eurocode = s.model.isEurocode();
+    palkkivalinta_->setCurrentIndex(sel.family);
+    SelectFamily();
+    sel.kcrIndex = kcrlok_->currentText() == kKcr[1] ? 1 : 0;
+    if (const auto kcr = PrepareDesignRun(sel, eurocode)) {
+        s.model.kcr = *kcr;
+        kcrlok_->setEditText(kKcr[sel.kcrIndex]);
+    }
+    if (!readSizes()) return;
+
+    DesignRunInput input;
+    input.logSizeText = ToUtf8(logSizeText_);
+    input.report = {ReportLanguageOf(s.model.reportLanguage), Today(), '.'};
+    const DesignRunOutcome outcome = rakso8::RunDesign(s.model, s.results, s.design, input);
+    if (!outcome.ran) {
+        if (IsLogKey(sel.familyKey)) beelok_->setEditText(QStringLiteral("?"));
+        main_.messages().inform(FromUtf8(outcome.message), FromUtf8(outcome.title));
+        return;
+    }
+    afterRun();
+    main_.workflow().designRan();
+}
+
+void mitoitus::afterRun() {
+    Session& s = main_.session();
+    const DesignSelection& sel = s.design.selection;
+    text1_2_->setText(BoxNumber(sel.height));
+    if (sel.familyKey == "PPU" || sel.familyKey == "SPU") teelok_->setText(BoxNumber(sel.wallThickness));
+    showReport();
+    colourStrips();
+    Ohjeita* steel = main_.ohjeita();
+    steel->clearCalculatorResults();
+    if (s.model.isEurocode()) {
+        ohjeitapuu()->setButtonsEnabled(true);
+        prefillTimberCalculator();
+    } else {
+        ohjeitapuu()->setButtonsEnabled(false);
+        ohjeitapuu()->clearResult();
+    }
+    steel->setSection(s.design.steelSection, sel.width, sel.fy);
+    refreshInformation();
+    setFocus();
+}
+
+void mitoitus::prefillTimberCalculator() {
+    const Session& s = main_.session();
+    const DesignSelection& sel = s.design.selection;
+    const std::string& key = sel.familyKey;
+    if (!(IsEurocodeSawnKey(key) || IsEurocodeGlulamKey(key) || IsKertoKey(key))) return;
+    const int cIndex = IsKertoKey(key) ? 2 : IsEurocodeGlulamKey(key) ? 1 : 0;
+    ohjeitapuu()->setCharacteristicStrength(s.design.timberValues.fmk);
+    ohjeitapuu()->prefill(sel.width, sel.height, s.design.timberValues.E005, s.model.memberLengths[1], cIndex);
+}
+
+void mitoitus::refreshInformation() {
+    if ((ohjeitapuu_ && ohjeitapuu_->isVisible()) || main_.ohjeita()->isVisible()) ShowExtraInformation();
+}
+
+void mitoitus::showReport() {
+    QString text = FromUtf8(main_.session().design.selection.reportText);
+    tulruutu_->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void mitoitus::colourStrips() {
+    const DesignIndicators& indicators = main_.session().design.indicators;
+    Paint(lujuusvaroitus_, indicators.strengthOk ? kGreen : kRed);
+    Paint(taipumavaroitus_, indicators.deflectionOk ? kGreen : kRed);
+}
+
+// --- Information windows and printing ---------------------------------------
+
+Ohjeitapuu* mitoitus::ohjeitapuu() {
+    if (!ohjeitapuu_) ohjeitapuu_ = new Ohjeitapuu;
+    return ohjeitapuu_;
+}
+
+void mitoitus::ShowExtraInformation() {
+    Session& s = main_.session();
+    const DesignSelection& sel = s.design.selection;
+    const std::string& key = sel.familyKey;
+    const bool eurocode = s.model.isEurocode();
+    const QString text = FromUtf8(s.design.extraInformationText);
+    Ohjeita* steel = main_.ohjeita();
+    if (sel.material == MaterialKind::Timber) {
+        Ohjeitapuu* timber = ohjeitapuu();
+        timber->setText(text);
+        timber->show();
+        timber->raise();
+        steel->hide();
+        if (!eurocode || IsLogKey(key))
+            piilota_kiepkaavat_puu();
+        else
+            nayta_kiepkaavat_puu();
+        piilota_kiepkaavat();
+        return;
+    }
+    steel->setWindowTitle(Ohjeitapuu::designCaption());
+    steel->setTextFontSize(10);
+    steel->setText(text);
+    steel->setTextHeightTwips(3615);
+    steel->showInFront();
+    if (ohjeitapuu_) ohjeitapuu_->hide();
+    piilota_kiepkaavat_puu();
+    const bool rolled = key == "HEA" || key == "HEB" || key == "HEM" || key == "IPE";
+    if (eurocode && rolled) {
+        nayta_kiepkaavat();
+        steel->prefillCalculator(PrefilledBucklingCalculator(s.model));
+    } else {
+        piilota_kiepkaavat();
+    }
+}
+
+void mitoitus::PrintDesignReport() {
+    const std::string& report = main_.session().design.selection.reportText;
+    if (report.empty()) {
+        main_.messages().inform(QStringLiteral("Ei tulostettavaa!"));
+        return;
+    }
+    if (!main_.messages().askOkCancel(
+            QStringLiteral("Tästä tulostetaan kirjoittimelle numeerisesti viimeisimmät lasketut palkkivaihtoehdot. "
+                           "Jos haluat tulostaa myös rasituskuvaajat, mene takaisin kuormituspintoihin. Tulostatko? "),
+            QStringLiteral("Kirjoitintulostus")))
+        return;
+    if (main_.printDesign) main_.printDesign();
+}
+
+void mitoitus::nayta_kiepkaavat() { main_.ohjeita()->setCalculatorVisible(true); }
+
+void mitoitus::piilota_kiepkaavat() { main_.ohjeita()->setCalculatorVisible(false); }
+
+void mitoitus::nayta_kiepkaavat_puu() { ohjeitapuu()->setCalculatorVisible(true); }
+
+void mitoitus::piilota_kiepkaavat_puu() { ohjeitapuu()->setCalculatorVisible(false); }
 
 }  // namespace rakso8

@@ -1,30 +1,161 @@
 #pragma once
 
+#include "design/SizeCatalogue.h"
 #include "ui/WindowHelpers.h"
 #include "ui/Workflow.h"
 
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
 namespace rakso8 {
 
+class EntryBoxGroup;
 class MDIForm1;
+class Ohjeitapuu;
+class PictureBox;
 
-/// The design window. It exists from the first use of the spans window on;
-/// its section choices and the design run are still to come.
+/// The design window: the section family, its size, the service class and
+/// the duration (timber) or the steel grade, kcr, the floor gluing and the
+/// deflection limit; "&LASKE" runs the core's design and puts its block in
+/// front of the report history in `Tulruutu`, colouring the strength and
+/// deflection strips. The window reads its choices into the selection and
+/// calls the core; it computes nothing itself.
 class mitoitus : public MdiChild {
     Q_OBJECT
 public:
     explicit mitoitus(MDIForm1& main);
+    ~mitoitus() override;
 
     static QString designCaption();
     /// The text of the shear-factor list `kcrlok` ("kcr=0.67" or "kcr=1.00").
-    void setKcrText(const QString& text) { kcrText_ = text; }
-    QString kcrText() const { return kcrText_; }
+    void setKcrText(const QString& text);
+    QString kcrText() const;
     /// Without results of the applied beam and its loads the window cannot
     /// be used.
     void showStage(Workflow::Stage stage);
 
+    /// "P&alkin laatu" of the diagrams window: refuses with "Ei
+    /// mitoitettavaa!" when the beam has no moment; else loads the window
+    /// the first time, refills its lists, shows it at width 9000 twips in
+    /// front and enabled. False when refused.
+    bool openFromDiagrams();
+
+    // The operations of the window.
+    void LoadDesignWindow();
+    void RefillDesignLists();
+    void SelectFamily();
+    void LoadSizeLists(SizeListKind kind);
+    /// "&LASKE".
+    void RunDesign();
+    /// "Lisätietoa ".
+    void ShowExtraInformation();
+    /// "&Tulosta": refuses when there is nothing to print, else the main
+    /// window's design printing.
+    void PrintDesignReport();
+
+    // Public methods that other windows call.
+    void nayta_kiepkaavat();
+    void piilota_kiepkaavat();
+    void nayta_kiepkaavat_puu();
+    void piilota_kiepkaavat_puu();
+    void palkinmitatLT() { LoadSizeLists(SizeListKind::EqualAngle); }
+    void palkinmitatLE() { LoadSizeLists(SizeListKind::UnequalAngle); }
+    void palkinmitathirsi() { LoadSizeLists(SizeListKind::Log); }
+
+    // Controls, by their names.
+    QComboBox* Palkkivalinta() const { return palkkivalinta_; }
+    QComboBox* Ailok() const { return ailok_; }
+    QComboBox* Koslok() const { return koslok_; }
+    QComboBox* kcrlok() const { return kcrlok_; }
+    QComboBox* lattialok() const { return lattialok_; }
+    QLineEdit* Taipsel() const { return taipsel_; }
+    QComboBox* Taiplok() const { return taiplok_; }
+    QComboBox* Beelok() const { return beelok_; }
+    QComboBox* hoolok() const { return hoolok_; }
+    QLineEdit* Text1_2() const { return text1_2_; }
+    QLabel* Text2() const { return text2_; }
+    QLineEdit* Teelok() const { return teelok_; }
+    QPushButton* Laskentanappula() const { return laskentanappula_; }
+    QPushButton* Command1() const { return command1_; }
+    QPushButton* Tulostusnappula() const { return tulostusnappula_; }
+    QPushButton* Command2() const { return command2_; }
+    QPushButton* Command3() const { return command3_; }
+    QPlainTextEdit* Tulruutu() const { return tulruutu_; }
+    QWidget* Lujuusvaroitus() const { return lujuusvaroitus_; }
+    QWidget* Taipumavaroitus() const { return taipumavaroitus_; }
+    /// The section sketch Picture1 … Picture10 and the log hint Text3.
+    PictureBox* Picture(int n) const { return pictures_.at(static_cast<std::size_t>(n - 1)); }
+    QLabel* Text3() const { return text3_; }
+    /// The timber information window, loaded on first use.
+    Ohjeitapuu* ohjeitapuu();
+    bool loaded() const { return loaded_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    void buildControls();
+    void buildSketches();
+    QComboBox* addCombo(const char* name, int left, int top, int width, bool editable);
+    void fillFamilies();
+    void fillOldDurations();
+    void fillServiceClasses();
+    void steelGrades();
+    void timberDurationRestore();
+    void showSketch(int family);
+    void showReport();
+    void colourStrips();
+    // Choice handlers.
+    void AilokClick(const QString& text);
+    void KoslokClick(const QString& text);
+    void kcrlokClick(const QString& text);
+    void TaiplokChange(const QString& text);
+    void hoolokLostFocus();
+    void TeelokLostFocus();
+    // The design run's steps around the core.
+    bool readSizes();
+    void afterRun();
+    void prefillTimberCalculator();
+    void refreshInformation();
+
     MDIForm1& main_;
-    QString kcrText_ = QStringLiteral("kcr=0.67");
+    bool loaded_ = false;
+    bool taiplokBusy_ = false;
+    bool taiplokRewritten_ = false;
+    SizeListKind loadedListKind_ = SizeListKind::None;
+    QString gradeListKind_ = QStringLiteral("puu");
+    QString logSizeText_ = QStringLiteral("?");
+
+    QComboBox* palkkivalinta_ = nullptr;
+    QComboBox* ailok_ = nullptr;
+    QComboBox* koslok_ = nullptr;
+    QComboBox* kcrlok_ = nullptr;
+    QComboBox* lattialok_ = nullptr;
+    QLineEdit* taipsel_ = nullptr;
+    QComboBox* taiplok_ = nullptr;
+    QComboBox* beelok_ = nullptr;
+    QComboBox* hoolok_ = nullptr;
+    QLineEdit* text1_2_ = nullptr;
+    QLabel* text2_ = nullptr;
+    QLineEdit* teelok_ = nullptr;
+    QPushButton* laskentanappula_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QPushButton* tulostusnappula_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    QPushButton* command3_ = nullptr;
+    QPlainTextEdit* tulruutu_ = nullptr;
+    QWidget* lujuusvaroitus_ = nullptr;
+    QWidget* taipumavaroitus_ = nullptr;
+    std::array<PictureBox*, 10> pictures_{};
+    QLabel* text3_ = nullptr;
+    EntryBoxGroup* boxes_ = nullptr;
+    Ohjeitapuu* ohjeitapuu_ = nullptr;
 };
 
 }  // namespace rakso8

@@ -121,20 +121,11 @@ std::string TubeHeader(const Input& in, SteelKind kind, char sep) {
     return text;
 }
 
-/// The ratio limit of the combined check: 1.38 for tubes with a class-3 or
-/// class-4 wall (the linear rule), otherwise 1 (rolled sections of class 3
-/// report √(σ² + 3τ²) against 1.1·fy as a ratio to 1).
-double InteractionLimit(const Input& in, SteelKind kind) {
-    const SteelSection& s = in.design.steelSection;
-    if (IsTube(kind) && (s.flangeClass >= 3 || s.webClass >= 3)) return 1.38;
-    return 1.0;
-}
-
 /// "Yht vaik M+V 0.95 (Oltava<=1) x= 3000 M=50 V=0" and the over-limit note.
-std::string InteractionLine(const Input& in, SteelKind kind, char sep) {
+std::string InteractionLine(const Input& in, char sep) {
     const DesignResult& result = in.design.result;
     const bool english = in.options.english();
-    const double limit = InteractionLimit(in, kind);
+    const double limit = SteelInteractionLimit(in.design);
     const double ratio = RoundTo(result.maxInteraction, 2);
     std::string text = std::string(english ? "Sum infl M+S " : "Yht vaik M+V ") +
                        FormatNumber(ratio, "0.00", sep);
@@ -162,12 +153,12 @@ std::string CombinedLines(const Input& in, SteelKind kind, char sep) {
         const DesignForces forces = ForcesOf(in.results);
         const bool high = forces.shear > 0.5 * result.shearCapacity &&
                           forces.moment > 0.75 * result.momentCapacity;
-        return high || failed ? InteractionLine(in, kind, sep) : std::string{};
+        return high || failed ? InteractionLine(in, sep) : std::string{};
     }
     if (!failed) return {};
     if (kind == SteelKind::Rolled)
         return "Momenttikestävyyttä pienennetty suuren leikkausvoiman(Vd>Vu/2) alueella";
-    if (IsTube(kind)) return InteractionLine(in, kind, sep);
+    if (IsTube(kind)) return InteractionLine(in, sep);
     return {};
 }
 
@@ -322,6 +313,15 @@ std::string TubeExtraInformation(const DesignState& design, SteelKind kind, char
 }
 
 }  // namespace
+
+// The ratio limit of the combined check: 1.38 for tubes with a class-3 or
+// class-4 wall (the linear rule), otherwise 1 (rolled sections of class 3
+// report √(σ² + 3τ²) against 1.1·fy as a ratio to 1).
+double SteelInteractionLimit(const DesignState& design) {
+    const SteelSection& s = design.steelSection;
+    if (IsTube(KindOf(design.selection.familyKey)) && (s.flangeClass >= 3 || s.webClass >= 3)) return 1.38;
+    return 1.0;
+}
 
 bool SteelStrengthOk(const CalculationResults& results, const DesignState& design) {
     return CapacitiesSuffice(results, design.result) && design.result.combinedOk == 1;

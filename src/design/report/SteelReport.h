@@ -31,6 +31,11 @@ std::string BuildSteelExtraInformation(const BeamModel& model, const DesignState
 /// The strength indicator of a steel design: the bending and shear
 /// capacities carry Md and Vd and the combined bending-and-shear check
 /// passed at every station.
+/// The limit of the combined bending and shear ratio Md/Mu + V/Vu of the
+/// last steel run: 1.38 for tubes whose flange or web is in class 3 or 4,
+/// else 1.
+double SteelInteractionLimit(const DesignState& design);
+
 bool SteelStrengthOk(const CalculationResults& results, const DesignState& design);
 
 /// The limit-state notice: "Huom! Rajatilamitoitus!  Muista kuormien

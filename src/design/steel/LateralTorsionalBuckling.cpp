@@ -117,4 +117,15 @@ BucklingResistance CalculateBucklingResistance(const SteelSection& section, doub
     return out;
 }
 
+BucklingCalculatorInput PrefilledBucklingCalculator(const BeamModel& model) {
+    BucklingCalculatorInput input;
+    input.lcr = ShortestDecimal(model.memberLengths[1]);
+    input.kz = "1";
+    input.kw = "1";
+    const bool continuous = model.spanCount >= 2;
+    input.c1 = continuous ? "1.3" : "1";
+    input.c2 = continuous ? "1.5" : "0.5";
+    return input;
+}
+
 }  // namespace rakso8

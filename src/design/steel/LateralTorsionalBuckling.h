@@ -40,6 +40,11 @@ struct BucklingCalculatorInput {
     std::string kw;
 };
 
+/// The calculator's boxes as the extra-information window fills them: Lcr =
+/// the first span, kz = kw = 1, C1 = 1 and C2 = 0.5; for two or more spans
+/// C1 = 1.3 and C2 = 1.5.
+BucklingCalculatorInput PrefilledBucklingCalculator(const BeamModel& model);
+
 /// The calculator's result: Mcr and Mb,Rd in kNm, both cut (not rounded) to
 /// two decimals as shown, and the figures behind them.
 struct BucklingResistance {

@@ -1,0 +1,157 @@
+#include "cli/CliCommon.h"
+#include "cli/Commands.h"
+#include "design/DesignChoices.h"
+#include "design/FamilyComparison.h"
+#include "model/Numeric.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace rakso8 {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kCompareUsage =
+    "usage: rakso8-cli compare FILE [--json] [--english] [--service-class 1..4] [--duration D]\n"
+    "       [--kcr 0.67|1.00] [--deflection-divisor N] [--floor-gluing 0|1|2] [--grade 235|275|355]\n"
+    "       [--tube-width B --tube-height H --wall T] [--diameter D --wall T]\n"
+    "  sizes every section family of the beam's design method (the program chooses each size;\n"
+    "  timber at the family's default width) and lists them by mass per metre.\n"
+    "  The free tubes SPU and PPU are designed only with their sizes given.\n"
+    "  D (--duration): A, B or C under the old methods; long, medium, short or instantaneous\n";
+
+std::optional<double> NumberOption(const CommandOptions& o, const char* name) {
+    const auto typed = TypedOption(o, name);
+    if (!typed) return std::nullopt;
+    return typed->value;
+}
+
+// The typed tube sizes, each within its range.
+Refusal ApplyTubeSizes(const CommandOptions& o, DesignSelection& sel) {
+    const std::pair<const char*, const NumberRange*> sizes[] = {
+        {"--tube-width", &kSteelWidthRange}, {"--tube-height", &kSteelHeightRange},
+        {"--wall", &kSteelWallRange}, {"--diameter", &kSteelDiameterRange}};
+    for (const auto& [name, range] : sizes)
+        if (const auto typed = TypedOption(o, name))
+            if (Refusal r = CheckRange(*range, *typed)) return r;
+    const auto value = [&](const char* name) { return NumberOption(o, name).value_or(0); };
+    sel.height = value("--tube-height");
+    sel.wallThickness = value("--wall");
+    // Round tubes keep their diameter in the width, as the design window does;
+    // the comparison's one width serves the rectangular tube (SPU) or the round one (PPU).
+    sel.width = static_cast<float>(o.value("--diameter") ? value("--diameter") : value("--tube-width"));
+    return std::nullopt;
+}
+
+// The choices that every family of the run shares, as `design` takes them.
+Refusal ApplyChoices(const CommandOptions& o, DesignCode code, DesignSelection& sel) {
+    const bool eurocode = code == DesignCode::Eurocode;
+    if (Refusal r = ChooseServiceClass(sel, NumberOption(o, "--service-class"), eurocode)) return r;
+    if (const auto kcr = NumberOption(o, "--kcr"))
+        if (Refusal r = ChooseShearFactor(sel, *kcr)) return r;
+    if (const std::string* v = o.value("--duration"))
+        if (Refusal r = ChooseDuration(sel, *v, code)) return r;
+    if (const auto divisor = TypedOption(o, "--deflection-divisor"))
+        if (Refusal r = ChooseDeflectionDivisor(sel, *divisor)) return r;
+    if (const auto gluing = NumberOption(o, "--floor-gluing"))
+        if (Refusal r = ChooseFloorGluing(sel, *gluing)) return r;
+    if (Refusal r = ChooseSteelGrade(sel, NumberOption(o, "--grade"))) return r;
+    return ApplyTubeSizes(o, sel);
+}
+
+std::string Fixed(double value, const char* pattern) { return FormatNumber(value, pattern, '.'); }
+
+std::string Padded(std::string text, std::size_t width) {
+    // Pads by characters, not bytes: the Finnish texts hold two-byte letters.
+    std::size_t characters = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+    if (characters < width) text.append(width - characters, ' ');
+    return text + ' ';
+}
+
+std::string TableText(const std::vector<FamilyComparisonRow>& rows, bool english) {
+    const char* headings[] = {english ? "Family" : "Perhe",         english ? "Size" : "Koko",
+                              english ? "Governs" : "Mitoittaa",    english ? "Use" : "Käyttöaste",
+                              english ? "Deflection/limit mm" : "Taipuma/raja mm", "kg/m"};
+    constexpr std::size_t kWidths[] = {8, 14, 10, 10, 19, 7};
+    std::string text;
+    for (std::size_t i = 0; i < std::size(headings); ++i) text += Padded(headings[i], kWidths[i]);
+    text += english ? "Note\n" : "Huomautus\n";
+    for (const FamilyComparisonRow& row : rows) {
+        const bool designed = !row.size.empty();
+        const std::string cells[] = {
+            row.familyKey,
+            designed ? row.size : "-",
+            std::string(GoverningCheckName(row.governing, english)),
+            designed ? Fixed(row.utilisation, "0 %") : "",
+            designed ? Fixed(row.deflection, "0.0") + " / " + Fixed(row.deflectionLimit, "0.0") : "",
+            designed ? Fixed(row.massPerMetre, "0.0") : ""};
+        std::string line;
+        for (std::size_t i = 0; i < std::size(cells); ++i) line += Padded(cells[i], kWidths[i]);
+        const std::size_t start = row.reason.find_first_not_of(' ');
+        if (start != std::string::npos) line += row.reason.substr(start);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        text += line + "\n";
+    }
+    return text;
+}
+
+json TableJson(const BeamModel& model, const std::vector<FamilyComparisonRow>& rows) {
+    json list = json::array();
+    for (const FamilyComparisonRow& row : rows)
+        list.push_back({{"family", row.family},
+                        {"familyKey", row.familyKey},
+                        {"passes", row.passes},
+                        {"size", row.size},
+                        {"reason", row.reason},
+                        {"governing", std::string(GoverningCheckName(row.governing, true))},
+                        {"utilisation", row.utilisation},
+                        {"deflection", row.deflection},
+                        {"deflectionLimit", row.deflectionLimit},
+                        {"massPerMetre", row.massPerMetre}});
+    return {{"designCode", DesignCodeText(model.designCode)}, {"rows", list}};
+}
+
+}  // namespace
+
+int RunCompareCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CommandOptions options;
+    if (!ParseOptions(args,
+                      {"--service-class", "--duration", "--kcr", "--deflection-divisor", "--floor-gluing",
+                       "--grade", "--tube-width", "--tube-height", "--wall", "--diameter"},
+                      {"--english", "--json"}, options, err))
+        return 2;
+    if (options.positional.size() != 1) {
+        err << (options.positional.empty() ? "rakso8-cli: no project file given\n"
+                                           : "rakso8-cli: give exactly one project file\n")
+            << kCompareUsage;
+        return 2;
+    }
+    Session session;
+    if (!LoadAndCalculate(options.positional.front(), session, err)) return 2;
+    if (session.results.maxAbsMoment == 0) {
+        err << "rakso8-cli: Ei mitoitettavaa!\n";
+        return 2;
+    }
+    DesignSelection choices;
+    if (Refusal refusal = ApplyChoices(options, session.model.designCode, choices)) {
+        err << "rakso8-cli: " << *refusal << "\n";
+        return 2;
+    }
+    const auto rows = CompareFamilies(session.model, session.results, choices);
+    if (options.has("--json"))
+        out << TableJson(session.model, rows).dump(1) << "\n";
+    else
+        out << TableText(rows, options.has("--english"));
+    return 0;
+}
+
+}  // namespace rakso8

@@ -1,0 +1,426 @@
+#include "UiTestSupport.h"
+
+#include "cli/CliRun.h"
+#include "design/SectionFamilies.h"
+#include "ui/Form1.h"
+#include "ui/Kiepkaapuu.h"
+#include "ui/Ohjeita.h"
+#include "ui/Ohjeitapuu.h"
+#include "ui/PictureBox.h"
+#include "ui/mitoitus.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace rakso8 {
+namespace {
+
+const QColor kGreen(0, 255, 0);
+const QColor kRed(255, 0, 0);
+
+/// The design window opened from the diagrams of a calculated example.
+class DesignWindowTest : public UiTest {
+protected:
+    mitoitus* open(const std::string& example) {
+        const std::string path = std::string(RAKSO8_SOURCE_DIR) + "/examples/" + example;
+        EXPECT_TRUE(main->openProject(QString::fromStdString(path)));
+        QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(main->session().calculated, 1) << messages.texts().join("|").toStdString();
+        mitoitus* w = main->mitoitusWindow();
+        EXPECT_TRUE(w->openFromDiagrams());
+        return w;
+    }
+    /// A click on the entry of a list, as the user makes it.
+    static void choose(QComboBox* list, int index) {
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, list->count());
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+        emit list->textActivated(list->itemText(index));
+    }
+    static void choose(QComboBox* list, const QString& text) { choose(list, list->findText(text)); }
+    void chooseFamily(mitoitus* w, const char* key) {
+        choose(w->Palkkivalinta(), *FamilyCodeForKey(key));
+        QApplication::processEvents();
+    }
+    static QStringList items(const QComboBox* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
+        return out;
+    }
+    static QColor colour(const QWidget* strip) { return strip->palette().color(QPalette::Window); }
+};
+
+TEST_F(DesignWindowTest, EurocodeListsHoldTheEurocodeEntries) {
+    mitoitus* w = open("floor-joist.RKS");
+    EXPECT_EQ(w->Palkkivalinta()->count(), 22);
+    EXPECT_EQ(w->Palkkivalinta()->itemText(0), QStringLiteral("Sahatavarapalkki C18"));
+    EXPECT_EQ(w->Palkkivalinta()->itemText(6), QStringLiteral("Liimapuu GL30h"));
+    EXPECT_EQ(w->Palkkivalinta()->itemText(21), QStringLiteral("Valssattu erikylkinen L-palkki"));
+    EXPECT_EQ(w->Palkkivalinta()->currentText(), QStringLiteral("Sahatavarapalkki C24"));
+    EXPECT_EQ(items(w->Ailok()), QStringList{QStringLiteral("Aikaluokat jo valittu")});
+    EXPECT_EQ(items(w->Koslok()),
+              (QStringList{QStringLiteral("Käyttöluokka 1 (Sisäkuiva)"), QStringLiteral("Käyttöluokka 2 (Ulkokuiva)"),
+                           QStringLiteral("Käyttöluokka 3 (Kostea)")}));
+    EXPECT_EQ(w->Koslok()->currentText(), QStringLiteral("Käyttöluokka 2 (Ulkokuiva)"));
+    EXPECT_EQ(items(w->kcrlok()), (QStringList{QStringLiteral("kcr=0.67"), QStringLiteral("kcr=1.00")}));
+    EXPECT_EQ(w->Taiplok()->currentText(), QStringLiteral("300"));
+    EXPECT_EQ(w->Taiplok()->count(), 9);
+    EXPECT_EQ(w->Beelok()->currentText(), QStringLiteral("50"));
+    EXPECT_EQ(w->hoolok()->currentText(), QStringLiteral("?"));
+    EXPECT_FALSE(w->Picture(1)->isHidden());  // the sawn-timber sketch
+}
+
+TEST_F(DesignWindowTest, OldMethodsListLiimapuuL40Twice) {
+    mitoitus* w = open("raja-beam.RKS");
+    EXPECT_EQ(w->Palkkivalinta()->itemText(5), QStringLiteral("Liimapuu L40"));
+    EXPECT_EQ(w->Palkkivalinta()->itemText(6), QStringLiteral("Liimapuu L40"));
+    EXPECT_EQ(w->Palkkivalinta()->itemText(1), QStringLiteral("Sahatavarapalkki T24"));
+    EXPECT_EQ(items(w->Ailok()),
+              (QStringList{QStringLiteral("Aikaluokka A (pitkäaik)"), QStringLiteral("Aikaluokka B (lyhytaik)"),
+                           QStringLiteral("Aikaluokka C (hetkell) ")}));
+    EXPECT_EQ(w->Ailok()->currentText(), QStringLiteral("Aikaluokka B (lyhytaik)"));
+    EXPECT_EQ(w->Koslok()->count(), 4);
+    EXPECT_TRUE(w->kcrlok()->isHidden());
+    choose(w->Palkkivalinta(), 6);
+    EXPECT_EQ(main->session().design.selection.family, 5);
+    EXPECT_EQ(main->session().design.selection.familyKey, "L40");
+    EXPECT_FALSE(w->Picture(2)->isHidden());
+}
+
+TEST_F(DesignWindowTest, SameListKindKeepsTheTypedSizesAnotherReplacesThem) {
+    mitoitus* w = open("floor-joist.RKS");
+    w->Beelok()->setEditText(QStringLiteral("75"));
+    w->hoolok()->setEditText(QStringLiteral("225"));
+    chooseFamily(w, "C30");
+    EXPECT_EQ(w->Beelok()->currentText(), QStringLiteral("75"));
+    EXPECT_EQ(w->hoolok()->currentText(), QStringLiteral("225"));
+    chooseFamily(w, "GL24c");
+    EXPECT_EQ(w->Beelok()->currentText(), QStringLiteral("90"));
+    EXPECT_EQ(w->hoolok()->currentText(), QStringLiteral("?"));
+    EXPECT_EQ(w->hoolok()->count(), 42);  // "?" and 225 … 2025 by 45
+}
+
+TEST_F(DesignWindowTest, FloorGluingOnlyForNarrowFloorsOfSawnGlulamAndKerto) {
+    mitoitus* w = open("floor-joist.RKS");  // joists at 600 mm
+    for (const char* key : {"C24", "GL30h", "KERTO-S"}) {
+        chooseFamily(w, key);
+        EXPECT_FALSE(w->lattialok()->isHidden()) << key;
+    }
+    for (const char* key : {"P_H", "IPE"}) {
+        chooseFamily(w, key);
+        EXPECT_TRUE(w->lattialok()->isHidden()) << key;
+    }
+    main->session().model.loadWidth = 601;
+    chooseFamily(w, "C24");
+    EXPECT_TRUE(w->lattialok()->isHidden());
+}
+
+TEST_F(DesignWindowTest, SteelTurnsTheDurationListIntoGradesAndBack) {
+    mitoitus* w = open("floor-joist.RKS");
+    chooseFamily(w, "IPE");
+    EXPECT_EQ(items(w->Ailok()),
+              (QStringList{QStringLiteral("Luj luokka S235 fy 235"), QStringLiteral("Luj luokka S275 fy 275"),
+                           QStringLiteral("Luj luokka S355 fy 355")}));
+    EXPECT_EQ(w->Ailok()->currentText(), QStringLiteral("Luj luokka S355 fy 355"));
+    EXPECT_TRUE(w->Koslok()->isHidden());
+    EXPECT_TRUE(w->Beelok()->isHidden());
+    choose(w->Ailok(), QStringLiteral("Luj luokka S275 fy 275"));
+    EXPECT_DOUBLE_EQ(main->session().design.selection.fy, 275);
+    chooseFamily(w, "HEA");  // steel to steel keeps the chosen grade
+    EXPECT_EQ(w->Ailok()->currentText(), QStringLiteral("Luj luokka S275 fy 275"));
+    chooseFamily(w, "C24");
+    EXPECT_EQ(items(w->Ailok()), QStringList{QStringLiteral(" Aikaluokkat ja valittu!")});
+    EXPECT_FALSE(w->Koslok()->isHidden());
+}
+
+TEST_F(DesignWindowTest, OldMethodsRestoreTheDurationLetters) {
+    mitoitus* w = open("raja-beam.RKS");
+    choose(w->Ailok(), QStringLiteral("Aikaluokka C (hetkell) "));
+    EXPECT_EQ(main->session().design.selection.oldDurationLetter, "C");
+    chooseFamily(w, "HEB");
+    chooseFamily(w, "T30");
+    EXPECT_EQ(w->Ailok()->count(), 3);
+    EXPECT_EQ(w->Ailok()->currentText(), QStringLiteral("Aikaluokka C (hetkell) "));
+}
+
+TEST_F(DesignWindowTest, LettersInTheDeflectionLimitGive200) {
+    mitoitus* w = open("floor-joist.RKS");
+    w->Taiplok()->setFocus();
+    w->Taiplok()->lineEdit()->selectAll();
+    QTest::keyClicks(w->Taiplok()->lineEdit(), QStringLiteral("abc"));
+    EXPECT_EQ(w->Taiplok()->currentText(), QStringLiteral("200"));
+    EXPECT_DOUBLE_EQ(main->session().design.selection.deflectionDivisor, 200);
+    choose(w->Taiplok(), QStringLiteral("500"));
+    EXPECT_DOUBLE_EQ(main->session().design.selection.deflectionDivisor, 500);
+}
+
+TEST_F(DesignWindowTest, ServiceClassSetsTheShearFactorText) {
+    mitoitus* w = open("floor-joist.RKS");
+    choose(w->Koslok(), QStringLiteral("Käyttöluokka 1 (Sisäkuiva)"));
+    EXPECT_EQ(w->kcrlok()->currentText(), QStringLiteral("kcr=0.67"));
+    EXPECT_DOUBLE_EQ(main->session().design.selection.serviceClass, 1);
+    choose(w->Koslok(), QStringLiteral("Käyttöluokka 3 (Kostea)"));
+    EXPECT_EQ(w->kcrlok()->currentText(), QStringLiteral("kcr=1.00"));
+    EXPECT_FLOAT_EQ(main->session().model.kcr, 1.00f);
+}
+
+TEST_F(DesignWindowTest, TypingInTheFamilyListShowsTheMessage) {
+    mitoitus* w = open("floor-joist.RKS");
+    QTest::keyClick(w->Palkkivalinta(), Qt::Key_X);
+    EXPECT_TRUE(messages.showed(QStringLiteral("Valitse alasvetovalikolla!Mene takaisin kuormituslomakkeelle")));
+    EXPECT_EQ(w->Palkkivalinta()->currentText(), QStringLiteral("Sahatavarapalkki C24"));
+}
+
+// --- "&LASKE" against `rakso8-cli design` ------------------------------------
+
+struct DesignCase {
+    const char* name;
+    const char* example;
+    const char* key;
+    const char* width;   // Beelok ("" leaves it)
+    const char* height;  // hoolok
+    const char* wall;    // Teelok
+    std::vector<std::string> cliOptions;
+};
+
+void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.name; }
+
+class DesignRunTest : public DesignWindowTest, public ::testing::WithParamInterface<DesignCase> {};
+
+TEST_P(DesignRunTest, LaskePutsTheBlockOfDesignFirstAndColoursTheStrips) {
+    const DesignCase& c = GetParam();
+    mitoitus* w = open(c.example);
+    chooseFamily(w, c.key);
+    if (*c.width) w->Beelok()->setEditText(QString::fromUtf8(c.width));
+    if (*c.height) w->hoolok()->setEditText(QString::fromUtf8(c.height));
+    if (*c.wall) w->Teelok()->setText(QString::fromUtf8(c.wall));
+    messages.shown.clear();
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    ASSERT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
+
+    std::vector<std::string> options{"--family", c.key};
+    options.insert(options.end(), c.cliOptions.begin(), c.cliOptions.end());
+    const test::CliRun text = test::RunOnExample("design", c.example, options);
+    ASSERT_EQ(text.code, 0) << text.err;
+    options.push_back("--json");
+    const test::CliRun json = test::RunOnExample("design", c.example, options);
+    const nlohmann::json j = nlohmann::json::parse(json.out);
+
+    EXPECT_EQ(w->Tulruutu()->toPlainText().toStdString(), text.out);
+    EXPECT_EQ(colour(w->Lujuusvaroitus()), j["strengthOk"].get<bool>() ? kGreen : kRed);
+    EXPECT_EQ(colour(w->Taipumavaroitus()), j["deflectionOk"].get<bool>() ? kGreen : kRed);
+    EXPECT_EQ(main->workflow().stage(), Workflow::Stage::Designed);
+
+    // A second run goes in front of the first.
+    const QString first = w->Tulruutu()->toPlainText();
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    EXPECT_EQ(w->Tulruutu()->toPlainText(), first + first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, DesignRunTest,
+    ::testing::Values(
+        DesignCase{"SawnSized", "floor-joist.RKS", "C24", "50", "?", "", {"--width", "50"}},
+        DesignCase{"SawnTooLow", "floor-joist.RKS", "C24", "50", "100", "", {"--width", "50", "--height", "100"}},
+        DesignCase{"Glulam", "three-span-snow.RKS", "GL30c", "115", "405", "", {"--width", "115", "--height", "405"}},
+        DesignCase{"TwoLogs", "floor-joist.RKS", "P_H", "2x170", "", "", {"--width", "2x170"}},
+        DesignCase{"IpeSized", "two-span-point-loads.RKS", "IPE", "", "?", "", {}},
+        DesignCase{"Rspu", "floor-joist.RKS", "RSPU", "100", "", "", {"--width", "100"}},
+        DesignCase{"PpuWallLimited", "floor-joist.RKS", "PPU", "100", "", "60", {"--diameter", "100", "--wall", "60"}},
+        DesignCase{"OldMethodSawn", "raja-beam.RKS", "T24", "50", "?", "", {"--width", "50"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DesignWindowTest, PpuWallIsLimitedToHalfTheDiameter) {
+    mitoitus* w = open("floor-joist.RKS");
+    chooseFamily(w, "PPU");
+    EXPECT_FALSE(w->Teelok()->isHidden());
+    EXPECT_EQ(w->Text2()->text(), QStringLiteral("t="));
+    w->Beelok()->setEditText(QStringLiteral("100"));
+    w->Teelok()->setText(QStringLiteral("60"));
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    EXPECT_EQ(w->Teelok()->text(), QStringLiteral("50"));
+}
+
+TEST_F(DesignWindowTest, TubesWithoutSizesAreRefused) {
+    mitoitus* w = open("floor-joist.RKS");
+    chooseFamily(w, "SPU");
+    w->Beelok()->setEditText(QStringLiteral("?"));
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    EXPECT_TRUE(messages.showed(QStringLiteral(" Anna putkipalkin ulkomitat ja seinämävahvuus(t)")))
+        << messages.texts().join("|").toStdString();
+    EXPECT_TRUE(w->Tulruutu()->toPlainText().isEmpty());
+}
+
+// Sizes and limits that make no engineering sense never reach the checks:
+// the same ranges as the command line's, named in the message.
+TEST_F(DesignWindowTest, AbsurdSizesAndLimitsAreRefused) {
+    mitoitus* w = open("floor-joist.RKS");
+    w->Beelok()->setEditText(QStringLiteral("5"));
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown.back().text.startsWith(QStringLiteral("'5' ei kelpaa: anna leveys väliltä 10")))
+        << messages.shown.back().text.toStdString();
+    w->Beelok()->setEditText(QStringLiteral("50"));
+    w->Taiplok()->setEditText(QStringLiteral("30"));
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    EXPECT_TRUE(messages.shown.back().text.startsWith(QStringLiteral("'30' ei kelpaa")))
+        << messages.shown.back().text.toStdString();
+    EXPECT_TRUE(w->Tulruutu()->toPlainText().isEmpty());
+}
+
+TEST_F(DesignWindowTest, AWrongLogSizeIsRefusedAndTheBoxAsksAgain) {
+    mitoitus* w = open("floor-joist.RKS");
+    chooseFamily(w, "P_H");
+    w->Beelok()->setEditText(QStringLiteral("180"));
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.back().title, QStringLiteral("Hirren staattiset arvot tyyppiä KONTIOTUOTE OY"));
+    EXPECT_EQ(w->Beelok()->currentText(), QStringLiteral("?"));
+}
+
+// --- Information windows and calculators --------------------------------------
+
+// C24 b = 50, h = 200, E0,05 = 7400, fm,k = 24: with the constant moment
+// (lef/L = 1) and L = 100 lef = 100 + 2·200 = 500 mm, σcrit = 0.78·50²·7400/
+// (200·500) = 144.3, λ = 0.408, kcrit = 1. With the uniform load (0.9) and
+// L = 4000 lef = 3600 + 400 = 4000: σcrit = 18.04, λ = 1.153, kcrit =
+// 1.56 − 0.75·1.153 = 0.695, shown cut to 0.69.
+TEST_F(DesignWindowTest, TimberCalculatorGivesTheWorkedKcrit) {
+    mitoitus* w = open("floor-joist.RKS");
+    w->hoolok()->setEditText(QStringLiteral("200"));
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(w->Command3(), Qt::LeftButton);
+    Ohjeitapuu* info = w->ohjeitapuu();
+    ASSERT_TRUE(info->isVisible());
+    EXPECT_TRUE(info->calculatorVisible());
+    EXPECT_EQ(info->windowTitle(), QStringLiteral("        Rakso8   Lisätietoja lasketusta palkista   "));
+    EXPECT_TRUE(info->text().contains(QStringLiteral("TÄRKEÄÄ TIETOA KIEPAHTAMISESTA")));
+    EXPECT_EQ(info->bLok()->text(), QStringLiteral("50"));
+    EXPECT_EQ(info->hLok()->text(), QStringLiteral("200"));
+    EXPECT_EQ(info->ELok()->text(), QStringLiteral("7400"));
+    EXPECT_EQ(info->LLok()->text(), QStringLiteral("4800"));
+    EXPECT_EQ(info->cLok()->text(), QStringLiteral("0.78"));
+
+    info->LLok()->setText(QStringLiteral("100"));
+    QTest::mouseClick(info->Laskenappi(), Qt::LeftButton);
+    EXPECT_EQ(info->tuloslok()->text(), QStringLiteral("1.00"));
+    info->ComboLkerr()->setCurrentIndex(1);
+    info->LLok()->setText(QStringLiteral("4000"));
+    QTest::mouseClick(info->Laskenappi(), Qt::LeftButton);
+    EXPECT_EQ(info->tuloslok()->text(), QStringLiteral("0.69"));
+
+    QTest::mouseClick(info->naytakaavoja(), Qt::LeftButton);
+    EXPECT_TRUE(info->kiepkaapuu()->isVisible());
+    EXPECT_EQ(info->kiepkaapuu()->windowTitle(),
+              QStringLiteral("Puupalkin kiepahduksesta. Kcrit on taivutuskestävyyttä pienentävä kerroin."));
+
+    w->piilota_kiepkaavat_puu();
+    EXPECT_TRUE(info->Laskenappi()->isHidden());
+    EXPECT_TRUE(info->ComboC()->isHidden());
+    w->nayta_kiepkaavat_puu();
+    EXPECT_FALSE(info->tuloslok()->isHidden());
+}
+
+TEST_F(DesignWindowTest, OldMethodsShowNoTimberCalculator) {
+    mitoitus* w = open("sall-beam.RKS");
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(w->Command3(), Qt::LeftButton);
+    Ohjeitapuu* info = w->ohjeitapuu();
+    EXPECT_FALSE(info->calculatorVisible());
+    EXPECT_TRUE(info->text().trimmed().endsWith(QStringLiteral("KIEPAHDUSTARKASTELUJA EI OLE TEHTY!")));
+    EXPECT_FALSE(info->Laskenappi()->isEnabled());
+}
+
+// IPE 300 on the one-span floor joist: the calculator is filled with Lcr =
+// the span, kz = kw = 1, C1 = 1, C2 = 0.5. With C2 = 0 the load acts at the
+// shear centre and Mcr = C1·π²·E·Iz/Lcr²·√(Iw/Iz + Lcr²·G·It/(π²·E·Iz))
+// (π = 3.14 as the calculator takes it); IPE 300 has h/b = 2.0, so αLT = 0.34.
+TEST_F(DesignWindowTest, SteelCalculatorGivesMcrOfTheClosedForm) {
+    mitoitus* w = open("floor-joist.RKS");
+    chooseFamily(w, "IPE");
+    w->hoolok()->setEditText(QStringLiteral("300"));
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(w->Command3(), Qt::LeftButton);
+    Ohjeita* info = main->ohjeita();
+    ASSERT_TRUE(info->isVisible());
+    ASSERT_TRUE(info->calculatorVisible());
+    EXPECT_EQ(info->LcLok()->text(), QStringLiteral("4800"));
+    EXPECT_EQ(info->C1lok()->text(), QStringLiteral("1"));
+    EXPECT_EQ(info->C2lok()->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(info->Kzlok()->text(), QStringLiteral("1"));
+
+    info->LcLok()->setText(QStringLiteral("6000"));
+    info->C2lok()->setText(QStringLiteral("0"));
+    QTest::mouseClick(info->Command1(), Qt::LeftButton);
+
+    // IPE 300: Iz = 603.8 cm⁴, It = 20.12 cm⁴, Iw = 125 900 cm⁶ (section tables).
+    const double pi2 = 3.14 * 3.14, E = 210000, G = 81000, L = 6000;
+    const double Iz = 603.8e4, It = 20.12e4, Iw = 125900e6;
+    const double Mcr = pi2 * E * Iz / (L * L) * std::sqrt(Iw / Iz + L * L * G * It / (pi2 * E * Iz)) / 1e6;
+    EXPECT_NEAR(info->Mcrlok()->text().toDouble(), Mcr, 0.01 * Mcr);
+
+    // The command line's calculator gives the same figures for the same boxes.
+    const test::CliRun ltb = test::RunOnExample(
+        "ltb", "floor-joist.RKS", {"--family", "IPE", "--height", "300", "--lcr", "6000", "--c2", "0", "--json"});
+    ASSERT_EQ(ltb.code, 0) << ltb.err;
+    const nlohmann::json j = nlohmann::json::parse(ltb.out);
+    EXPECT_NEAR(info->Mcrlok()->text().toDouble(), j["Mcr"].get<double>(), 1e-9);
+    EXPECT_NEAR(info->MbRdlok()->text().toDouble(), j["MbRd"].get<double>(), 1e-9);
+    EXPECT_DOUBLE_EQ(j["imperfection"].get<double>(), 0.34);
+
+    QTest::mouseClick(info->Command2(), Qt::LeftButton);
+    EXPECT_TRUE(info->form1()->isVisible());
+
+    // A new run empties the results.
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    EXPECT_TRUE(info->Mcrlok()->text().isEmpty());
+    w->piilota_kiepkaavat();
+    EXPECT_FALSE(info->calculatorVisible());
+}
+
+TEST_F(DesignWindowTest, TubesShowNoSteelCalculator) {
+    mitoitus* w = open("floor-joist.RKS");
+    chooseFamily(w, "RSPU");
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(w->Command3(), Qt::LeftButton);
+    EXPECT_FALSE(main->ohjeita()->calculatorVisible());
+    EXPECT_TRUE(main->ohjeita()->text().contains(QStringLiteral("KIEPAHDUKSESTA:")));
+}
+
+TEST_F(DesignWindowTest, PrintingAsksThenCallsThePrinting) {
+    mitoitus* w = open("floor-joist.RKS");
+    int printed = 0;
+    main->printDesign = [&printed] { ++printed; };
+    QTest::mouseClick(w->Tulostusnappula(), Qt::LeftButton);
+    EXPECT_EQ(printed, 0);  // nothing designed yet
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    messages.answers.push_back(MessageBoxes::Answer::Cancel);
+    QTest::mouseClick(w->Tulostusnappula(), Qt::LeftButton);
+    EXPECT_EQ(printed, 0);
+    QTest::mouseClick(w->Tulostusnappula(), Qt::LeftButton);
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(messages.shown.back().title, QStringLiteral("Kirjoitintulostus"));
+}
+
+TEST_F(DesignWindowTest, NothingToDesignIsRefused) {
+    const std::string path = std::string(RAKSO8_SOURCE_DIR) + "/examples/floor-joist.RKS";
+    ASSERT_TRUE(main->openProject(QString::fromStdString(path)));
+    EXPECT_FALSE(main->mitoitusWindow()->openFromDiagrams());
+    EXPECT_TRUE(messages.showed(QStringLiteral("Ei mitoitettavaa!")));
+}
+
+}  // namespace
+}  // namespace rakso8
