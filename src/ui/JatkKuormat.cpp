@@ -9,6 +9,7 @@
 #include "ui/Palkinmitat.h"
 #include "ui/PictureBox.h"
 #include "ui/Pistekuormat.h"
+#include "ui/mitoitus.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,6 +30,10 @@ namespace rakso8 {
 namespace {
 
 /// What choosing a permanent-load factor from the list sets.
+/// What a factor pair does to the design window's duration/grade list: the
+/// consequence classes CC3 and CC1 fix the duration class with the pair.
+enum class DurationList { Enable, Disable, Keep };
+
 struct FactorPair {
     const char* permanent;
     const char* variable;
@@ -38,17 +43,20 @@ struct FactorPair {
     const char* label4;
     const char* label5;
     bool categories;
+    DurationList durationList;
 };
 
 const FactorPair kFactorPairs[] = {
-    {"1.0", "1.0", 1, 0, 1, "Pysyvän kuorman    kerroin (SALL)=", "Muuttuvan kuorman  kerroin (SALL)=", false},
-    {"1.20", "1.60", 1.6, 0, 1, "Pysyvän kuorman    kerroin (RAJA)=", "Muuttuvan kuorman kerroin  (RAJA)=", false},
+    {"1.0", "1.0", 1, 0, 1, "Pysyvän kuorman    kerroin (SALL)=", "Muuttuvan kuorman  kerroin (SALL)=", false,
+     DurationList::Enable},
+    {"1.20", "1.60", 1.6, 0, 1, "Pysyvän kuorman    kerroin (RAJA)=", "Muuttuvan kuorman kerroin  (RAJA)=", false,
+     DurationList::Enable},
     {"1.15", "1.5", 1.5, 1.0f, 2, "Pysyvän kuorman    kerroin   Eurokoodi  1,15xKfi =",
-     "Muuttuvan kuormankerroin Eurokoodi 1,5xKfi=", true},
+     "Muuttuvan kuormankerroin Eurokoodi 1,5xKfi=", true, DurationList::Keep},
     {"1.27", "1.65", 1.65, 1.1f, 2, "Pysyvän kuorman    kerroin  1,15xKfi =", "Muuttuvan kuorman kerroin 1,5xKfi =",
-     true},
+     true, DurationList::Disable},
     {"1.04", "1.35", 1.35, 0.9f, 2, "Pysyvän kuorman    kerroin  1,15xKfi =", "Muuttuvan kuorman kerroin 1,5xKfi =",
-     true},
+     true, DurationList::Disable},
 };
 
 QString TableFullMessage() {
@@ -533,6 +541,11 @@ void JatkKuormat::factorChosen() {
     main_.workflow().loadsEdited();
     kuva1_->setEnabled(false);
     main_.ohjeita()->setText(QString());
+    mitoitus* design = main_.mitoitusWindow();
+    if (design) {
+        design->clearTimberNotes();
+        design->hideCalculators();
+    }
     model.gammaG = ParseDecimal(ToUtf8(pysoslok_->currentText()));
     const QString chosen = pysoslok_->currentText();
     for (const FactorPair& pair : kFactorPairs) {
@@ -544,6 +557,8 @@ void JatkKuormat::factorChosen() {
         label4_->setText(QString::fromUtf8(pair.label4));
         label5_->setText(QString::fromUtf8(pair.label5));
         setCategoriesVisible(pair.categories);
+        if (design && pair.durationList != DurationList::Keep)
+            design->Ailok()->setEnabled(pair.durationList == DurationList::Enable);
         return;
     }
     combo1_->show();
@@ -559,6 +574,7 @@ void JatkKuormat::showHelp() {
     Ohjeita* help = main_.ohjeita();
     help->setText(loadHelpText());
     help->showInFront();
+    if (mitoitus* design = main_.mitoitusWindow()) design->hideCalculators();
 }
 
 void JatkKuormat::openPointLoads() {

@@ -74,11 +74,15 @@ Raskuviot::Raskuviot(MDIForm1& main) : main_(main) {
     placeReadOuts();
     connect(momkuva_, &PictureBox::mouseMoved, this, [this](double x, double) { readOut(x, true); });
     connect(leikkuva_, &PictureBox::mouseMoved, this, [this](double x, double) { readOut(x, false); });
-    connect(momkuva_, &PictureBox::mousePressed, this, [this] { main_.ohjeita()->hide(); });
+    connect(momkuva_, &PictureBox::mousePressed, this, [this] {
+        main_.ohjeita()->hide();
+        hideDesignCalculators();
+    });
     connect(leikkuva_, &PictureBox::mousePressed, this, [this] {
         Ohjeita* notes = main_.ohjeita();
         notes->setTextHeightTwips(6900);
         notes->showInFront();
+        hideDesignCalculators();
     });
 
     voimasuureet_ = new QComboBox(this);
@@ -268,9 +272,11 @@ void Raskuviot::designSection() {
         main_.messages().inform(QStringLiteral("Ei mitoitettavaa!"));
         return;
     }
-    mitoitus* design = main_.mitoitusWindow();
-    design->showInFront();
-    design->setWindowEnabled(true);
+    main_.mitoitusWindow()->openFromDiagrams();
+}
+
+void Raskuviot::hideDesignCalculators() {
+    if (mitoitus* design = main_.mitoitusWindow()) design->hideCalculators();
 }
 
 void Raskuviot::printGraphic() {

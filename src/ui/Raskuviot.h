@@ -56,6 +56,7 @@ private:
     QWidget* buildButtons();
     void placeReadOuts();
     void designSection();
+    void hideDesignCalculators();
     void printGraphic();
     void showInputWindow(MdiChild* window, int box);
 

@@ -705,4 +705,11 @@ void mitoitus::nayta_kiepkaavat_puu() { ohjeitapuu()->setCalculatorVisible(true)
 
 void mitoitus::piilota_kiepkaavat_puu() { ohjeitapuu()->setCalculatorVisible(false); }
 
+void mitoitus::hideCalculators() {
+    piilota_kiepkaavat();
+    piilota_kiepkaavat_puu();
+}
+
+void mitoitus::clearTimberNotes() { ohjeitapuu()->setText(QString()); }
+
 }  // namespace rakso8

@@ -63,6 +63,11 @@ public:
     void piilota_kiepkaavat();
     void nayta_kiepkaavat_puu();
     void piilota_kiepkaavat_puu();
+    /// What a change of loads or factors and a click on the diagrams do to
+    /// the design window's helpers: both calculators hidden.
+    void hideCalculators();
+    /// Empties the text of the timber information window.
+    void clearTimberNotes();
     void palkinmitatLT() { LoadSizeLists(SizeListKind::EqualAngle); }
     void palkinmitatLE() { LoadSizeLists(SizeListKind::UnequalAngle); }
     void palkinmitathirsi() { LoadSizeLists(SizeListKind::Log); }

@@ -4,6 +4,7 @@
 #include "ui/JatkKuormat.h"
 #include "ui/Ohjeita.h"
 #include "ui/Raskuviot.h"
+#include "ui/mitoitus.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -134,6 +135,44 @@ TEST_F(DiagramsWindowTest, DesignAndPrintButtonsCheckForAMoment) {
     QTest::mouseClick(diagrams()->Palkinmitnappula(), Qt::LeftButton);
     EXPECT_EQ(messages.texts(), QStringList({"Ei tulostettavaa!", "Ei mitoitettavaa!"}));
     EXPECT_EQ(printed, 1);
+}
+
+TEST_F(DiagramsWindowTest, DesignButtonOpensTheFilledDesignWindow) {
+    mitoitus* design = main->mitoitusWindow();
+    QTest::mouseClick(diagrams()->Palkinmitnappula(), Qt::LeftButton);
+    EXPECT_TRUE(design->loaded());
+    EXPECT_TRUE(design->windowVisible());
+    EXPECT_GT(design->Palkkivalinta()->count(), 0);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(DiagramsWindowTest, ConsequenceClassPairsFixTheDesignDurationList) {
+    QTest::mouseClick(diagrams()->Palkinmitnappula(), Qt::LeftButton);
+    const QComboBox* durations = main->mitoitusWindow()->Ailok();
+    QComboBox* factors = main->jatkKuormat()->pysoslok();
+    struct Step {
+        const char* pair;
+        bool enabledAfter;
+    };
+    // CC3 and CC1 disable the list, the national pairs enable it, CC2 keeps it.
+    const Step steps[] = {{"1.27", false}, {"1.15", false}, {"1.20", true}, {"1.15", true},
+                          {"1.04", false}, {"1.0", true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.pair);
+        const int row = factors->findText(QString::fromLatin1(step.pair));
+        ASSERT_GE(row, 0);
+        factors->setCurrentIndex(row);
+        emit factors->activated(row);
+        // The edit disables the whole design window; the list's own state counts.
+        EXPECT_EQ(durations->isEnabledTo(main->mitoitusWindow()), step.enabledAfter);
+    }
+}
+
+TEST_F(DiagramsWindowTest, ClickOnTheMomentsHidesTheSteelCalculator) {
+    Ohjeita* notes = main->ohjeita();
+    notes->setCalculatorVisible(true);
+    QTest::mouseClick(diagrams()->Momkuva(), Qt::LeftButton);
+    EXPECT_FALSE(notes->calculatorVisible());
 }
 
 }  // namespace
