@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #endif
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -66,10 +67,17 @@ bool ReadReportOptions(const CommandOptions& options, ReportKind& kind, std::ost
 }
 
 #ifdef RAKSO8_HAVE_RENDER
+/// Qt's notes about its platform (no runtime folder and the like) are not
+/// the command's output; its errors still show.
+void OnlyQtErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 /// Fonts and PDF writing need a GUI application; the command line makes one
 /// on the offscreen platform, so no display is needed.
 std::unique_ptr<QGuiApplication> GuiForPages() {
     if (QCoreApplication::instance()) return nullptr;
+    qInstallMessageHandler(OnlyQtErrors);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "rakso8-cli";

@@ -67,8 +67,8 @@ TEST_F(ReportCommandTest, NumericReportAsPdfHasItsTextsOnA4Pages) {
     for (const char* key : {"Palkin tunnus:", "Ins. Maija Virtanen", "Rakso8 v.1.40", "Jatkuvat kuormat (ominaiskuormia)",
                             "Kenttien pituudet", "Tukir max", "Momenttien ja leikkausvoimien tulostus"})
         EXPECT_NE(text.find(key), std::string::npos) << key;
-    // The stations of a 4800 mm beam run on to a second page.
-    EXPECT_GE(PdfPages(pdf), 2);
+    // The 13 stations of a 4800 mm span fit on one page (more pages: test_print).
+    EXPECT_EQ(PdfPages(pdf), 1);
     EXPECT_NE(Output("pdfinfo '" + pdf.string() + "'").find("(A4)"), std::string::npos);
 }
 
