@@ -48,7 +48,7 @@ MDIForm1::MDIForm1(Session& session, MessageBoxes& messages, QWidget* parent)
     printNumeric = [this] { printing_->print(ReportKind::Numeric); };
     printGraphic = [this] { printing_->print(ReportKind::Graphic); };
     printDesign = [this] {
-        if (session().design.selection.reportText.empty())
+        if (this->session().design.selection.reportText.empty())
             messages_.inform(QStringLiteral("Ei tulostettavaa!"));
         else
             printing_->print(ReportKind::Design);

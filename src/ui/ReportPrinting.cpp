@@ -55,6 +55,8 @@ void ReportPrinting::withNotice(const std::function<void()>& draw) {
 
 void ReportPrinting::print(ReportKind kind) {
     if (!hasPrinter()) {
+        // Nothing is printing while the question and the save dialog are up.
+        window_.tulostusKaynnissa()->hide();
         if (window_.messages().askOkCancel(noPrinterText(), QStringLiteral("Kirjoitintulostus")))
             saveAsPdf(kind);
         return;

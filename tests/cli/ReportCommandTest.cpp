@@ -35,6 +35,12 @@ std::string ReadFile(const fs::path& path) {
     return s.str();
 }
 
+#ifdef RAKSO8_HAVE_RENDER
+constexpr const char* kWriteFailure = "cannot write";
+#else
+constexpr const char* kWriteFailure = "RAKSO8_BUILD_GUI";
+#endif
+
 class ReportCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -59,6 +65,7 @@ protected:
     fs::path dir;
 };
 
+#ifdef RAKSO8_HAVE_RENDER
 TEST_F(ReportCommandTest, NumericReportAsPdfHasItsTextsOnA4Pages) {
     const fs::path pdf = dir / "numeerinen.pdf";
     const CliRun run = RunOnExample("report", "floor-joist.RKS", {"--kind", "numeric", "--pdf", pdf.string()});
@@ -100,6 +107,16 @@ TEST_F(ReportCommandTest, DesignReportReplacesAnExistingFile) {
     EXPECT_EQ(PdfPages(pdf), 1);
 }
 
+#else
+TEST_F(ReportCommandTest, ABuildWithoutTheRendererRefusesAndWritesNothing) {
+    const fs::path pdf = dir / "out.pdf";
+    const CliRun run = RunOnExample("report", "floor-joist.RKS", {"--kind", "numeric", "--pdf", pdf.string()});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("RAKSO8_BUILD_GUI"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(pdf));
+}
+#endif
+
 TEST_F(ReportCommandTest, RefusalsExitWith2AndLeaveTheFileAlone) {
     struct Case {
         std::vector<std::string> options;
@@ -116,8 +133,8 @@ TEST_F(ReportCommandTest, RefusalsExitWith2AndLeaveTheFileAlone) {
         {{"--kind", "graphic", "--pdf", out, "--family", "XYZ"}, "unknown section family 'XYZ'"},
         {{"--kind", "graphic", "--pdf", out, "--family", "C24", "--service-class", "7"}, "rakso8-cli: "},
         {{"--kind", "graphic", "--pdf", out, "--colour"}, "--colour"},
-        {{"--kind", "graphic", "--pdf", (dir / "puuttuu" / "out.pdf").string()}, "cannot write"},
-        {{"--kind", "graphic", "--pdf", dir.string()}, "cannot write"},
+        {{"--kind", "graphic", "--pdf", (dir / "puuttuu" / "out.pdf").string()}, kWriteFailure},
+        {{"--kind", "graphic", "--pdf", dir.string()}, kWriteFailure},
     };
     std::ofstream(pdf) << "vanha";
     for (const Case& c : cases) {

@@ -59,7 +59,7 @@ private:
             return;
         }
         dialog->selectFile(path);
-        dialog->accept();
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept checks the name
     }
 };
 
