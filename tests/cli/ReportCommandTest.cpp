@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace rakso8 {
 namespace {
@@ -107,6 +110,69 @@ TEST_F(ReportCommandTest, DesignReportReplacesAnExistingFile) {
     EXPECT_EQ(PdfPages(pdf), 1);
 }
 
+/// A grey image of the first page of a PDF (pdftoppm), 0 black … 255 white.
+struct PageImage {
+    int width = 0;
+    int height = 0;
+    std::string pixels;
+
+    /// The darkest pixel of the strip `mm` wide along each edge of an A4 sheet.
+    int darkestAtEdges(double mm) const {
+        const int dx = static_cast<int>(width * mm / 210.0);
+        const int dy = static_cast<int>(height * mm / 297.0);
+        int darkest = 255;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (x < dx || x >= width - dx || y < dy || y >= height - dy)
+                    darkest = std::min(darkest, static_cast<int>(static_cast<unsigned char>(
+                                                    pixels[static_cast<std::size_t>(y * width + x)])));
+        return darkest;
+    }
+};
+
+PageImage FirstPageImage(const fs::path& pdf, const fs::path& prefix) {
+    PageImage image;
+    if (std::system(("pdftoppm -r 40 -gray -f 1 -l 1 -singlefile '" + pdf.string() + "' '" + prefix.string() + "'")
+                        .c_str()) != 0)
+        return image;
+    std::istringstream in(ReadFile(prefix.string() + ".pgm"));
+    std::string magic;
+    int maxValue = 0;
+    in >> magic >> image.width >> image.height >> maxValue;
+    in.get();
+    image.pixels.assign(std::istreambuf_iterator<char>(in), {});
+    if (magic != "P5" || image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) image = {};
+    return image;
+}
+
+/// Nothing of any report runs off the sheet: the 5 mm along every edge stays
+/// white on the first page of each report of beams with cantilevers, point
+/// loads and a steel or a timber design.
+TEST_F(ReportCommandTest, PagesKeepClearOfTheSheetEdges) {
+    struct Case {
+        const char* example;
+        std::vector<std::string> options;
+    };
+    const std::vector<Case> cases{
+        {"floor-joist.RKS", {"--kind", "numeric"}},
+        {"floor-joist.RKS", {"--kind", "graphic", "--family", "C24"}},
+        {"two-cantilevers.RKS", {"--kind", "graphic", "--family", "HEA", "--english"}},
+        {"two-span-point-loads.RKS", {"--kind", "graphic"}},
+        {"two-cantilevers.RKS", {"--kind", "design", "--family", "HEA"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.example + (" " + c.options[1]));
+        const fs::path pdf = dir / ("page" + std::to_string(++n) + ".pdf");
+        std::vector<std::string> options = c.options;
+        options.insert(options.end(), {"--pdf", pdf.string()});
+        ASSERT_EQ(RunOnExample("report", c.example, options).code, 0);
+        const PageImage image = FirstPageImage(pdf, dir / ("page" + std::to_string(n)));
+        ASSERT_GT(image.width, 0) << "pdftoppm (poppler-utils) is needed";
+        EXPECT_NEAR(static_cast<double>(image.height) / image.width, 297.0 / 210.0, 0.01);
+        EXPECT_GE(image.darkestAtEdges(5), 250);
+    }
+}
 #else
 TEST_F(ReportCommandTest, ABuildWithoutTheRendererRefusesAndWritesNothing) {
     const fs::path pdf = dir / "out.pdf";
