@@ -33,7 +33,8 @@ protected:
     /// Answers the save dialog, once it is up, with `path` (empty: cancels).
     void answerSaveDialog(const QString& path) {
         dialogTitle.clear();
-        QTimer::singleShot(0, [this, path] { answerWhenShown(path, 100); });
+        // The main window as context: no answer is left waiting once it is gone.
+        QTimer::singleShot(0, main.get(), [this, path] { answerWhenShown(path, 100); });
     }
 
     bool IsPdf(const QString& path) {
@@ -50,7 +51,8 @@ private:
     void answerWhenShown(const QString& path, int triesLeft) {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog) {
-            if (triesLeft > 0) QTimer::singleShot(20, [this, path, triesLeft] { answerWhenShown(path, triesLeft - 1); });
+            if (triesLeft > 0)
+                QTimer::singleShot(20, main.get(), [this, path, triesLeft] { answerWhenShown(path, triesLeft - 1); });
             return;
         }
         dialogTitle = dialog->windowTitle();
