@@ -1,11 +1,15 @@
 #include "UiTestSupport.h"
+#include "render/ReportRenderer.h"
 #include "ui/ReportPrinting.h"
 #include "ui/TulostusKaynnissa.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QtTest>
@@ -95,6 +99,26 @@ TEST_F(PrintingTest, TheMenuSavesTheGraphicReportAsPdfDirectlyWithoutAsking) {
     main->graafinenPdfAction()->trigger();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
     EXPECT_TRUE(IsPdf(path + QStringLiteral(".pdf")));
+}
+
+/// The printer path draws the same sheet: a printer that writes its pages
+/// to a file takes the graphic page on one A4 sheet.
+TEST_F(PrintingTest, APrinterTakesTheGraphicPageOnOneA4Sheet) {
+    const QString path = dir.filePath(QStringLiteral("kirjoitin.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setFullPage(true);
+    const ReportContent content{session.model, session.results, {}, false, true,
+                                {ReportLanguage::Finnish, "13-12-2026", '.'}};
+    ASSERT_TRUE(RenderReport(printer, ReportKind::Graphic, content));
+    ASSERT_TRUE(IsPdf(path));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    ASSERT_TRUE(info.waitForFinished());
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("(A4)"))) << text.toStdString();
 }
 
 TEST_F(PrintingTest, TheDesignReportNeedsADesign) {
