@@ -4,6 +4,7 @@
 // window's picture size under 16 ms, "&Laske" to both diagrams drawn
 // under 30 ms.
 
+#include "LargestBeam.h"
 #include "drawing/ForceDiagrams.h"
 #include "model/Geometry.h"
 #include "model/LoadCategories.h"
@@ -41,30 +42,6 @@ public:
     Answer show(const QString&, Buttons, Icon, const QString&, Answer answer) override { return answer; }
 };
 
-/// The largest beam the editors take, with loads on every span.
-void GiveLargestBeam(BeamModel& m) {
-    constexpr std::array<double, kMaxSpans> spans{3900, 4500, 3300, 4800, 2900, 5100, 3600, 4200};
-    for (int k = 1; k <= kMaxSpans; ++k) m.memberLengths[Index(k)] = spans[Index(k - 1)];
-    m.leftCantilever = 1200;
-    m.rightCantilever = 2000;
-    ApplySpanGeometry(m);
-    m.loadWidth = 1000;
-    SelectQk1Category(m, kDefaultQk1CategoryRow);
-    SelectQk2Category(m, kDefaultQk2CategoryRow);
-    m.gammaG = 1.15;
-    m.gammaQ = 1.5;
-    m.qk2FixedPercent = 50;
-    m.qk2MovingPercent = 50;
-    m.pointCount = kMaxDistributedRows;
-    for (int i = 1; i <= kMaxDistributedRows; ++i)
-        m.distributedLoads[Index(i)] = {m.totalLength * (i - 1) / (kMaxDistributedRows - 1), 1.0 + (i % 4) * 0.3,
-                                        2.0 + (i % 3) * 0.5, 0.6 * (i % 2)};
-    m.pointLoadCount = kMaxPointLoads;
-    for (int i = 1; i <= kMaxPointLoads; ++i)
-        m.pointLoads[Index(i)] = {50.0 + (m.totalLength - 100) * i / (kMaxPointLoads + 1), 2.0, 1.0 + (i % 5),
-                                  0.5 * (i % 3)};
-}
-
 /// The program's main window with the largest beam calculated and its
 /// diagrams window shown.
 struct Program {
@@ -73,7 +50,7 @@ struct Program {
         main = std::make_unique<MDIForm1>(session, messages);
         main->show();
         main->palkinmitat();
-        GiveLargestBeam(session.model);
+        session.model = bench::LargestBeam().model;
         main->workflow().spansApplied();
         main->runCalculation(CalculationStart::LoadWindow);
         // Shown and exposed, so that a repaint paints.

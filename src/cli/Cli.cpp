@@ -28,6 +28,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (command == "design") return RunDesignCommand(rest, out, err);
     if (command == "ltb") return RunLtbCommand(rest, out, err);
     if (command == "compare") return RunCompareCommand(rest, out, err);
+    if (command == "report") return RunReportCommand(rest, out, err);
     // (more commands are dispatched here)
     const char* what = command.starts_with('-') ? "option" : "command";
     err << "rakso8-cli: unknown " << what << " '" << command << "'\n" << kCliUsage;

@@ -14,5 +14,19 @@ int RunBasisCommand(const std::vector<std::string>& args, std::ostream& out, std
 int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunLtbCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunCompareCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+struct CommandOptions;
+struct Session;
+
+// The design options shared by the design and the report command.
+/// The names of the design options that take a value (--family, sizes, ...).
+const std::vector<std::string>& DesignValueOptions();
+/// Whether --family names a section family; else writes the refusal with `usage`.
+bool CheckFamilyOption(const CommandOptions& options, std::ostream& err, const char* usage);
+/// One design run of the calculated session by the options (family checked
+/// by CheckFamilyOption), in the session's report language; its block stands
+/// first in the design report. On a refusal writes it to `err` and returns false.
+bool RunDesignFromOptions(const CommandOptions& options, Session& session, std::ostream& err);
 
 }  // namespace rakso8

@@ -267,38 +267,32 @@ json TimberJson(const Session& s) {
 
 }  // namespace
 
-int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    CommandOptions options;
-    if (!ParseOptions(args,
-                      {"--family", "--width", "--height", "--service-class", "--duration", "--kcr",
-                       "--deflection-divisor", "--floor-gluing", "--wall", "--diameter", "--grade"},
-                      {"--english", "--json", "--extra"}, options, err))
-        return 2;
-    if (options.positional.size() != 1) {
-        err << (options.positional.empty() ? "rakso8-cli: no project file given\n"
-                                           : "rakso8-cli: give exactly one project file\n")
-            << kDesignUsage;
-        return 2;
-    }
+const std::vector<std::string>& DesignValueOptions() {
+    static const std::vector<std::string> names{"--family", "--width", "--height", "--service-class",
+                                                "--duration", "--kcr", "--deflection-divisor",
+                                                "--floor-gluing", "--wall", "--diameter", "--grade"};
+    return names;
+}
+
+bool CheckFamilyOption(const CommandOptions& options, std::ostream& err, const char* usage) {
     const std::string* familyKey = options.value("--family");
     if (!familyKey) {
-        err << "rakso8-cli: --family KEY is needed\n" << kDesignUsage;
-        return 2;
+        err << "rakso8-cli: --family KEY is needed\n" << usage;
+        return false;
     }
-    const auto code = FamilyCodeForKey(*familyKey);
-    if (!code) {
-        err << "rakso8-cli: unknown section family '" << *familyKey << "'\n" << kDesignUsage;
-        return 2;
+    if (!FamilyCodeForKey(*familyKey)) {
+        err << "rakso8-cli: unknown section family '" << *familyKey << "'\n" << usage;
+        return false;
     }
+    return true;
+}
 
-    Session session;
-    if (!LoadAndCalculate(options.positional.front(), session, err)) return 2;
+bool RunDesignFromOptions(const CommandOptions& options, Session& session, std::ostream& err) {
+    const auto code = FamilyCodeForKey(*options.value("--family"));
     if (session.results.maxAbsMoment == 0) {
         err << "rakso8-cli: Ei mitoitettavaa!\n";
-        return 2;
+        return false;
     }
-    session.model.reportLanguage = options.has("--english") ? "englanti" : "suomi";
-
     DesignSelection& sel = session.design.selection;
     const bool eurocode = session.model.isEurocode();
     ChooseFamily(sel, *code, eurocode);
@@ -310,7 +304,7 @@ int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, st
                       : ApplySteelOptions(options, sel);
     if (refusal) {
         err << "rakso8-cli: " << *refusal << "\n";
-        return 2;
+        return false;
     }
     // The selection decides kcr; the model carries it into the run.
     if (const auto kcr = PrepareDesignRun(sel, eurocode)) session.model.kcr = *kcr;
@@ -319,17 +313,35 @@ int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, st
     const DesignRunOutcome outcome = RunDesign(session.model, session.results, session.design, input);
     if (!outcome.ran) {
         err << "rakso8-cli: " << (outcome.title.empty() ? "" : outcome.title + ": ") << outcome.message << "\n";
-        return 2;
+        return false;
     }
     if (outcome.block.empty()) {
         err << "rakso8-cli: the design of " << sel.familyKey << " is not available\n";
+        return false;
+    }
+    return true;
+}
+
+int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CommandOptions options;
+    if (!ParseOptions(args, DesignValueOptions(), {"--english", "--json", "--extra"}, options, err)) return 2;
+    if (options.positional.size() != 1) {
+        err << (options.positional.empty() ? "rakso8-cli: no project file given\n"
+                                           : "rakso8-cli: give exactly one project file\n")
+            << kDesignUsage;
         return 2;
     }
+    if (!CheckFamilyOption(options, err, kDesignUsage)) return 2;
+    Session session;
+    if (!LoadAndCalculate(options.positional.front(), session, err)) return 2;
+    session.model.reportLanguage = options.has("--english") ? "englanti" : "suomi";
+    if (!RunDesignFromOptions(options, session, err)) return 2;
+    const DesignSelection& sel = session.design.selection;
     if (options.has("--json")) {
         out << (sel.material == MaterialKind::Timber ? TimberJson(session) : SteelJson(session)).dump(1) << "\n";
         return 0;
     }
-    out << WithoutCarriageReturns(outcome.block);
+    out << WithoutCarriageReturns(sel.reportText);
     if (options.has("--extra")) out << "\n" << WithoutCarriageReturns(session.design.extraInformationText);
     return 0;
 }

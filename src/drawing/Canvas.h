@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,14 @@ struct Rgb {
 
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kWhite{255, 255, 255};
+
+/// Characters of a UTF-8 text (continuation bytes do not count).
+inline std::size_t Utf8Length(const std::string& utf8) {
+    std::size_t n = 0;
+    for (const char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
 
 /// The classic 16-colour palette by index 0..15 (0 black, 7 light gray,
 /// 8 gray, 15 white); an index outside the range gives black.
@@ -48,6 +57,21 @@ public:
     virtual void setLineStyle(LineStyle style) = 0;
     virtual void setDrawMode(DrawMode mode) = 0;
     virtual void setFont(double pointSize, bool bold) = 0;
+    /// The face of the text font ("Arial"); an empty name or a surface
+    /// without faces keeps its own.
+    virtual void setFontFamily(const std::string& family) { (void)family; }
+
+    // Text measures in the current font, in user units; a surface that
+    // cannot measure gives 0. Pages lay out tab columns and wrap with them.
+    /// Width of the font's average character, along x.
+    virtual double averageCharWidth() const { return 0; }
+    /// Width of `utf8` (one line), along x.
+    virtual double textWidth(const std::string& utf8) const {
+        (void)utf8;
+        return 0;
+    }
+    /// Distance from one text line to the next, along y (never negative).
+    virtual double lineHeight() const { return 0; }
 
     /// Sets the current point without drawing.
     virtual void moveTo(double x, double y) = 0;

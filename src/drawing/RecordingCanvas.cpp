@@ -29,6 +29,21 @@ void RecordingCanvas::setFont(double pointSize, bool bold) {
     style_.bold = bold;
 }
 
+void RecordingCanvas::setFontFamily(const std::string& family) { style_.fontFamily = family; }
+
+void RecordingCanvas::setTextMetrics(double charWidthPerPoint, double lineHeightPerPoint) {
+    charWidthPerPoint_ = charWidthPerPoint;
+    lineHeightPerPoint_ = lineHeightPerPoint;
+}
+
+double RecordingCanvas::averageCharWidth() const { return style_.fontSize * charWidthPerPoint_; }
+
+double RecordingCanvas::textWidth(const std::string& utf8) const {
+    return static_cast<double>(Utf8Length(utf8)) * averageCharWidth();
+}
+
+double RecordingCanvas::lineHeight() const { return style_.fontSize * lineHeightPerPoint_; }
+
 void RecordingCanvas::moveTo(double x, double y) {
     currentX_ = x;
     currentY_ = y;
@@ -104,6 +119,7 @@ void RecordingCanvas::replay(Canvas& target) const {
         target.setLineStyle(op.style.lineStyle);
         target.setDrawMode(op.style.drawMode);
         target.setFont(op.style.fontSize, op.style.bold);
+        target.setFontFamily(op.style.fontFamily);
         switch (op.kind) {
             case CanvasOp::Kind::Line: target.line(op.x1, op.y1, op.x2, op.y2); break;
             case CanvasOp::Kind::Rectangle:

@@ -26,6 +26,7 @@ struct CanvasStyle {
     DrawMode drawMode = DrawMode::Copy;
     double fontSize = 8;
     bool bold = false;
+    std::string fontFamily;
 
     friend bool operator==(const CanvasStyle&, const CanvasStyle&) = default;
 };
@@ -55,6 +56,13 @@ public:
     void setLineStyle(LineStyle style) override;
     void setDrawMode(DrawMode mode) override;
     void setFont(double pointSize, bool bold) override;
+    void setFontFamily(const std::string& family) override;
+    /// A face whose every character is equally wide: `charWidthPerPoint` and
+    /// `lineHeightPerPoint` user units per point of font size.
+    double averageCharWidth() const override;
+    double textWidth(const std::string& utf8) const override;
+    double lineHeight() const override;
+    void setTextMetrics(double charWidthPerPoint, double lineHeightPerPoint);
     void moveTo(double x, double y) override;
     void lineTo(double x, double y) override;
     void rectangle(double x1, double y1, double x2, double y2, Rgb color) override;
@@ -94,6 +102,9 @@ private:
     double currentX_ = 0;
     double currentY_ = 0;
     int clearCount_ = 0;
+    // About a proportional face on a page measured in 0.1 mm.
+    double charWidthPerPoint_ = 1.6;
+    double lineHeightPerPoint_ = 4.0;
 };
 
 }  // namespace rakso8

@@ -1,5 +1,6 @@
 #include "print/NumericReport.h"
 
+#include "drawing/Canvas.h"
 #include "model/LoadCoverage.h"
 #include "model/Numeric.h"
 #include "model/Version.h"
@@ -198,15 +199,6 @@ void AddResults(std::vector<ReportLine>& out, const BeamModel& m, const Calculat
     }
 }
 
-/// Characters of a UTF-8 text (continuation bytes do not count).
-int Width(const std::string& text) {
-    int n = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
 } // namespace
 
 std::vector<ReportLine> BuildNumericReport(const BeamModel& model,
@@ -223,27 +215,38 @@ std::vector<ReportLine> BuildNumericReport(const BeamModel& model,
     return out;
 }
 
-std::string LayOutReport(const std::vector<ReportLine>& lines, const std::string& lineEnd) {
-    std::string text;
+PlacedReport PlaceReportItems(const std::vector<ReportLine>& lines, double charWidth,
+                              const std::function<double(const std::string&)>& width) {
+    PlacedReport placed;
     for (const ReportLine& line : lines) {
-        std::string current;
-        int position = 0; // characters printed on the current text line
+        double position = 0; // where the next text of the current row starts
         for (const ReportItem& item : line) {
             if (item.column > 0) {
-                const int target = item.column - 1;
-                if (position > target) {
-                    text += current + lineEnd;
-                    current.clear();
-                    position = 0;
-                }
-                current.append(static_cast<std::size_t>(target - position), ' ');
+                const double target = (item.column - 1) * charWidth;
+                if (position > target) ++placed.rows;
                 position = target;
             }
-            current += item.text;
-            position += Width(item.text);
+            placed.items.push_back({placed.rows, position, item.text});
+            position += width(item.text);
         }
-        text += current + lineEnd;
+        ++placed.rows;
     }
+    return placed;
+}
+
+std::string LayOutReport(const std::vector<ReportLine>& lines, const std::string& lineEnd) {
+    const PlacedReport placed = PlaceReportItems(
+        lines, 1, [](const std::string& text) { return static_cast<double>(Utf8Length(text)); });
+    std::vector<std::string> rows(static_cast<std::size_t>(placed.rows));
+    for (const PlacedItem& item : placed.items) {
+        std::string& row = rows[static_cast<std::size_t>(item.row)];
+        const std::size_t column = static_cast<std::size_t>(item.x);
+        row.append(column - std::min(column, Utf8Length(row)), ' ');
+        row += item.text;
+    }
+    std::string text;
+    for (const std::string& row : rows)
+        text += row + lineEnd;
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include "model/CalculationResults.h"
 #include "model/ReportOptions.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,27 @@ using ReportLine = std::vector<ReportItem>;
 std::vector<ReportLine> BuildNumericReport(const BeamModel& model,
                                            const CalculationResults& results,
                                            const ReportOptions& options);
+
+/// One report item placed on a row: `x` from the left margin.
+struct PlacedItem {
+    int row = 0;
+    double x = 0;
+    std::string text;
+};
+
+/// The items of a report placed in rows, and how many rows it takes.
+struct PlacedReport {
+    std::vector<PlacedItem> items;
+    int rows = 0;
+};
+
+/// Places the items of `lines` in rows. Tab column n lies at (n − 1) ·
+/// `charWidth`; an item of column 0 follows the text before it, whose width
+/// `width` measures; an item whose column its row has already passed starts
+/// the next row at that column. Every line starts a row of its own, an
+/// empty line too.
+PlacedReport PlaceReportItems(const std::vector<ReportLine>& lines, double charWidth,
+                              const std::function<double(const std::string&)>& width);
 
 /// Lays the lines out as plain text with blanks: tab column n is character
 /// position n − 1; an item whose column the line has already passed starts

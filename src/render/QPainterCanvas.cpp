@@ -79,6 +79,31 @@ void QPainterCanvas::setFont(double pointSize, bool bold) {
     font_.setBold(bold);
 }
 
+void QPainterCanvas::setFontFamily(const std::string& family) {
+    if (!family.empty()) font_.setFamily(QString::fromStdString(family));
+}
+
+double QPainterCanvas::userPerPixelX() const {
+    return area_.width() > 0 ? std::fabs(scale_.right - scale_.left) / area_.width() : 0;
+}
+
+double QPainterCanvas::userPerPixelY() const {
+    return area_.height() > 0 ? std::fabs(scale_.bottom - scale_.top) / area_.height() : 0;
+}
+
+double QPainterCanvas::averageCharWidth() const {
+    return QFontMetricsF(font_, painter_.device()).averageCharWidth() * userPerPixelX();
+}
+
+double QPainterCanvas::textWidth(const std::string& utf8) const {
+    return QFontMetricsF(font_, painter_.device()).horizontalAdvance(QString::fromStdString(utf8)) *
+           userPerPixelX();
+}
+
+double QPainterCanvas::lineHeight() const {
+    return QFontMetricsF(font_, painter_.device()).lineSpacing() * userPerPixelY();
+}
+
 void QPainterCanvas::applyPen(Rgb color) {
     QPen pen(ToQColor(color));
     pen.setWidth(penWidth_);

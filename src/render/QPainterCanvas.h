@@ -25,6 +25,10 @@ public:
     void setLineStyle(LineStyle style) override;
     void setDrawMode(DrawMode mode) override;
     void setFont(double pointSize, bool bold) override;
+    void setFontFamily(const std::string& family) override;
+    double averageCharWidth() const override;
+    double textWidth(const std::string& utf8) const override;
+    double lineHeight() const override;
     void moveTo(double x, double y) override;
     void lineTo(double x, double y) override;
     void rectangle(double x1, double y1, double x2, double y2, Rgb color) override;
@@ -37,6 +41,9 @@ public:
 
 private:
     void applyPen(Rgb color);
+    /// User units per device pixel along x and y (positive).
+    double userPerPixelX() const;
+    double userPerPixelY() const;
 
     QPainter& painter_;
     QRectF area_;

@@ -7,6 +7,7 @@
 #include "ui/Perusteet.h"
 #include "ui/Pistekuormat.h"
 #include "ui/Raskuviot.h"
+#include "ui/ReportPrinting.h"
 #include "ui/Tiedrut.h"
 #include "ui/Tietojaohjelmasta.h"
 #include "ui/TulostusKaynnissa.h"
@@ -43,6 +44,16 @@ MDIForm1::MDIForm1(Session& session, MessageBoxes& messages, QWidget* parent)
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
     createMenus();
+    printing_ = std::make_unique<ReportPrinting>(*this);
+    printNumeric = [this] { printing_->print(ReportKind::Numeric); };
+    printGraphic = [this] { printing_->print(ReportKind::Graphic); };
+    printDesign = [this] {
+        if (this->session().design.selection.reportText.empty())
+            messages_.inform(QStringLiteral("Ei tulostettavaa!"));
+        else
+            printing_->print(ReportKind::Design);
+    };
+    saveAsPdf = [this](ReportKind kind) { printing_->saveAsPdf(kind); };
 
     resize(Twips(9720), Twips(8500));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -72,6 +83,9 @@ void MDIForm1::createMenus() {
     tulosta_ = tiedosto_->addMenu(QStringLiteral("Tulosta"));
     numeerinen_ = tulosta_->addAction(QStringLiteral("&Numeerinen"));
     graafinen_ = tulosta_->addAction(QStringLiteral("&Graafinen"));
+    tulosta_->addSeparator();
+    numeerinenPdf_ = tulosta_->addAction(QStringLiteral("Numeerinen P&DF-tiedostoksi..."));
+    graafinenPdf_ = tulosta_->addAction(QStringLiteral("Graafinen PD&F-tiedostoksi..."));
     talletus_ = tiedosto_->addAction(QStringLiteral("T&alletus Tiedostoon"));
     talletus_->setShortcut(QKeySequence::Save);
     lopeta_ = tiedosto_->addAction(QStringLiteral("L&opeta"));
@@ -91,6 +105,8 @@ void MDIForm1::createMenus() {
             [this] { showTiedrut(QStringLiteral("TALLETA NIMELLÄ")); });
     connect(numeerinen_, &QAction::triggered, this, [this] { printMenu(true); });
     connect(graafinen_, &QAction::triggered, this, [this] { printMenu(false); });
+    connect(numeerinenPdf_, &QAction::triggered, this, [this] { printMenu(true, true); });
+    connect(graafinenPdf_, &QAction::triggered, this, [this] { printMenu(false, true); });
     connect(lopeta_, &QAction::triggered, this, &MDIForm1::endProgram);
 
     connect(ikkuna_, &QMenu::aboutToShow, this, &MDIForm1::updateWindowMenu);
@@ -336,31 +352,39 @@ void MDIForm1::showDiagrams() {
     }
 }
 
-void MDIForm1::printMenu(bool numeric) {
+bool MDIForm1::resultsCurrent() {
+    const Session& s = workflow_.session();
+    return s.calculated == 1 && s.modelChanged == 0 && ResultsOpen(workflow_.stage());
+}
+
+void MDIForm1::printMenu(bool numeric, bool pdf) {
     const Session& session = workflow_.session();
     if (session.results.maxAbsMoment == 0) {
         messages_.inform(QStringLiteral("Ei tulosteta"));
         return;
     }
-    if (!messages_.askOkCancel(QStringLiteral("Tulostus oletuskirjoittimella"),
-                               QStringLiteral("Kirjoitintulostus")))
+    if (!pdf && !messages_.askOkCancel(QStringLiteral("Tulostus oletuskirjoittimella"),
+                                       QStringLiteral("Kirjoitintulostus")))
         return;
+    // Results of an earlier beam are not printed: `calculated` alone stays
+    // set after an edit of the geometry.
+    if (!resultsCurrent()) {
+        messages_.show(QStringLiteral("Laske palkki ensin"),
+                       numeric ? MessageBoxes::Buttons::Ok : MessageBoxes::Buttons::OkCancel,
+                       MessageBoxes::Icon::None, QString(), MessageBoxes::Answer::Ok);
+        return;
+    }
+    if (pdf) {
+        if (saveAsPdf) saveAsPdf(numeric ? ReportKind::Numeric : ReportKind::Graphic);
+        return;
+    }
     if (numeric) {
-        if (session.calculated == 1) {
-            TulostusKaynnissa* notice = tulostusKaynnissa();
-            notice->showOver(this);
-            if (printNumeric) printNumeric();
-            notice->hide();
-        } else {
-            messages_.inform(QStringLiteral("Laske palkki ensin"));
-        }
-    } else {
-        if (session.calculated != 0) {
-            if (printGraphic) printGraphic();
-        } else {
-            messages_.show(QStringLiteral("Laske palkki ensin"), MessageBoxes::Buttons::OkCancel,
-                           MessageBoxes::Icon::None, QString(), MessageBoxes::Answer::Ok);
-        }
+        TulostusKaynnissa* notice = tulostusKaynnissa();
+        notice->showOver(this);
+        if (printNumeric) printNumeric();
+        notice->hide();
+    } else if (printGraphic) {
+        printGraphic();
     }
 }
 

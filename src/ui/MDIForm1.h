@@ -2,6 +2,7 @@
 
 #include "analysis/Preparation.h"
 #include "model/Version.h"
+#include "print/Pages.h"
 #include "session/Session.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Workflow.h"
@@ -13,6 +14,7 @@
 #include "ui/Tiedrut.h"
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QMdiArea;
@@ -28,6 +30,7 @@ class Palkinmitat;
 class Perusteet;
 class Pistekuormat;
 class Raskuviot;
+class ReportPrinting;
 class Tiedrut;
 class Tietojaohjelmasta;
 class TulostusKaynnissa;
@@ -91,6 +94,14 @@ public:
     std::function<void()> printGraphic;
     /// The design report of the design window's "&Tulosta".
     std::function<void()> printDesign;
+    /// Saves a report as a PDF file chosen in a save dialog.
+    std::function<void(ReportKind)> saveAsPdf;
+    /// Whether the results belong to the model as it stands: a calculation
+    /// has succeeded since the last edit of the geometry, the loads, the
+    /// factors or the end fixity. Only such results are printed.
+    bool resultsCurrent();
+    /// The printouts on the printer or as PDF behind the hooks above.
+    ReportPrinting& reportPrinting() { return *printing_; }
 
     /// Reads a project file and rebuilds the spans window from it; on
     /// failure shows the reason and leaves model and windows as they were.
@@ -109,6 +120,8 @@ public:
     QAction* lueTiedostoAction() const { return lueTiedosto_; }
     QAction* numeerinenAction() const { return numeerinen_; }
     QAction* graafinenAction() const { return graafinen_; }
+    QAction* numeerinenPdfAction() const { return numeerinenPdf_; }
+    QAction* graafinenPdfAction() const { return graafinenPdf_; }
     QAction* talletusAction() const { return talletus_; }
     QAction* lopetaAction() const { return lopeta_; }
     QAction* palkkikaavioAction() const { return palkkikaavio_; }
@@ -137,7 +150,9 @@ private:
     void showDistributedLoads();
     void showPointLoads();
     void showDiagrams();
-    void printMenu(bool numeric);
+    /// The checks and the question of the print menu, then the printout on
+    /// the printer or, with `pdf`, into a PDF file.
+    void printMenu(bool numeric, bool pdf = false);
 
     Workflow workflow_;
     MessageBoxes& messages_;
@@ -156,6 +171,7 @@ private:
     Perusteet* perusteet_ = nullptr;
     TulostusKaynnissa* tulostusKaynnissa_ = nullptr;
     QPointer<Tiedrut> tiedrut_;
+    std::unique_ptr<ReportPrinting> printing_;
 
     QMenu* tiedosto_ = nullptr;
     QMenu* tulosta_ = nullptr;
@@ -164,6 +180,8 @@ private:
     QAction* lueTiedosto_ = nullptr;
     QAction* numeerinen_ = nullptr;
     QAction* graafinen_ = nullptr;
+    QAction* numeerinenPdf_ = nullptr;
+    QAction* graafinenPdf_ = nullptr;
     QAction* talletus_ = nullptr;
     QAction* lopeta_ = nullptr;
     QAction* palkkikaavio_ = nullptr;

@@ -320,15 +320,20 @@ TEST_F(MainWindowTest, PrintingNeedsResults) {
     EXPECT_EQ(messages.shown[0].buttons, MessageBoxes::Buttons::OkCancel);
     EXPECT_EQ(printed, 0);
 
+    // The flag alone does not make results printable: no calculation of
+    // this beam has run (printing once calculated: WorkflowTest).
     messages.shown.clear();
     session.calculated = 1;
     messages.answers = {MessageBoxes::Answer::Cancel};
     main->numeerinenAction()->trigger();
-    EXPECT_EQ(printed, 0);
+    EXPECT_EQ(messages.texts(), (QStringList{"Tulostus oletuskirjoittimella"}));
     messages.answers = {MessageBoxes::Answer::Ok};
-    main->numeerinenAction()->trigger();
     main->graafinenAction()->trigger();
-    EXPECT_EQ(printed, 2);
+    EXPECT_EQ(messages.texts().last(), "Laske palkki ensin");
+    EXPECT_EQ(messages.shown.back().buttons, MessageBoxes::Buttons::OkCancel);
+    main->numeerinenPdfAction()->trigger();
+    EXPECT_EQ(messages.texts().last(), "Laske palkki ensin");
+    EXPECT_EQ(printed, 0);
 }
 
 TEST_F(MainWindowTest, InformationWindows) {

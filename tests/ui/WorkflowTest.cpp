@@ -247,6 +247,7 @@ struct Seen {
 
 const QString kPrinted = QStringLiteral("tulostettu");
 const QString kNothingToPrint = QStringLiteral("Ei tulosteta");
+const QString kCalculateFirst = QStringLiteral("Laske palkki ensin");
 
 class WorkflowWindowsTest : public UiTest {
 protected:
@@ -302,6 +303,8 @@ protected:
 const Seen kNoBeam{false, false, false, false, false, false, kNothingToPrint};
 const Seen kSpansApplied{true, true, false, false, true, false, kNothingToPrint};
 const Seen kCalculated{true, true, true, false, true, true, kPrinted};
+// Results of the beam before an edit are not printed.
+const Seen kCalculatedButEdited{true, true, true, false, true, true, kCalculateFirst};
 
 struct Step {
     const char* name;
@@ -322,21 +325,21 @@ TEST_F(WorkflowWindowsTest, EachStepOfTheWorkingOrderEnablesWhatItAllows) {
         {"a span typed", [this] { typeInto(spans()->Text1(1), "6000"); }, kNoBeam, Stage::NoBeam},
         {"Valmis", [this] { pressValmis(); }, kSpansApplied, Stage::Geometry},
         {"Laske", [this] { clickLaske(); }, kCalculated, Stage::Calculated},
-        // The results stay printable until a new beam or a file replaces them.
+        // Results of the earlier beam exist but are not printed.
         {"the span edited", [this] { typeInto(spans()->Text1(1), "5000"); },
-         {false, false, false, false, false, false, kPrinted}, Stage::NoBeam},
+         {false, false, false, false, false, false, kCalculateFirst}, Stage::NoBeam},
         {"Valmis again", [this] { pressValmis(); },
-         {true, true, false, false, true, false, kPrinted}, Stage::Geometry},
+         {true, true, false, false, true, false, kCalculateFirst}, Stage::Geometry},
         {"Laske again", [this] { clickLaske(); }, kCalculated, Stage::Calculated},
         // Another end fixity keeps the diagrams; the window menu recalculates.
         {"the start clamped",
-         [this] { QTest::mouseClick(spans()->Option(2), Qt::LeftButton); }, kCalculated,
+         [this] { QTest::mouseClick(spans()->Option(2), Qt::LeftButton); }, kCalculatedButEdited,
          Stage::Calculated},
         {"the diagrams from the window menu",
          [this] { main->rasituskuviotAction()->trigger(); }, kCalculated,
          Stage::Calculated},
         {"Valmis of an unchanged beam", [this] { pressValmis(); },
-         {true, true, false, false, true, false, kPrinted}, Stage::Geometry},
+         {true, true, false, false, true, false, kCalculateFirst}, Stage::Geometry},
         {"Laske once more", [this] { clickLaske(); }, kCalculated, Stage::Calculated},
         {"a new beam cancelled",
          [this] {

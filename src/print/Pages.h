@@ -1,0 +1,106 @@
+#pragma once
+
+#include "drawing/Canvas.h"
+#include "drawing/RecordingCanvas.h"
+#include "model/BeamModel.h"
+#include "model/CalculationResults.h"
+#include "model/ReportOptions.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rakso8 {
+
+/// An A4 portrait page in units of 0.1 mm, y growing downward.
+inline constexpr double kPageWidth = 2100;
+inline constexpr double kPageHeight = 2970;
+/// Text flowing over pages stops this far above the bottom edge and starts
+/// this far below the top edge of a following page.
+inline constexpr double kPageMargin = 100;
+
+/// Where a report draws: a canvas for each new page. The report sets the
+/// page's scale and font itself.
+class ReportPages {
+public:
+    virtual ~ReportPages() = default;
+    /// The canvas of a new page (the first call gives the first page).
+    virtual Canvas& newPage() = 0;
+};
+
+/// Pages kept as recordings, for tests and for counting pages.
+class RecordingPages : public ReportPages {
+public:
+    Canvas& newPage() override;
+    int count() const { return static_cast<int>(pages_.size()); }
+    RecordingCanvas& page(int index) { return *pages_.at(static_cast<std::size_t>(index)); }
+    /// Called on every new page before a report draws on it (tests set text metrics).
+    std::function<void(RecordingCanvas&)> onNewPage;
+
+private:
+    std::vector<std::unique_ptr<RecordingCanvas>> pages_;
+};
+
+/// Sets the page scale: x from `left` to `left` + 2100, y from 0 to 2970.
+void SetPageScale(Canvas& page, double left = 0);
+
+/// Lines of text flowing down pages: each line goes below the previous one
+/// and to a new page when it would pass the bottom margin. A new page gets
+/// its scale and font from `startPage` and its first line at the top margin.
+/// Lines are `spacing` apart, or the font's line height when it is 0.
+class PageFlow {
+public:
+    PageFlow(ReportPages& pages, Canvas& page, double y, std::function<void(Canvas&)> startPage,
+             double spacing = 0);
+    /// The canvas and the top y of the next line.
+    Canvas& nextLine(double& y);
+
+private:
+    ReportPages& pages_;
+    Canvas* page_;
+    double y_;
+    std::function<void(Canvas&)> startPage_;
+    double spacing_;
+};
+
+/// One text line broken at blanks into pieces no wider than `width` on
+/// `canvas` (a word longer than the width is broken between characters). A
+/// canvas that cannot measure leaves the line whole.
+std::vector<std::string> WrapToWidth(const std::string& line, double width, const Canvas& canvas);
+
+/// The lines of a text whose lines end with CR LF or LF.
+std::vector<std::string> SplitLines(const std::string& text);
+
+/// A page of the design report: its scale with the left edge at x = −200
+/// (the text starts 20 mm in at x = 0) and its font.
+void StartDesignPage(Canvas& page);
+/// The lines of the design report at x = 0 down `flow`, long lines broken
+/// to the page width as `measure` measures them.
+void FlowDesignLines(PageFlow& flow, Canvas& measure, const std::string& designReport);
+
+enum class ReportKind { Numeric, Graphic, Design };
+
+/// What the printed reports read: the beam, its results, the design report
+/// history, and the state that selects what is printed.
+struct ReportContent {
+    const BeamModel& model;
+    const CalculationResults& results;
+    std::string designReport;  // CR LF lines, the newest block first
+    bool designed = false;     // a design has run since the last calculation
+    bool calculated = true;    // the results belong to the model
+    ReportOptions options;
+};
+
+/// The numeric report (BuildNumericReport) on pages: Arial 10, tab columns
+/// measured in the font's average character width from a 10 mm margin.
+void DrawNumericReport(ReportPages& pages, const ReportContent& content);
+/// The design report history in size 8, its left edge 20 mm in.
+void DrawDesignReport(ReportPages& pages, const std::string& designReport);
+/// The one-page graphic report (DrawGraphicPage); a design report that does
+/// not fit below the diagrams continues on further pages.
+void DrawGraphicReport(ReportPages& pages, const ReportContent& content);
+/// The report of `kind`.
+void DrawReport(ReportPages& pages, ReportKind kind, const ReportContent& content);
+
+}  // namespace rakso8

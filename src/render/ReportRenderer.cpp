@@ -1,0 +1,73 @@
+#include "render/ReportRenderer.h"
+
+#include "model/Version.h"
+#include "render/QPainterCanvas.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace rakso8 {
+
+namespace {
+
+/// The resolution of the PDF pages: that of a common laser printer, so pen
+/// widths in device pixels come out as on paper.
+constexpr int kPdfDotsPerInch = 600;
+
+/// Pages of a paged device: a new page starts a new sheet.
+class PainterPages : public ReportPages {
+public:
+    PainterPages(QPagedPaintDevice& device, QPainter& painter)
+        : device_(device), painter_(painter), area_(0, 0, device.width(), device.height()) {}
+
+    Canvas& newPage() override {
+        if (canvas_) device_.newPage();
+        canvas_ = std::make_unique<QPainterCanvas>(painter_, area_);
+        return *canvas_;
+    }
+
+private:
+    QPagedPaintDevice& device_;
+    QPainter& painter_;
+    QRectF area_;
+    std::unique_ptr<QPainterCanvas> canvas_;
+};
+
+}  // namespace
+
+bool RenderReport(QPagedPaintDevice& device, ReportKind kind, const ReportContent& content) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    PainterPages pages(device, painter);
+    DrawReport(pages, kind, content);
+    return painter.end();
+}
+
+std::string WriteReportPdf(const std::string& path, ReportKind kind, const ReportContent& content) {
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
+    bool drawn = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(kPdfDotsPerInch);
+        writer.setCreator(QStringLiteral("Rakso8 v.") + QString::fromUtf8(kProgramVersion));
+        drawn = RenderReport(writer, kind, content);
+    }
+    if (!drawn || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason.isEmpty() ? "the PDF could not be drawn" : reason.toStdString();
+    }
+    if (!file.commit()) return file.errorString().toStdString();
+    return {};
+}
+
+}  // namespace rakso8

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "print/Pages.h"
+
+#include <string>
+
+class QPagedPaintDevice;
+
+namespace rakso8 {
+
+/// Draws a report onto a printer or a PDF writer: A4 portrait without
+/// margins of the device's own, each page's 0…2100 × 0…2970 on the whole
+/// sheet (the reports keep their own margins). Returns false when painting
+/// cannot start on the device (a printer or file that refuses).
+bool RenderReport(QPagedPaintDevice& device, ReportKind kind, const ReportContent& content);
+
+/// Writes the report as a PDF file. The pages go to a temporary file in the
+/// same folder that replaces `path` only when it is complete, so a failed
+/// write leaves an existing file as it was. Returns the reason of a
+/// failure, or an empty text.
+std::string WriteReportPdf(const std::string& path, ReportKind kind, const ReportContent& content);
+
+}  // namespace rakso8

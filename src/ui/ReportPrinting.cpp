@@ -1,0 +1,98 @@
+#include "ui/ReportPrinting.h"
+
+#include "render/ReportRenderer.h"
+#include "ui/MDIForm1.h"
+#include "ui/TulostusKaynnissa.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLocale>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+
+namespace rakso8 {
+
+namespace {
+
+/// The system's decimal separator for the numbers of the reports.
+char SystemDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    return point == QStringLiteral(",") ? ',' : '.';
+}
+
+const char* KindName(ReportKind kind) {
+    switch (kind) {
+        case ReportKind::Numeric: return "numeerinen";
+        case ReportKind::Graphic: return "graafinen";
+        case ReportKind::Design: return "mitoitus";
+    }
+    return "";
+}
+
+}  // namespace
+
+ReportPrinting::ReportPrinting(MDIForm1& window)
+    : hasPrinter([] { return !QPrinterInfo::defaultPrinter().isNull(); }), window_(window) {}
+
+ReportContent ReportPrinting::content() const {
+    const Session& s = window_.session();
+    const Workflow::Stage stage = window_.workflow().stage();
+    return {s.model,
+            s.results,
+            s.design.selection.reportText,
+            stage == Workflow::Stage::Designed,
+            window_.resultsCurrent(),
+            {ReportLanguageOf(s.model.reportLanguage), Today(), SystemDecimalSeparator()}};
+}
+
+void ReportPrinting::withNotice(const std::function<void()>& draw) {
+    TulostusKaynnissa* notice = window_.tulostusKaynnissa();
+    notice->showOver(&window_);
+    draw();
+    notice->hide();
+}
+
+void ReportPrinting::print(ReportKind kind) {
+    if (!hasPrinter()) {
+        // Nothing is printing while the question and the save dialog are up.
+        window_.tulostusKaynnissa()->hide();
+        if (window_.messages().askOkCancel(noPrinterText(), QStringLiteral("Kirjoitintulostus")))
+            saveAsPdf(kind);
+        return;
+    }
+    bool printed = false;
+    withNotice([&] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setFullPage(true);
+        printer.setDocName(QStringLiteral("Rakso8 ") + QString::fromUtf8(KindName(kind)));
+        printed = RenderReport(printer, kind, content());
+    });
+    if (!printed) window_.messages().warn(QStringLiteral("Tulostus oletuskirjoittimelle ei onnistunut."));
+}
+
+QString ReportPrinting::suggestedFileName(ReportKind kind) const {
+    QString beam = QString::fromStdString(window_.session().model.beamId).trimmed();
+    beam.replace(QRegularExpression(QStringLiteral("[^\\w-]+")), QStringLiteral("_"));
+    if (beam.isEmpty()) beam = QStringLiteral("palkki");
+    return QDir::current().filePath(beam + QLatin1Char('-') + QString::fromUtf8(KindName(kind)) +
+                                    QStringLiteral(".pdf"));
+}
+
+void ReportPrinting::saveAsPdf(ReportKind kind) {
+    QFileDialog dialog(&window_, dialogTitle(), suggestedFileName(kind),
+                       QStringLiteral("PDF-tiedostot (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("PdfDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().front();
+    std::string failure;
+    withNotice([&] { failure = WriteReportPdf(path.toStdString(), kind, content()); });
+    if (!failure.empty())
+        window_.messages().warn(QStringLiteral("PDF-tiedostoa ") + path +
+                                QStringLiteral(" ei voitu tallentaa: ") + QString::fromStdString(failure));
+}
+
+}  // namespace rakso8

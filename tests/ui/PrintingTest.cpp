@@ -1,0 +1,130 @@
+#include "UiTestSupport.h"
+#include "render/ReportRenderer.h"
+#include "ui/ReportPrinting.h"
+#include "ui/TulostusKaynnissa.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QtTest>
+
+namespace rakso8 {
+namespace {
+
+const char* const kExample = RAKSO8_SOURCE_DIR "/examples/floor-joist.RKS";
+
+/// The print commands on a system without a printer: the program says so
+/// and saves the report as PDF in the file that the test picks in the
+/// save dialog.
+class PrintingTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        main->reportPrinting().hasPrinter = [] { return false; };
+        ASSERT_TRUE(main->openProject(QString::fromUtf8(kExample)));
+        QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+        ASSERT_EQ(main->workflow().stage(), Workflow::Stage::Calculated);
+        ASSERT_TRUE(dir.isValid());
+        messages.shown.clear();
+    }
+
+    /// Answers the save dialog, once it is up, with `path` (empty: cancels).
+    void answerSaveDialog(const QString& path) {
+        dialogTitle.clear();
+        // The main window as context: no answer is left waiting once it is gone.
+        QTimer::singleShot(0, main.get(), [this, path] { answerWhenShown(path, 100); });
+    }
+
+    bool IsPdf(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        const QByteArray data = file.readAll();
+        return data.startsWith("%PDF-") && data.contains("%%EOF");
+    }
+
+    QTemporaryDir dir;
+    QString dialogTitle;
+
+private:
+    void answerWhenShown(const QString& path, int triesLeft) {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (triesLeft > 0)
+                QTimer::singleShot(20, main.get(), [this, path, triesLeft] { answerWhenShown(path, triesLeft - 1); });
+            return;
+        }
+        dialogTitle = dialog->windowTitle();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept checks the name
+    }
+};
+
+TEST_F(PrintingTest, WithoutAPrinterTheNumericReportIsSavedAsPdf) {
+    const QString path = dir.filePath(QStringLiteral("numeerinen.pdf"));
+    messages.answers = {MessageBoxes::Answer::Ok, MessageBoxes::Answer::Ok};
+    answerSaveDialog(path);
+    main->numeerinenAction()->trigger();
+    EXPECT_EQ(messages.texts(), (QStringList{"Tulostus oletuskirjoittimella", ReportPrinting::noPrinterText()}));
+    EXPECT_EQ(dialogTitle, ReportPrinting::dialogTitle());
+    EXPECT_TRUE(IsPdf(path));
+    EXPECT_FALSE(main->tulostusKaynnissa()->isVisible());
+}
+
+TEST_F(PrintingTest, DeclinedPdfOrCancelledDialogWritesNothing) {
+    const QString path = dir.filePath(QStringLiteral("graafinen.pdf"));
+    messages.answers = {MessageBoxes::Answer::Ok, MessageBoxes::Answer::Cancel};
+    main->graafinenAction()->trigger();
+    EXPECT_EQ(messages.texts().last(), ReportPrinting::noPrinterText());
+    messages.answers = {MessageBoxes::Answer::Ok, MessageBoxes::Answer::Ok};
+    answerSaveDialog(QString());
+    main->graafinenAction()->trigger();
+    EXPECT_EQ(dialogTitle, ReportPrinting::dialogTitle());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(PrintingTest, TheMenuSavesTheGraphicReportAsPdfDirectlyWithoutAsking) {
+    const QString path = dir.filePath(QStringLiteral("graafinen"));  // the dialog adds ".pdf"
+    answerSaveDialog(path);
+    main->graafinenPdfAction()->trigger();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
+    EXPECT_TRUE(IsPdf(path + QStringLiteral(".pdf")));
+}
+
+/// The printer path draws the same sheet: a printer that writes its pages
+/// to a file takes the graphic page on one A4 sheet.
+TEST_F(PrintingTest, APrinterTakesTheGraphicPageOnOneA4Sheet) {
+    const QString path = dir.filePath(QStringLiteral("kirjoitin.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setFullPage(true);
+    const ReportContent content{session.model, session.results, {}, false, true,
+                                {ReportLanguage::Finnish, "13-12-2026", '.'}};
+    ASSERT_TRUE(RenderReport(printer, ReportKind::Graphic, content));
+    ASSERT_TRUE(IsPdf(path));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    ASSERT_TRUE(info.waitForFinished());
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("(A4)"))) << text.toStdString();
+}
+
+TEST_F(PrintingTest, TheDesignReportNeedsADesign) {
+    main->printDesign();
+    EXPECT_EQ(messages.texts(), (QStringList{"Ei tulostettavaa!"}));
+}
+
+}  // namespace
+}  // namespace rakso8
