@@ -86,6 +86,7 @@ void MDIForm1::createMenus() {
     tulosta_->addSeparator();
     numeerinenPdf_ = tulosta_->addAction(QStringLiteral("Numeerinen P&DF-tiedostoksi..."));
     graafinenPdf_ = tulosta_->addAction(QStringLiteral("Graafinen PD&F-tiedostoksi..."));
+    mitoitusPdf_ = tulosta_->addAction(QStringLiteral("Mitoitus PDF-&tiedostoksi..."));
     talletus_ = tiedosto_->addAction(QStringLiteral("T&alletus Tiedostoon"));
     talletus_->setShortcut(QKeySequence::Save);
     lopeta_ = tiedosto_->addAction(QStringLiteral("L&opeta"));
@@ -107,6 +108,7 @@ void MDIForm1::createMenus() {
     connect(graafinen_, &QAction::triggered, this, [this] { printMenu(false); });
     connect(numeerinenPdf_, &QAction::triggered, this, [this] { printMenu(true, true); });
     connect(graafinenPdf_, &QAction::triggered, this, [this] { printMenu(false, true); });
+    connect(mitoitusPdf_, &QAction::triggered, this, &MDIForm1::saveDesignReportAsPdf);
     connect(lopeta_, &QAction::triggered, this, &MDIForm1::endProgram);
 
     connect(ikkuna_, &QMenu::aboutToShow, this, &MDIForm1::updateWindowMenu);
@@ -386,6 +388,16 @@ void MDIForm1::printMenu(bool numeric, bool pdf) {
     } else if (printGraphic) {
         printGraphic();
     }
+}
+
+void MDIForm1::saveDesignReportAsPdf() {
+    // A calculation empties the design report, so a report here belongs to
+    // the present results.
+    if (session().design.selection.reportText.empty()) {
+        messages_.inform(QStringLiteral("Ei tulostettavaa!"));
+        return;
+    }
+    if (saveAsPdf) saveAsPdf(ReportKind::Design);
 }
 
 bool MDIForm1::openProject(const QString& typedPath) {

@@ -122,6 +122,7 @@ public:
     QAction* graafinenAction() const { return graafinen_; }
     QAction* numeerinenPdfAction() const { return numeerinenPdf_; }
     QAction* graafinenPdfAction() const { return graafinenPdf_; }
+    QAction* mitoitusPdfAction() const { return mitoitusPdf_; }
     QAction* talletusAction() const { return talletus_; }
     QAction* lopetaAction() const { return lopeta_; }
     QAction* palkkikaavioAction() const { return palkkikaavio_; }
@@ -153,6 +154,8 @@ private:
     /// The checks and the question of the print menu, then the printout on
     /// the printer or, with `pdf`, into a PDF file.
     void printMenu(bool numeric, bool pdf = false);
+    /// The design report of the last design run straight into a PDF file.
+    void saveDesignReportAsPdf();
 
     Workflow workflow_;
     MessageBoxes& messages_;
@@ -182,6 +185,7 @@ private:
     QAction* graafinen_ = nullptr;
     QAction* numeerinenPdf_ = nullptr;
     QAction* graafinenPdf_ = nullptr;
+    QAction* mitoitusPdf_ = nullptr;
     QAction* talletus_ = nullptr;
     QAction* lopeta_ = nullptr;
     QAction* palkkikaavio_ = nullptr;

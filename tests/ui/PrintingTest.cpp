@@ -2,6 +2,7 @@
 #include "render/ReportRenderer.h"
 #include "ui/ReportPrinting.h"
 #include "ui/TulostusKaynnissa.h"
+#include "ui/mitoitus.h"
 
 #include <QApplication>
 #include <QFile>
@@ -123,7 +124,32 @@ TEST_F(PrintingTest, APrinterTakesTheGraphicPageOnOneA4Sheet) {
 
 TEST_F(PrintingTest, TheDesignReportNeedsADesign) {
     main->printDesign();
-    EXPECT_EQ(messages.texts(), (QStringList{"Ei tulostettavaa!"}));
+    main->mitoitusPdfAction()->trigger();
+    EXPECT_EQ(messages.texts(), (QStringList{"Ei tulostettavaa!", "Ei tulostettavaa!"}));
+}
+
+TEST_F(PrintingTest, TheMenuSavesTheDesignReportOfTheDesignWindowAsPdf) {
+    mitoitus* design = main->mitoitusWindow();
+    ASSERT_TRUE(design->openFromDiagrams());
+    QTest::mouseClick(design->Laskentanappula(), Qt::LeftButton);
+    ASSERT_EQ(main->workflow().stage(), Workflow::Stage::Designed) << messages.texts().join("|").toStdString();
+    messages.shown.clear();
+
+    const QString path = dir.filePath(QStringLiteral("mitoitus.pdf"));
+    answerSaveDialog(path);
+    main->mitoitusPdfAction()->trigger();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
+    ASSERT_TRUE(IsPdf(path));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished());
+    // The report's first line begins with the section the window designed
+    // ("C24 50 x 300 jako 600"); pdftotext reorders the columns after it.
+    const QString section = QString::fromStdString(session.design.selection.reportText)
+                                .simplified()
+                                .section(QLatin1Char(' '), 0, 5);
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).simplified().startsWith(section))
+        << section.toStdString();
 }
 
 }  // namespace
