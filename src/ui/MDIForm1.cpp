@@ -413,6 +413,9 @@ bool MDIForm1::openProject(const QString& typedPath) {
     Palkinmitat* spans = palkinmitat();
     spans->showProject(FromUtf8(path));
     spans->ApplySpans();
+    // The next step is a calculation, and a member box given the focus would
+    // disable the load buttons that Valmis has just enabled.
+    spans->Laskentanappula()->setFocus();
 
     workflow_.projectOpened();
     jatkKuormat_->showProjectValues();

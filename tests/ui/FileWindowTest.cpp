@@ -362,6 +362,18 @@ TEST_F(FileWindowTest, OpeningRebuildsTheSpansWindowAndPressesValmis) {
     EXPECT_FALSE(main->mitoitusWindow()->windowEnabled());
 }
 
+TEST_F(FileWindowTest, AfterOpeningTheFocusRestsOnLaskeAndTheLoadsStayOpen) {
+    ASSERT_TRUE(main->openProject(QStringLiteral(RAKSO8_SOURCE_DIR "/examples/two-span-point-loads.RKS")));
+    QApplication::processEvents();
+    // A member box that took the focus would disable the way to the loads
+    // that the programmatic Valmis has just opened.
+    Palkinmitat* w = main->loadedPalkinmitat();
+    const QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(focus, w->Laskentanappula()) << (focus ? focus->objectName().toStdString() : "none");
+    EXPECT_TRUE(OwnEnabled(w->JatKunappula()));
+    EXPECT_TRUE(OwnEnabled(w->Laskentanappula()));
+}
+
 // The last record of an example file holds kcr: "1" in raja-beam.RKS, ".67" in
 // floor-joist.RKS. The shear-factor list shows "kcr=0.67" only for 0.67.
 TEST_F(FileWindowTest, OpeningSetsTheKcrTextFromTheFile) {
