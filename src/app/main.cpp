@@ -28,6 +28,8 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("rakso8"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("rakso8")));
 
+    rakso8::InstallFinnishQtTexts();
+
     rakso8::Session session;
     rakso8::QtMessageBoxes messages;
     rakso8::MDIForm1 window(session, messages);

@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace rakso8 {
 
@@ -22,6 +24,15 @@ StartOptions ParseStartArguments(const QStringList& arguments) {
     // folder is made whole so the caption shows where the beam came from.
     if (!files.isEmpty()) options.projectFile = QDir::current().absoluteFilePath(files.front());
     return options;
+}
+
+bool InstallFinnishQtTexts() {
+    // Lives as long as the application; installed once.
+    static QTranslator finnish;
+    static const bool loaded =
+        finnish.load(QStringLiteral("qtbase_fi"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(&finnish);
+    return loaded;
 }
 
 void StartProgram(MDIForm1& window, const StartOptions& options) {

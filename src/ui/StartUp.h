@@ -17,6 +17,11 @@ struct StartOptions {
 /// --help and --version print and end the process, as does an unknown option.
 StartOptions ParseStartArguments(const QStringList& arguments);
 
+/// Qt's own dialogs (the PDF save dialog) in Finnish like the rest of the
+/// program, whatever the system's language, when Qt's Finnish translation
+/// is installed. Returns whether it was.
+bool InstallFinnishQtTexts();
+
 /// Opens the spans window, where every beam starts, and then the named
 /// project file as the file window's "AVAA" does: a refused file leaves its
 /// message on the screen and the new beam untouched.

@@ -212,7 +212,13 @@ void mitoitus::showStage(Workflow::Stage stage) {
     if (loaded_) showReport();
 }
 
-void mitoitus::setKcrText(const QString& text) { kcrlok_->setEditText(text); }
+void mitoitus::setKcrText(const QString& text) {
+    kcrlok_->setEditText(text);
+    showKcrFromStart();
+}
+
+// The box is narrow: shown from its end, "kcr=1.00" would lose its "k".
+void mitoitus::showKcrFromStart() { kcrlok_->lineEdit()->setCursorPosition(0); }
 
 QString mitoitus::kcrText() const { return kcrlok_->currentText(); }
 
@@ -315,6 +321,7 @@ void mitoitus::RefillDesignLists() {
         kcrlok_->clear();
         kcrlok_->addItems(kKcr);
         kcrlok_->setCurrentIndex(sel.kcrIndex);
+        showKcrFromStart();
         kcrlok_->show();
     } else {
         kcrlok_->hide();
@@ -473,7 +480,7 @@ void mitoitus::KoslokClick(const QString& text) {
     sel.oldMoistureIndex = static_cast<int>(index);
     sel.ecServiceIndex = static_cast<int>(std::min<qsizetype>(index, 2));
     if (const auto kcrIndex = KcrIndexOfServiceClass(sel.serviceClass)) {
-        kcrlok_->setEditText(kKcr[*kcrIndex]);
+        setKcrText(kKcr[*kcrIndex]);
         if (*kcrIndex == 1) {
             main_.session().model.kcr = 1.00f;
             sel.kcrIndex = 1;
@@ -577,7 +584,7 @@ void mitoitus::RunDesign() {
     sel.kcrIndex = kcrlok_->currentText() == kKcr[1] ? 1 : 0;
     if (const auto kcr = PrepareDesignRun(sel, eurocode)) {
         s.model.kcr = *kcr;
-        kcrlok_->setEditText(kKcr[sel.kcrIndex]);
+        setKcrText(kKcr[sel.kcrIndex]);
     }
     if (!readSizes()) return;
 

@@ -116,6 +116,7 @@ private:
     void showSketch(int family);
     void showReport();
     void colourStrips();
+    void showKcrFromStart();
     // Choice handlers.
     void AilokClick(const QString& text);
     void KoslokClick(const QString& text);

@@ -3,6 +3,7 @@
 #include "ui/JatkKuormat.h"
 #include "ui/StartUp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -64,6 +65,14 @@ TEST_F(StartUpTest, ARefusedFileShowsItsMessageAndLeavesAnEmptyBeam) {
         EXPECT_EQ(main->loadedPalkinmitat()->Text1(1)->text(), lengthBefore);
         EXPECT_FALSE(main->loadedPalkinmitat()->windowTitle().contains(path));
     }
+}
+
+// The save dialog of the PDF printouts is Qt's: its buttons speak Finnish
+// once Qt's Finnish translation (qt6-translations-l10n) is installed.
+TEST_F(StartUpTest, QtsOwnDialogsSpeakFinnish) {
+    ASSERT_TRUE(InstallFinnishQtTexts());
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
 }
 
 }  // namespace
