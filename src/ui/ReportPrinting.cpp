@@ -73,7 +73,9 @@ void ReportPrinting::print(ReportKind kind) {
 
 QString ReportPrinting::suggestedFileName(ReportKind kind) const {
     QString beam = QString::fromStdString(window_.session().model.beamId).trimmed();
-    beam.replace(QRegularExpression(QStringLiteral("[^\\w-]+")), QStringLiteral("_"));
+    // Letters of every alphabet stay: "Välipohja" is no "V_lipohja".
+    beam.replace(QRegularExpression(QStringLiteral("[^\\w-]+"), QRegularExpression::UseUnicodePropertiesOption),
+                 QStringLiteral("_"));
     if (beam.isEmpty()) beam = QStringLiteral("palkki");
     return QDir::current().filePath(beam + QLatin1Char('-') + QString::fromUtf8(KindName(kind)) +
                                     QStringLiteral(".pdf"));

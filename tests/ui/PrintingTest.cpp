@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -51,6 +52,7 @@ protected:
 
     QTemporaryDir dir;
     QString dialogTitle;
+    QString suggestedName;
 
 private:
     void answerWhenShown(const QString& path, int triesLeft) {
@@ -61,6 +63,7 @@ private:
             return;
         }
         dialogTitle = dialog->windowTitle();
+        suggestedName = QFileInfo(dialog->selectedFiles().value(0)).fileName();
         if (path.isEmpty()) {
             dialog->reject();
             return;
@@ -77,6 +80,8 @@ TEST_F(PrintingTest, WithoutAPrinterTheNumericReportIsSavedAsPdf) {
     main->numeerinenAction()->trigger();
     EXPECT_EQ(messages.texts(), (QStringList{"Tulostus oletuskirjoittimella", ReportPrinting::noPrinterText()}));
     EXPECT_EQ(dialogTitle, ReportPrinting::dialogTitle());
+    // Named after the beam of floor-joist.RKS, "Välipohjan vasa VP1".
+    EXPECT_EQ(suggestedName, QString::fromUtf8("Välipohjan_vasa_VP1-numeerinen.pdf"));
     EXPECT_TRUE(IsPdf(path));
     EXPECT_FALSE(main->tulostusKaynnissa()->isVisible());
 }
