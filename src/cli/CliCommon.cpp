@@ -53,6 +53,25 @@ std::optional<TypedNumber> TypedOption(const CommandOptions& o, const char* name
     return TypedNumber{ParseOptionNumber(*v).value_or(std::numeric_limits<double>::quiet_NaN()), *v};
 }
 
+std::optional<double> NumberOption(const CommandOptions& o, const char* name, bool questionIsZero) {
+    const auto typed = TypedOption(o, name, questionIsZero);
+    if (!typed) return std::nullopt;
+    return typed->value;
+}
+
+Refusal ApplyTimberChoiceOptions(const CommandOptions& o, DesignCode code, DesignSelection& sel) {
+    if (Refusal r = ChooseServiceClass(sel, NumberOption(o, "--service-class"), code == DesignCode::Eurocode)) return r;
+    if (const auto kcr = NumberOption(o, "--kcr"))
+        if (Refusal r = ChooseShearFactor(sel, *kcr)) return r;
+    if (const std::string* v = o.value("--duration"))
+        if (Refusal r = ChooseDuration(sel, *v, code)) return r;
+    if (const auto divisor = TypedOption(o, "--deflection-divisor"))
+        if (Refusal r = ChooseDeflectionDivisor(sel, *divisor)) return r;
+    if (const auto gluing = NumberOption(o, "--floor-gluing"))
+        if (Refusal r = ChooseFloorGluing(sel, *gluing)) return r;
+    return std::nullopt;
+}
+
 bool CommandOptions::has(const std::string& flag) const {
     return std::find(flags.begin(), flags.end(), flag) != flags.end();
 }

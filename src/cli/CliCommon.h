@@ -51,6 +51,16 @@ struct CommandOptions {
 std::optional<TypedNumber> TypedOption(const CommandOptions& options, const char* name,
                                        bool questionIsZero = false);
 
+/// The number of the option `name`: nothing when not given, NaN for a text
+/// that is not a number, 0 for "?" where `questionIsZero`.
+std::optional<double> NumberOption(const CommandOptions& options, const char* name, bool questionIsZero = false);
+
+/// The choices every timber family of a run takes from the options, as the
+/// design window's lists give them: service class, kcr, duration class,
+/// deflection limit and floor gluing. The refusal of a value the window
+/// would not offer.
+Refusal ApplyTimberChoiceOptions(const CommandOptions& options, DesignCode code, DesignSelection& sel);
+
 /// Splits `args` into positional arguments, `valueNames` (each followed by
 /// a value) and `flagNames`. Any other "--" option is an error: returns
 /// false and writes the message to `err`.

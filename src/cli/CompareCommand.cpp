@@ -27,12 +27,6 @@ constexpr const char* kCompareUsage =
     "  The free tubes SPU and PPU are designed only with their sizes given.\n"
     "  D (--duration): A, B or C under the old methods; long, medium, short or instantaneous\n";
 
-std::optional<double> NumberOption(const CommandOptions& o, const char* name) {
-    const auto typed = TypedOption(o, name);
-    if (!typed) return std::nullopt;
-    return typed->value;
-}
-
 // The typed tube sizes, each within its range.
 Refusal ApplyTubeSizes(const CommandOptions& o, DesignSelection& sel) {
     const std::pair<const char*, const NumberRange*> sizes[] = {
@@ -52,16 +46,7 @@ Refusal ApplyTubeSizes(const CommandOptions& o, DesignSelection& sel) {
 
 // The choices that every family of the run shares, as `design` takes them.
 Refusal ApplyChoices(const CommandOptions& o, DesignCode code, DesignSelection& sel) {
-    const bool eurocode = code == DesignCode::Eurocode;
-    if (Refusal r = ChooseServiceClass(sel, NumberOption(o, "--service-class"), eurocode)) return r;
-    if (const auto kcr = NumberOption(o, "--kcr"))
-        if (Refusal r = ChooseShearFactor(sel, *kcr)) return r;
-    if (const std::string* v = o.value("--duration"))
-        if (Refusal r = ChooseDuration(sel, *v, code)) return r;
-    if (const auto divisor = TypedOption(o, "--deflection-divisor"))
-        if (Refusal r = ChooseDeflectionDivisor(sel, *divisor)) return r;
-    if (const auto gluing = NumberOption(o, "--floor-gluing"))
-        if (Refusal r = ChooseFloorGluing(sel, *gluing)) return r;
+    if (Refusal r = ApplyTimberChoiceOptions(o, code, sel)) return r;
     if (Refusal r = ChooseSteelGrade(sel, NumberOption(o, "--grade"))) return r;
     return ApplyTubeSizes(o, sel);
 }

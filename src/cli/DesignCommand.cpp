@@ -35,26 +35,10 @@ constexpr std::array<const char*, kDurationClassCount> kClassNames{
     "permanent", "longTerm", "mediumTerm", "shortTerm", "instantaneous"};
 
 
-// A number option: nothing when not given, NaN for a text that is not a
-// number (the design choices refuse it), 0 for "?" where `questionIsZero`.
-std::optional<double> NumberOption(const CommandOptions& o, const char* name, bool questionIsZero = false) {
-    const auto typed = TypedOption(o, name, questionIsZero);
-    if (!typed) return std::nullopt;
-    return typed->value;
-}
-
 // Applies the window's choices from the options; the refusal of a value
 // the design window would not offer.
 Refusal ApplyTimberOptions(const CommandOptions& o, DesignCode code, DesignSelection& sel, std::string& logText) {
-    if (Refusal r = ChooseServiceClass(sel, NumberOption(o, "--service-class"), code == DesignCode::Eurocode)) return r;
-    if (const auto kcr = NumberOption(o, "--kcr"))
-        if (Refusal r = ChooseShearFactor(sel, *kcr)) return r;
-    if (const std::string* v = o.value("--duration"))
-        if (Refusal r = ChooseDuration(sel, *v, code)) return r;
-    if (const auto divisor = TypedOption(o, "--deflection-divisor"))
-        if (Refusal r = ChooseDeflectionDivisor(sel, *divisor)) return r;
-    if (const auto gluing = NumberOption(o, "--floor-gluing"))
-        if (Refusal r = ChooseFloorGluing(sel, *gluing)) return r;
+    if (Refusal r = ApplyTimberChoiceOptions(o, code, sel)) return r;
     if (IsLogKey(sel.familyKey)) {
         logText = o.value("--width") ? *o.value("--width") : "?";
         return CheckLogSize(logText, o.value("--height") != nullptr);

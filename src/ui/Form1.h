@@ -19,4 +19,9 @@ private:
     PictureBox* picture_;
 };
 
+/// Makes `window` a page of formulas, as the two formula windows are: a pale
+/// yellow ground and the picture `Image1` at `left`, `top` with the given
+/// size (all in twips), ready to be drawn on.
+PictureBox* AddFormulaPicture(QWidget& window, int left, int top, int width, int height);
+
 }  // namespace rakso8

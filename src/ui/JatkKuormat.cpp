@@ -1,5 +1,6 @@
 #include "ui/JatkKuormat.h"
 
+#include "analysis/Preparation.h"
 #include "drawing/LoadPictures.h"
 #include "model/LoadCategories.h"
 #include "model/Numeric.h"
@@ -8,7 +9,6 @@
 #include "ui/Ohjeita.h"
 #include "ui/Palkinmitat.h"
 #include "ui/PictureBox.h"
-#include "ui/Pistekuormat.h"
 #include "ui/mitoitus.h"
 
 #include <QComboBox>
@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -29,16 +28,15 @@ namespace rakso8 {
 
 namespace {
 
-/// What choosing a permanent-load factor from the list sets.
 /// What a factor pair does to the design window's duration/grade list: the
 /// consequence classes CC3 and CC1 fix the duration class with the pair.
 enum class DurationList { Enable, Disable, Keep };
 
+/// What choosing a permanent-load factor from the list sets.
 struct FactorPair {
     const char* permanent;
     const char* variable;
     double gammaQ;
-    float kfi;  // 0: unchanged
     int codeFamily;
     const char* label4;
     const char* label5;
@@ -47,15 +45,15 @@ struct FactorPair {
 };
 
 const FactorPair kFactorPairs[] = {
-    {"1.0", "1.0", 1, 0, 1, "Pysyvän kuorman    kerroin (SALL)=", "Muuttuvan kuorman  kerroin (SALL)=", false,
+    {"1.0", "1.0", 1, 1, "Pysyvän kuorman    kerroin (SALL)=", "Muuttuvan kuorman  kerroin (SALL)=", false,
      DurationList::Enable},
-    {"1.20", "1.60", 1.6, 0, 1, "Pysyvän kuorman    kerroin (RAJA)=", "Muuttuvan kuorman kerroin  (RAJA)=", false,
+    {"1.20", "1.60", 1.6, 1, "Pysyvän kuorman    kerroin (RAJA)=", "Muuttuvan kuorman kerroin  (RAJA)=", false,
      DurationList::Enable},
-    {"1.15", "1.5", 1.5, 1.0f, 2, "Pysyvän kuorman    kerroin   Eurokoodi  1,15xKfi =",
+    {"1.15", "1.5", 1.5, 2, "Pysyvän kuorman    kerroin   Eurokoodi  1,15xKfi =",
      "Muuttuvan kuormankerroin Eurokoodi 1,5xKfi=", true, DurationList::Keep},
-    {"1.27", "1.65", 1.65, 1.1f, 2, "Pysyvän kuorman    kerroin  1,15xKfi =", "Muuttuvan kuorman kerroin 1,5xKfi =",
+    {"1.27", "1.65", 1.65, 2, "Pysyvän kuorman    kerroin  1,15xKfi =", "Muuttuvan kuorman kerroin 1,5xKfi =",
      true, DurationList::Disable},
-    {"1.04", "1.35", 1.35, 0.9f, 2, "Pysyvän kuorman    kerroin  1,15xKfi =", "Muuttuvan kuorman kerroin 1,5xKfi =",
+    {"1.04", "1.35", 1.35, 2, "Pysyvän kuorman    kerroin  1,15xKfi =", "Muuttuvan kuorman kerroin 1,5xKfi =",
      true, DurationList::Disable},
 };
 
@@ -68,11 +66,6 @@ QString TableFullMessage() {
 double BoxDecimal(const QLineEdit* box) { return ParseDecimal(ToUtf8(box->text())); }
 
 }  // namespace
-
-char SystemDecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return !point.isEmpty() && point.at(0).unicode() < 128 ? static_cast<char>(point.at(0).unicode()) : '.';
-}
 
 QString JatkKuormat::designCaption() {
     return QStringLiteral("                 Jatkuvat kuormat - Lisäohjaita saat klikkaamalla palkin mittalinjalta");
@@ -398,7 +391,7 @@ void JatkKuormat::entryLostFocus() {
     row.gk = BoxDecimal(Text3(2));
     row.qk1 = BoxDecimal(Text3(3));
     row.qk2 = BoxDecimal(Text3(4));
-    model.qk2FixedPercent = static_cast<int>(std::clamp(std::nearbyint(BoxDecimal(Text3(5))), 0.0, 100.0));
+    model.qk2FixedPercent = entry_->fixedShare();
     model.qk2MovingPercent = 100 - model.qk2FixedPercent;
 }
 
@@ -416,9 +409,7 @@ void JatkKuormat::prepareRow() {
 void JatkKuormat::kuittaa() {
     BeamModel& model = main_.session().model;
     // Enter in a box confirms what the box holds, as leaving it would.
-    const bool inBox = Text3(1)->hasFocus() || Text3(2)->hasFocus() || Text3(3)->hasFocus() ||
-                       Text3(4)->hasFocus() || Text3(5)->hasFocus();
-    if (inBox) entryLostFocus();
+    if (entry_->editing()) entryLostFocus();
     main_.workflow().loadsEdited();
     model.currentPoint = std::clamp(model.currentPoint, 1, kRows);
     model.pointCount = model.currentPoint;
@@ -552,7 +543,8 @@ void JatkKuormat::factorChosen() {
         if (chosen != QString::fromLatin1(pair.permanent)) continue;
         muuoslok_->setEditText(QString::fromLatin1(pair.variable));
         model.gammaQ = pair.gammaQ;
-        if (pair.kfi != 0) model.kfi = pair.kfi;
+        // The consequence class of the pair: the KFI the run will take.
+        if (const auto row = ConsequenceClassOfFactor(model.gammaG)) model.kfi = row->kfi;
         codeFamily_ = pair.codeFamily;
         label4_->setText(QString::fromUtf8(pair.label4));
         label5_->setText(QString::fromUtf8(pair.label5));
@@ -580,12 +572,7 @@ void JatkKuormat::showHelp() {
 void JatkKuormat::openPointLoads() {
     kuva1_->canvas().clear();
     kuva2_->canvas().clear();
-    Pistekuormat* points = main_.pistekuormat();
-    points->moveWindowLeft(0);
-    points->showInFront();
-    points->setWindowEnabled(true);
-    main_.workflow().loadWindowShown();
-    points->focusEntryBox(1);
+    main_.showLoadWindow(MDIForm1::LoadWindow::Point, 1, true);
 }
 
 void JatkKuormat::backToSpans() {

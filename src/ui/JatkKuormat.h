@@ -118,7 +118,4 @@ private:
     int lastRunCodeFamily_ = 0;
 };
 
-/// The decimal separator of the system, for the numbers the pictures print.
-char SystemDecimalSeparator();
-
 }  // namespace rakso8

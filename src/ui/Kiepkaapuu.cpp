@@ -1,6 +1,7 @@
 #include "ui/Kiepkaapuu.h"
 
 #include "drawing/FormulaPictures.h"
+#include "ui/Form1.h"
 #include "ui/PictureBox.h"
 #include "ui/WindowHelpers.h"
 
@@ -15,13 +16,7 @@ Kiepkaapuu::Kiepkaapuu(QWidget* parent)
     setObjectName(QStringLiteral("Kiepkaapuu"));
     setWindowTitle(designCaption());
     setFixedSize(Twips(9600), Twips(6825));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(255, 255, 192));
-    setPalette(palette);
-    setAutoFillBackground(true);
-    picture_ = new PictureBox(this);
-    picture_->setObjectName(QStringLiteral("Image1"));
-    picture_->setGeometry(Twips(300), Twips(240), Twips(9000), Twips(6200));
+    picture_ = AddFormulaPicture(*this, 300, 240, 9000, 6200);
     DrawKcritFormulas(picture_->canvas());
 }
 

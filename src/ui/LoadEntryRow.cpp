@@ -1,8 +1,13 @@
 #include "ui/LoadEntryRow.h"
 
+#include "model/Numeric.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
 
 namespace rakso8 {
 
@@ -66,6 +71,15 @@ void RefocusEntry(QLineEdit* box) {
 
 void LoadEntryRow::clearAll() {
     for (QLineEdit* b : boxes_) b->clear();
+}
+
+bool LoadEntryRow::editing() const {
+    return std::any_of(boxes_.begin() + 1, boxes_.end(), [](const QLineEdit* b) { return b->hasFocus(); });
+}
+
+int LoadEntryRow::fixedShare() const {
+    const double typed = ParseDecimal(ToUtf8(box(5)->text()));
+    return static_cast<int>(std::clamp(std::nearbyint(typed), 0.0, 100.0));
 }
 
 }  // namespace rakso8

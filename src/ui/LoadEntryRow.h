@@ -24,6 +24,11 @@ public:
     /// The six texts at once, without counting as an edit.
     void show(int row, double x, double a, double b, double c, int percent);
     void clearAll();
+    /// Whether one of the editable boxes 1…5 has the focus.
+    bool editing() const;
+    /// The fixed share of the second imposed load typed into box 5, in
+    /// percent: rounded (halves to even) and held to 0…100.
+    int fixedShare() const;
 
 signals:
     void gotFocus(int index);

@@ -113,8 +113,8 @@ void MDIForm1::createMenus() {
 
     connect(ikkuna_, &QMenu::aboutToShow, this, &MDIForm1::updateWindowMenu);
     connect(palkkikaavio_, &QAction::triggered, this, [this] { palkinmitat()->showInFront(); });
-    connect(jatkuvatKuormat_, &QAction::triggered, this, &MDIForm1::showDistributedLoads);
-    connect(pistekuormatAction_, &QAction::triggered, this, &MDIForm1::showPointLoads);
+    connect(jatkuvatKuormat_, &QAction::triggered, this, [this] { showLoadWindow(LoadWindow::Distributed, 2, false); });
+    connect(pistekuormatAction_, &QAction::triggered, this, [this] { showLoadWindow(LoadWindow::Point, 2, false); });
     connect(rasituskuviot_, &QAction::triggered, this, &MDIForm1::showDiagrams);
 
     connect(tietojaOhjelmasta_, &QAction::triggered, this, [this] { showInformation(tietojaohjelmasta()); });
@@ -330,18 +330,16 @@ void MDIForm1::updateWindowMenu() {
     palkkikaavio_->setEnabled(true);
 }
 
-void MDIForm1::showDistributedLoads() {
-    palkinmitat();
-    jatkKuormat_->showInFront();
+void MDIForm1::showLoadWindow(LoadWindow which, int box, bool atLeft) {
+    palkinmitat();  // the load windows exist from the spans window on
+    MdiChild* window = which == LoadWindow::Distributed ? static_cast<MdiChild*>(jatkKuormat_) : pistekuormat_;
+    if (atLeft) window->moveWindowLeft(0);
+    window->showInFront();
     workflow_.loadWindowShown();
-    jatkKuormat_->focusEntryBox(2);
-}
-
-void MDIForm1::showPointLoads() {
-    palkinmitat();
-    pistekuormat_->showInFront();
-    workflow_.loadWindowShown();
-    pistekuormat_->focusEntryBox(2);
+    if (which == LoadWindow::Distributed)
+        jatkKuormat_->focusEntryBox(box);
+    else
+        pistekuormat_->focusEntryBox(box);
 }
 
 void MDIForm1::showDiagrams() {
@@ -352,11 +350,6 @@ void MDIForm1::showDiagrams() {
     } else {
         messages_.inform(QStringLiteral("Suorita ensin kuittaukset!"));
     }
-}
-
-bool MDIForm1::resultsCurrent() {
-    const Session& s = workflow_.session();
-    return s.calculated == 1 && s.modelChanged == 0 && ResultsOpen(workflow_.stage());
 }
 
 void MDIForm1::printMenu(bool numeric, bool pdf) {
@@ -370,7 +363,7 @@ void MDIForm1::printMenu(bool numeric, bool pdf) {
         return;
     // Results of an earlier beam are not printed: `calculated` alone stays
     // set after an edit of the geometry.
-    if (!resultsCurrent()) {
+    if (!workflow_.resultsCurrent()) {
         messages_.show(QStringLiteral("Laske palkki ensin"),
                        numeric ? MessageBoxes::Buttons::Ok : MessageBoxes::Buttons::OkCancel,
                        MessageBoxes::Icon::None, QString(), MessageBoxes::Answer::Ok);

@@ -83,6 +83,11 @@ public:
     /// shows its warnings and the diagrams window and puts the calculation
     /// basis into `Ohjeita`.
     void runCalculation(CalculationStart start = CalculationStart::Elsewhere);
+    enum class LoadWindow { Distributed, Point };
+    /// Brings a load window up for entry, as every way to it does: shown in
+    /// front, to redraw its pictures on the first focus, with the focus in
+    /// `box` of its entry row. `atLeft` first moves it to the left edge.
+    void showLoadWindow(LoadWindow which, int box, bool atLeft);
     /// The quit question of the "L&opeta laskenta" buttons.
     void confirmExit();
     /// Ends the program at once, without a question.
@@ -96,10 +101,6 @@ public:
     std::function<void()> printDesign;
     /// Saves a report as a PDF file chosen in a save dialog.
     std::function<void(ReportKind)> saveAsPdf;
-    /// Whether the results belong to the model as it stands: a calculation
-    /// has succeeded since the last edit of the geometry, the loads, the
-    /// factors or the end fixity. Only such results are printed.
-    bool resultsCurrent();
     /// The printouts on the printer or as PDF behind the hooks above.
     ReportPrinting& reportPrinting() { return *printing_; }
 
@@ -148,8 +149,6 @@ private:
     void showInformation(QWidget* window);
     void unloadPalkinmitat();
     void finishProgram();
-    void showDistributedLoads();
-    void showPointLoads();
     void showDiagrams();
     /// The checks and the question of the print menu, then the printout on
     /// the printer or, with `pdf`, into a PDF file.

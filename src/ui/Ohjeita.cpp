@@ -94,9 +94,7 @@ QLabel* Ohjeita::addLabel(const QString& text, int left, int top) {
 }
 
 void Ohjeita::setText(const QString& text) {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text1_->setPlainText(plain);
+    text1_->setPlainText(WithoutCarriageReturns(text));
 }
 
 QString Ohjeita::text() const { return text1_->toPlainText(); }

@@ -107,9 +107,7 @@ QLabel* Ohjeitapuu::addLabel(const QString& text, int left, int top, int width) 
 }
 
 void Ohjeitapuu::setText(const QString& text) {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text1_->setPlainText(plain);
+    text1_->setPlainText(WithoutCarriageReturns(text));
 }
 
 QString Ohjeitapuu::text() const { return text1_->toPlainText(); }

@@ -539,15 +539,10 @@ void Palkinmitat::openLoadWindow(bool distributed) {
         main_.messages().inform(QStringLiteral("Anna palkin mitat"));
         return;
     }
-    MdiChild* window = distributed ? static_cast<MdiChild*>(main_.jatkKuormat())
-                                   : static_cast<MdiChild*>(main_.pistekuormat());
-    window->moveWindowLeft(0);
-    window->showInFront();
-    main_.workflow().loadWindowShown();
     if (distributed)
-        main_.jatkKuormat()->focusEntryBox(2);
+        main_.showLoadWindow(MDIForm1::LoadWindow::Distributed, 2, true);
     else
-        main_.pistekuormat()->focusEntryBox(1);
+        main_.showLoadWindow(MDIForm1::LoadWindow::Point, 1, true);
 }
 
 void Palkinmitat::showFileInCaption(const QString& path) {

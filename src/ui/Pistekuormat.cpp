@@ -2,7 +2,6 @@
 
 #include "drawing/LoadPictures.h"
 #include "model/Numeric.h"
-#include "ui/JatkKuormat.h"
 #include "ui/LoadEntryRow.h"
 #include "ui/MDIForm1.h"
 #include "ui/Ohjeita.h"
@@ -212,7 +211,7 @@ void Pistekuormat::entryLostFocus() {
     row.Gk = BoxDecimal(Text3(2));
     row.Qk1 = BoxDecimal(Text3(3));
     row.Qk2 = BoxDecimal(Text3(4));
-    model.qk2FixedPercent = static_cast<int>(std::clamp(std::nearbyint(BoxDecimal(Text3(5))), 0.0, 100.0));
+    model.qk2FixedPercent = entry_->fixedShare();
     model.qk2MovingPercent = 100 - model.qk2FixedPercent;
 }
 
@@ -237,9 +236,7 @@ void Pistekuormat::prepareRow() {
 
 void Pistekuormat::kuittaa() {
     BeamModel& model = main_.session().model;
-    const bool inBox = Text3(1)->hasFocus() || Text3(2)->hasFocus() || Text3(3)->hasFocus() ||
-                       Text3(4)->hasFocus() || Text3(5)->hasFocus();
-    if (inBox) entryLostFocus();
+    if (entry_->editing()) entryLostFocus();
     main_.workflow().loadsEdited();
     model.currentPointLoad = std::clamp(model.currentPointLoad, 1, kRows);
     model.pointLoadCount = model.currentPointLoad;
@@ -314,12 +311,7 @@ void Pistekuormat::mousePressEvent(QMouseEvent* event) {
 void Pistekuormat::openDistributedLoads() {
     kuva1_->canvas().clear();
     kuva2_->canvas().clear();
-    JatkKuormat* loads = main_.jatkKuormat();
-    loads->moveWindowLeft(0);
-    loads->showInFront();
-    loads->setWindowEnabled(true);
-    main_.workflow().loadWindowShown();
-    loads->focusEntryBox(2);
+    main_.showLoadWindow(MDIForm1::LoadWindow::Distributed, 2, true);
 }
 
 void Pistekuormat::backToSpans() {

@@ -1,11 +1,9 @@
 #include "ui/Raskuviot.h"
 
 #include "ui/DiagramBox.h"
-#include "ui/JatkKuormat.h"
 #include "ui/MDIForm1.h"
 #include "ui/Ohjeita.h"
 #include "ui/Palkinmitat.h"
-#include "ui/Pistekuormat.h"
 #include "ui/Varoitus.h"
 #include "ui/mitoitus.h"
 
@@ -144,8 +142,10 @@ QWidget* Raskuviot::buildButtons() {
     QPushButton* const order[] = {malli, jatku, pistek, tulostus_, laatu_, lopetus};
     for (int i = 0; i < 6; ++i) grid->addWidget(order[i], i, 0);
     connect(malli, &QPushButton::clicked, this, [this] { main_.palkinmitat()->showInFront(); });
-    connect(jatku, &QPushButton::clicked, this, [this] { showInputWindow(main_.jatkKuormat(), 2); });
-    connect(pistek, &QPushButton::clicked, this, [this] { showInputWindow(main_.pistekuormat(), 1); });
+    connect(jatku, &QPushButton::clicked, this,
+            [this] { main_.showLoadWindow(MDIForm1::LoadWindow::Distributed, 2, false); });
+    connect(pistek, &QPushButton::clicked, this,
+            [this] { main_.showLoadWindow(MDIForm1::LoadWindow::Point, 1, false); });
     connect(tulostus_, &QPushButton::clicked, this, &Raskuviot::printGraphic);
     connect(laatu_, &QPushButton::clicked, this, &Raskuviot::designSection);
     connect(lopetus, &QPushButton::clicked, this, [this] { main_.confirmExit(); });
@@ -268,11 +268,7 @@ void Raskuviot::readOut(double x, bool overMoments) {
 
 void Raskuviot::designSection() {
     if (Varoitus* warning = main_.varoitus()) warning->hide();
-    if (main_.session().results.maxAbsMoment == 0) {
-        main_.messages().inform(QStringLiteral("Ei mitoitettavaa!"));
-        return;
-    }
-    main_.mitoitusWindow()->openFromDiagrams();
+    main_.mitoitusWindow()->openFromDiagrams();  // refuses a beam without a moment
 }
 
 void Raskuviot::hideDesignCalculators() {
@@ -290,14 +286,6 @@ void Raskuviot::printGraphic() {
             QStringLiteral("Kirjoitintulostus")))
         return;
     if (main_.printGraphic) main_.printGraphic();
-}
-
-void Raskuviot::showInputWindow(MdiChild* window, int box) {
-    window->showInFront();
-    window->setWindowEnabled(true);
-    main_.workflow().loadWindowShown();
-    if (auto* loads = qobject_cast<JatkKuormat*>(window)) loads->focusEntryBox(box);
-    if (auto* points = qobject_cast<Pistekuormat*>(window)) points->focusEntryBox(box);
 }
 
 }  // namespace rakso8

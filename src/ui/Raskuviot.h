@@ -58,7 +58,6 @@ private:
     void designSection();
     void hideDesignCalculators();
     void printGraphic();
-    void showInputWindow(MdiChild* window, int box);
 
     MDIForm1& main_;
     DiagramBox* momkuva_ = nullptr;

@@ -3,10 +3,10 @@
 #include "render/ReportRenderer.h"
 #include "ui/MDIForm1.h"
 #include "ui/TulostusKaynnissa.h"
+#include "ui/WindowHelpers.h"
 
 #include <QDir>
 #include <QFileDialog>
-#include <QLocale>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -14,12 +14,6 @@
 namespace rakso8 {
 
 namespace {
-
-/// The system's decimal separator for the numbers of the reports.
-char SystemDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    return point == QStringLiteral(",") ? ',' : '.';
-}
 
 const char* KindName(ReportKind kind) {
     switch (kind) {
@@ -42,7 +36,7 @@ ReportContent ReportPrinting::content() const {
             s.results,
             s.design.selection.reportText,
             stage == Workflow::Stage::Designed,
-            window_.resultsCurrent(),
+            window_.workflow().resultsCurrent(),
             {ReportLanguageOf(s.model.reportLanguage), Today(), SystemDecimalSeparator()}};
 }
 

@@ -27,6 +27,11 @@ QString BoxNumber(float value);
 /// UTF-8 text of a Qt string and back.
 std::string ToUtf8(const QString& text);
 QString FromUtf8(const std::string& text);
+/// The system's decimal separator, for the numbers of pictures, lists and
+/// reports ("." where the system's is no single ASCII character).
+char SystemDecimalSeparator();
+/// The design texts end their lines with "\r\n"; a text box wants "\n".
+QString WithoutCarriageReturns(QString text);
 
 /// A working window that lives inside the main window as an MDI child.
 /// Showing, bringing to the front and enabling act on the whole child

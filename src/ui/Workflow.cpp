@@ -12,6 +12,10 @@ Workflow::Stage Workflow::stage() const {
     return session_.design.selection.reportText.empty() ? Stage::Calculated : Stage::Designed;
 }
 
+bool Workflow::resultsCurrent() const {
+    return session_.calculated == 1 && session_.modelChanged == 0 && ResultsOpen(stage());
+}
+
 void Workflow::invalidateResults() {
     session_.modelChanged = 1;
     current_ = false;

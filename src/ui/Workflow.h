@@ -39,6 +39,11 @@ public:
     Session& session() { return session_; }
     const Session& session() const { return session_; }
     Stage stage() const;
+    /// Whether the results belong to the model as it stands: a calculation
+    /// has succeeded since the last edit of the geometry, the loads, the
+    /// factors or the end fixity (which keeps the stage, not the results).
+    /// Only such results are printed.
+    bool resultsCurrent() const;
 
     /// A member or factor box of the spans window changed.
     void geometryEdited();

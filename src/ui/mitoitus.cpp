@@ -637,8 +637,7 @@ void mitoitus::refreshInformation() {
 }
 
 void mitoitus::showReport() {
-    QString text = FromUtf8(main_.session().design.selection.reportText);
-    tulruutu_->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    tulruutu_->setPlainText(WithoutCarriageReturns(FromUtf8(main_.session().design.selection.reportText)));
 }
 
 void mitoitus::colourStrips() {

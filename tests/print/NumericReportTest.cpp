@@ -1,3 +1,4 @@
+#include "HandBeam.h"
 #include "print/NumericReport.h"
 
 #include <gtest/gtest.h>
@@ -30,50 +31,16 @@ std::string Spaces(int n) {
     return std::string(static_cast<std::size_t>(n), ' ');
 }
 
-/// A two-span beam of 4000 + 5000 mm with results typed in by hand (the
-/// printout only formats what it is given).
+/// The hand-typed two-span beam (the printout only formats what it is given).
 class NumericReportTest : public ::testing::Test {
 protected:
-    NumericReportTest() {
-        m.beamId = "P1";
-        m.designerName = "Matti";
-        m.gammaG = 1.15;
-        m.gammaQ = 1.5;
-        m.spanCount = 2;
-        m.supportCount = 3;
-        m.memberLengths[1] = 4000;
-        m.memberLengths[2] = 5000;
-        m.memberStiffness.fill(1.0f);
-        m.memberStiffness[2] = 1.5f;
-        m.totalLength = 9000;
-        m.loadWidth = 1000;
-        m.pointCount = 2;
-        m.distributedLoads[1] = {0, 0.5, 2, 0};
-        m.distributedLoads[2] = {9000, 0.5, 2, 0};
-        m.pointLoadCount = 1;
-        m.pointLoads[1] = {2000, -0.5, 3, 1.25};
-        m.qk2FixedPercent = 80;
-
-        r.reactionMax = {0, 12500, 40000, 15250};
-        r.reactionMin = {0, -1500, 30000, 9000};
-        r.supportMomentMax = {0, 0, -12000000, 0};
-        r.supportMomentMin = {0, 0, -25500000, 0};
-        r.spanMomentMax = {0, 8250000, 19125000};
-        r.stationCount = 3;
-        r.stationX = {0, 0.4, 4000, 9000};
-        r.envelope.reset(4);
-        r.envelope.momentMax = {0, 5000, -12000000, 0};
-        r.envelope.momentMin = {0, 0, -25500000, 0};
-        r.envelope.shearMax = {0, 12500, -9000, -8000};
-        r.envelope.shearMin = {0, 1500, -21000, -15250};
-    }
-
     std::vector<std::string> Report(char separator = '.') const {
         return TextLines(LayOutReport(BuildNumericReport(m, r, {language, "12-12-2026", separator})));
     }
 
-    BeamModel m;
-    CalculationResults r;
+    HandBeam beam;
+    BeamModel& m = beam.m;
+    CalculationResults& r = beam.r;
     ReportLanguage language = ReportLanguage::Finnish;
 };
 

@@ -146,17 +146,19 @@ TEST_F(DiagramsWindowTest, DesignButtonOpensTheFilledDesignWindow) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(DiagramsWindowTest, ConsequenceClassPairsFixTheDesignDurationList) {
+TEST_F(DiagramsWindowTest, ConsequenceClassPairsSetTheKfiAndFixTheDesignDurationList) {
     QTest::mouseClick(diagrams()->Palkinmitnappula(), Qt::LeftButton);
     const QComboBox* durations = main->mitoitusWindow()->Ailok();
     QComboBox* factors = main->jatkKuormat()->pysoslok();
     struct Step {
         const char* pair;
         bool enabledAfter;
+        float kfiAfter;
     };
-    // CC3 and CC1 disable the list, the national pairs enable it, CC2 keeps it.
-    const Step steps[] = {{"1.27", false}, {"1.15", false}, {"1.20", true}, {"1.15", true},
-                          {"1.04", false}, {"1.0", true}};
+    // CC3 and CC1 disable the list, the national pairs enable it, CC2 keeps
+    // it; the Eurocode pairs set their KFI, the national ones keep it.
+    const Step steps[] = {{"1.27", false, 1.1f}, {"1.15", false, 1.0f}, {"1.20", true, 1.0f},
+                          {"1.15", true, 1.0f},  {"1.04", false, 0.9f}, {"1.0", true, 0.9f}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.pair);
         const int row = factors->findText(QString::fromLatin1(step.pair));
@@ -165,6 +167,7 @@ TEST_F(DiagramsWindowTest, ConsequenceClassPairsFixTheDesignDurationList) {
         emit factors->activated(row);
         // The edit disables the whole design window; the list's own state counts.
         EXPECT_EQ(durations->isEnabledTo(main->mitoitusWindow()), step.enabledAfter);
+        EXPECT_NEAR(session.model.kfi, step.kfiAfter, 1e-6);
     }
 }
 
