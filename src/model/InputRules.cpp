@@ -2,6 +2,7 @@
 
 #include "model/Numeric.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -49,6 +50,38 @@ std::string QuotedCharacter(std::string_view character) {
 }
 
 }  // namespace
+
+std::optional<double> ReadEntryNumber(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (text.empty()) return 0.0;
+    std::string number(text);
+    if (const std::size_t comma = number.find(','); comma != std::string::npos) number[comma] = '.';
+    const std::size_t start = number.front() == '+' ? 1 : 0;
+    if (start == 1 && number.size() > 1 && number[1] == '-') return std::nullopt;
+    // from_chars would also take "nan", "inf" and "infinity": only digits,
+    // a point, a sign and an exponent make a number here.
+    for (std::size_t i = start; i < number.size(); ++i) {
+        const char c = number[i];
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit && c != '.' && c != '-' && c != '+' && c != 'e' && c != 'E') return std::nullopt;
+    }
+    double value = 0.0;
+    const char* first = number.data() + start;
+    const char* last = number.data() + number.size();
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string NotANumberMessage(std::string_view text) {
+    return QuotedForMessage(text) + " ei ole luku";
+}
+
+std::optional<std::string> LoadValueRefusal(double value) {
+    if (!std::isfinite(value)) return "kuorma ei ole äärellinen luku";
+    return std::nullopt;
+}
 
 std::optional<std::string> MemberLengthRefusal(double length) {
     if (!std::isfinite(length)) return "pituus ei ole äärellinen luku";

@@ -27,6 +27,21 @@ std::optional<std::string> LoadWidthRefusal(double width);
 /// Why a relative stiffness EI cannot be taken, or nothing; 0 means 1.
 std::optional<std::string> StiffnessRefusal(double stiffness);
 
+/// Reads what the user typed into a numeric entry box, strictly: the whole
+/// text, blanks around it aside, must be one finite number, with "." or ","
+/// as its decimal separator ("1,5" and "1.5" are the same). An empty text is
+/// 0 (an empty load box carries no load). Nothing for any other text: a
+/// word, two numbers ("12\n34"), "nan", or a value past the range of a
+/// double ("1e400"), so that no such text ever turns into 0 or another number.
+std::optional<double> ReadEntryNumber(std::string_view text);
+
+/// The message for a text that ReadEntryNumber does not take.
+std::string NotANumberMessage(std::string_view text);
+
+/// Why a load intensity or component cannot be taken, or nothing. Any sign
+/// is stored (an upward load is warned about, not refused).
+std::optional<std::string> LoadValueRefusal(double value);
+
 /// The longest part of a field that a message quotes, in characters.
 inline constexpr std::size_t kMaxQuotedCharacters = 40;
 

@@ -115,5 +115,50 @@ INSTANTIATE_TEST_SUITE_P(
                   }()}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --- What an entry box takes as a number --------------------------------------
+
+struct EntryCase {
+    const char* name;
+    std::string text;
+    std::optional<double> value;  // nothing: refused
+};
+
+void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
+
+class EntryNumberTest : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(EntryNumberTest, ReadsTheWholeTextOrRefusesIt) {
+    const EntryCase& c = GetParam();
+    const std::optional<double> read = ReadEntryNumber(c.text);
+    if (!c.value) {
+        EXPECT_FALSE(read.has_value()) << *read;
+        return;
+    }
+    ASSERT_TRUE(read.has_value());
+    EXPECT_DOUBLE_EQ(*read, *c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EntryNumberTest,
+    ::testing::Values(EntryCase{"Whole", "2", 2.0}, EntryCase{"Point", "5000.5", 5000.5},
+                      EntryCase{"Comma", "5000,5", 5000.5}, EntryCase{"Negative", "-1", -1.0},
+                      EntryCase{"Plus", "+1.5", 1.5}, EntryCase{"Exponent", "1e3", 1000.0},
+                      EntryCase{"BlanksAround", "  2.5\t", 2.5}, EntryCase{"EmptyIsZero", "", 0.0},
+                      EntryCase{"BlanksAreZero", "   ", 0.0}, EntryCase{"Overflow", "1e400", std::nullopt},
+                      EntryCase{"FiveHundredNines", std::string(500, '9'), std::nullopt},
+                      EntryCase{"NaN", "nan", std::nullopt}, EntryCase{"Infinity", "inf", std::nullopt},
+                      EntryCase{"PastedLines", "12\n34\r\n5,6", std::nullopt},
+                      EntryCase{"Word", "abc", std::nullopt}, EntryCase{"TrailingLetters", "12abc", std::nullopt},
+                      EntryCase{"TwoSeparators", "1,5,6", std::nullopt},
+                      EntryCase{"PointAndComma", "1.000,5", std::nullopt},
+                      EntryCase{"SignOnly", "-", std::nullopt}, EntryCase{"PlusMinus", "+-5", std::nullopt},
+                      EntryCase{"Hex", "0x10", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EntryNumberMessage, QuotesTheText) {
+    EXPECT_EQ(NotANumberMessage("1e400"), "\"1e400\" ei ole luku");
+    EXPECT_EQ(NotANumberMessage("12\n34"), "\"12\\n34\" ei ole luku");
+}
+
 }  // namespace
 }  // namespace rakso8
