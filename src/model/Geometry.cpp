@@ -44,7 +44,7 @@ SpanGeometryNotes ApplySpanGeometry(BeamModel& model) {
     return notes;
 }
 
-void ClearBeam(BeamModel& model) {
+void ClearGeometry(BeamModel& model) {
     model.memberLengths = {};
     model.memberStiffness.fill(1.0f);
     model.leftCantilever = 0;
@@ -55,12 +55,6 @@ void ClearBeam(BeamModel& model) {
     model.totalLength = 0;
     model.startFixed = 0;
     model.endFixed = 0;
-    model.pointCount = 0;
-    model.distributedLoads = {};
-    model.currentPoint = 1;
-    model.pointLoadCount = 0;
-    model.pointLoads = {};
-    model.currentPointLoad = 1;
 }
 
 }  // namespace rakso8

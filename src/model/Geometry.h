@@ -18,9 +18,10 @@ struct SpanGeometryNotes {
 /// supportCount = spanCount + 1, memberLengths[9] and [10] the cantilevers.
 SpanGeometryNotes ApplySpanGeometry(BeamModel& model);
 
-/// A new beam: no members, supports or loads, every stiffness 1 and both
-/// ends pinned. The load width, the factors, the load categories and the
-/// identification texts are the user's settings and stay.
-void ClearBeam(BeamModel& model);
+/// A new beam geometry: no members or supports, every stiffness 1 and both
+/// ends pinned. The loads stay, as do the load width, the factors, the load
+/// categories and the identification texts: the engineer typed them and
+/// starting the geometry anew is no reason to lose them.
+void ClearGeometry(BeamModel& model);
 
 }  // namespace rakso8

@@ -613,6 +613,14 @@ std::string WithDefaultExtension(const std::string& path) {
     return path + ".RKS";
 }
 
+std::string ProjectContent(const BeamModel& model) {
+    BeamModel beam = model;
+    beam.loadScaleMax = 0;
+    beam.currentPoint = 1;
+    beam.currentPointLoad = 1;
+    return ProjectBytes(beam, CalculationResults{});
+}
+
 FileError SaveProject(const Session& session, const std::string& path) {
     namespace fs = std::filesystem;
     const std::string bytes = ProjectBytes(session.model, session.results);

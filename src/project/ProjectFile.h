@@ -37,6 +37,13 @@ FileError SaveProject(const Session& session, const std::string& path);
 /// as it was.
 FileError OpenProject(Session& session, const std::string& path);
 
+/// The beam as a project file holds it, without what only reflects the
+/// last run or the editors: the run counts, the load scale and the rows the
+/// load editors last showed. Two models with the same content save the
+/// same beam, so this tells whether a beam still equals the one last opened
+/// or saved.
+std::string ProjectContent(const BeamModel& model);
+
 /// OpenProject on the bytes of a file already read; `path` names it in the
 /// messages.
 FileError ReadProject(Session& session, std::string_view bytes, const std::string& path);

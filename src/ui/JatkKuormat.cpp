@@ -1,6 +1,7 @@
 #include "ui/JatkKuormat.h"
 
 #include "analysis/Preparation.h"
+#include "model/InputRules.h"
 #include "drawing/LoadPictures.h"
 #include "model/LoadCategories.h"
 #include "model/Numeric.h"
@@ -19,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -63,7 +65,6 @@ QString TableFullMessage() {
         .arg(kMaxDistributedRows);
 }
 
-double BoxDecimal(const QLineEdit* box) { return ParseDecimal(ToUtf8(box->text())); }
 
 }  // namespace
 
@@ -119,6 +120,8 @@ JatkKuormat::JatkKuormat(MDIForm1& main) : main_(main) {
     model.currentPoint = 1;
 
     connect(&main_.workflow(), &Workflow::changed, this, &JatkKuormat::showStage);
+    connect(&main_.workflow(), &Workflow::changed, this, &JatkKuormat::refreshRow);
+    connect(&main_.workflow(), &Workflow::modelReplaced, this, &JatkKuormat::showReplacedModel);
     showStage(main_.workflow().stage());
 }
 
@@ -170,6 +173,8 @@ QWidget* JatkKuormat::buildTopStrip() {
     connect(pysoslok_, &QComboBox::activated, this, &JatkKuormat::factorChosen);
     connect(pysoslok_->lineEdit(), &QLineEdit::textEdited, this, &JatkKuormat::factorTyped);
     connect(muuoslok_->lineEdit(), &QLineEdit::textEdited, this, &JatkKuormat::factorTyped);
+    for (QComboBox* c : {pysoslok_, muuoslok_})
+        connect(c->lineEdit(), &QLineEdit::editingFinished, this, [this] { applyFactors(true); });
     return strip;
 }
 
@@ -346,7 +351,24 @@ void JatkKuormat::entryGotFocus() {
         redrawPictures();
         session.loadWindowsStale = 0;
     }
-    showCurrentRow();
+    // A refused text waits in its box for the user to put it right.
+    if (!entry_->anyTyped()) showCurrentRow();
+}
+
+void JatkKuormat::refreshRow() {
+    if (entry_->anyTyped()) return;
+    const BeamModel& model = main_.session().model;
+    const int k = std::clamp(model.currentPoint, 1, kRows);
+    const DistributedLoadRow& row = model.distributedLoads[Index(k)];
+    entry_->show(k, row.x, row.gk, row.qk1, row.qk2, model.qk2FixedPercent);
+}
+
+void JatkKuormat::showReplacedModel() {
+    entry_->forgetTyping();
+    refreshRow();
+    const BeamModel& model = main_.session().model;
+    pysoslok_->setEditText(BoxNumber(model.gammaG));
+    muuoslok_->setEditText(BoxNumber(model.gammaQ));
 }
 
 void JatkKuormat::showCurrentRow() {
@@ -373,27 +395,47 @@ void JatkKuormat::stepRow(int delta) {
     entry_->show(model.currentPoint, row.x, row.gk, row.qk1, row.qk2, model.qk2FixedPercent);
 }
 
-void JatkKuormat::entryLostFocus() {
+void JatkKuormat::entryLostFocus() { storeTypedBoxes(); }
+
+bool JatkKuormat::storeTypedBoxes() {
+    if (!entry_->anyTyped()) return true;
+    const auto typed = entry_->readTyped(main_.messages());
+    if (!typed) return false;
+    entry_->forgetTyping();
     BeamModel& model = main_.session().model;
-    MessageBoxes& messages = main_.messages();
     const int k = std::clamp(model.currentPoint, 1, kRows);
-    const double typedX = ParseLeadingNumber(ToUtf8(Text3(1)->text()));
-    if (k == 1 && typedX != 0) messages.inform(QStringLiteral("1.pisteen oltava X=0 !"));
-    if (BoxDecimal(Text3(2)) < 0 || BoxDecimal(Text3(3)) < 0 || BoxDecimal(Text3(4)) < 0)
-        messages.inform(QStringLiteral(" Varoitus! Anna vain positiivisia kuormia (alas päin vaikuttavia)!"));
-    const double percent = BoxDecimal(Text3(5));
-    if (percent < 0 || percent > 100) {
-        messages.inform(QStringLiteral("%-arvo välill 0-100"));
-        Text3(5)->setText(QStringLiteral("0"));
-    }
     DistributedLoadRow& row = model.distributedLoads[Index(k)];
-    row.x = k == 1 ? 0 : std::abs(typedX);
-    row.gk = BoxDecimal(Text3(2));
-    row.qk1 = BoxDecimal(Text3(3));
-    row.qk2 = BoxDecimal(Text3(4));
-    model.qk2FixedPercent = entry_->fixedShare();
-    model.qk2MovingPercent = 100 - model.qk2FixedPercent;
+    const auto& [unused, x, gk, qk1, qk2, percent] = *typed;
+    (void)unused;
+    // Each warning speaks of what was typed just now, once.
+    QStringList notes;
+    if (x) {
+        if (k == 1 && *x != 0) {
+            notes << QStringLiteral("1.pisteen oltava X=0 !");
+            Text3(1)->setText(QStringLiteral("0"));
+        }
+        row.x = k == 1 ? 0 : std::abs(*x);
+    }
+    if ((gk && *gk < 0) || (qk1 && *qk1 < 0) || (qk2 && *qk2 < 0))
+        notes << QStringLiteral(" Varoitus! Anna vain positiivisia kuormia (alas päin vaikuttavia)!");
+    if (gk) row.gk = *gk;
+    if (qk1) row.qk1 = *qk1;
+    if (qk2) row.qk2 = *qk2;
+    if (percent) {
+        double share = *percent;
+        if (share < 0 || share > 100) {
+            notes << QStringLiteral("%-arvo välill 0-100");
+            Text3(5)->setText(QStringLiteral("0"));
+            share = 0;
+        }
+        model.qk2FixedPercent = static_cast<int>(std::nearbyint(share));
+        model.qk2MovingPercent = 100 - model.qk2FixedPercent;
+    }
+    for (const QString& note : notes) main_.messages().inform(note);
+    return true;
 }
+
+bool JatkKuormat::entryPending() const { return entry_->anyTyped(); }
 
 void JatkKuormat::prepareRow() {
     BeamModel& model = main_.session().model;
@@ -409,7 +451,7 @@ void JatkKuormat::prepareRow() {
 void JatkKuormat::kuittaa() {
     BeamModel& model = main_.session().model;
     // Enter in a box confirms what the box holds, as leaving it would.
-    if (entry_->editing()) entryLostFocus();
+    if (!storeTypedBoxes()) return;
     main_.workflow().loadsEdited();
     model.currentPoint = std::clamp(model.currentPoint, 1, kRows);
     model.pointCount = model.currentPoint;
@@ -462,6 +504,7 @@ void JatkKuormat::chooseDesignCodeLabels() {
 
 void JatkKuormat::laske() {
     BeamModel& model = main_.session().model;
+    if (!storeTypedBoxes() || !applyFactors(true)) return;
     if (model.distributedLoads[2].x > model.totalLength) {
         model.distributedLoads[2].x = model.totalLength;
         model.pointCount = 2;
@@ -521,10 +564,41 @@ void JatkKuormat::qk2Chosen(int row) {
 }
 
 void JatkKuormat::factorTyped() {
-    BeamModel& model = main_.session().model;
-    model.gammaG = ParseDecimal(ToUtf8(pysoslok_->currentText()));
-    model.gammaQ = ParseDecimal(ToUtf8(muuoslok_->currentText()));
+    // A factor that reads is taken as it is typed; one that does not is
+    // refused when the box is left.
+    applyFactors(false);
     main_.workflow().loadsEdited();
+}
+
+bool JatkKuormat::applyFactors(bool tell) {
+    BeamModel& model = main_.session().model;
+    std::array<double, 2> factors{};
+    const std::array<QComboBox*, 2> boxes{pysoslok_, muuoslok_};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const QString text = boxes[i]->currentText();
+        const std::optional<double> value = ReadEntryNumber(ToUtf8(text));
+        std::optional<std::string> refusal =
+            value ? LoadFactorRefusal(*value) : std::optional<std::string>(NotANumberMessage(ToUtf8(text)));
+        if (refusal) {
+            if (tell && text != refusedFactor_) {
+                refusedFactor_ = text;
+                main_.messages().inform(FromUtf8(*refusal));
+            }
+            if (tell) {
+                QLineEdit* line = boxes[i]->lineEdit();
+                QTimer::singleShot(0, line, [line] {
+                    line->setFocus(Qt::OtherFocusReason);
+                    line->selectAll();
+                });
+            }
+            return false;
+        }
+        factors[i] = *value;
+    }
+    refusedFactor_.clear();
+    model.gammaG = factors[0];
+    model.gammaQ = factors[1];
+    return true;
 }
 
 void JatkKuormat::factorChosen() {

@@ -55,6 +55,11 @@ public:
     void showStage(Workflow::Stage stage);
     /// The strip, its dimensions, the load picture and the info box anew.
     void redrawPictures();
+    /// Stores what was typed into the entry row and not yet left, as leaving
+    /// the box would; false when a typed text is refused.
+    bool storePendingEntry() { return storeTypedBoxes(); }
+    /// Whether the entry row or a factor box holds text not yet stored.
+    bool entryPending() const;
 
     /// The rows the table holds.
     static constexpr int kRows = kMaxDistributedRows;
@@ -72,6 +77,17 @@ private:
 
     void entryGotFocus();
     void entryLostFocus();
+    /// Stores the boxes typed into since the row was shown, after the
+    /// window's checks; false when a typed text is refused (the box keeps
+    /// the focus and nothing of the row is stored).
+    bool storeTypedBoxes();
+    /// Shows the model's current row unless the user is typing in it.
+    void refreshRow();
+    /// The model was replaced: the row shows it, whatever was typed.
+    void showReplacedModel();
+    /// Reads the factor boxes into γG and γQ; false (with the rule's
+    /// message) when a typed factor is no number or breaks a rule.
+    bool applyFactors(bool tell);
     void entryTyped();
     void entryEdited();
     void stepRow(int delta);
@@ -115,6 +131,7 @@ private:
     QPushButton* lopetus_ = nullptr;
     Workflow::Stage stage_ = Workflow::Stage::NoBeam;
     int codeFamily_ = 2;
+    QString refusedFactor_;  // the factor text last refused
     int lastRunCodeFamily_ = 0;
 };
 

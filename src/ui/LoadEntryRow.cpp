@@ -1,10 +1,13 @@
 #include "ui/LoadEntryRow.h"
 
+#include "model/InputRules.h"
 #include "model/Numeric.h"
+#include "ui/MessageBoxes.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +27,11 @@ LoadEntryRow::LoadEntryRow(QWidget* parent) : QWidget(parent), group_(new EntryB
         group_->add(b, i);
         b->installEventFilter(this);
         layout->addWidget(b, i == 0 ? 1 : 2);
-        connect(b, &QLineEdit::textEdited, this, [this, i] { emit edited(i); });
+        connect(b, &QLineEdit::textEdited, this, [this, i] {
+            typed_[static_cast<std::size_t>(i)] = true;
+            refused_.clear();
+            emit edited(i);
+        });
     }
     // The row number only shows which row the boxes hold.
     box(0)->setFocusPolicy(Qt::NoFocus);
@@ -56,6 +63,7 @@ bool LoadEntryRow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LoadEntryRow::show(int row, double x, double a, double b, double c, int percent) {
+    typed_.fill(false);
     box(0)->setText(QString::number(row));
     box(1)->setText(BoxNumber(x));
     box(2)->setText(BoxNumber(a));
@@ -70,16 +78,39 @@ void RefocusEntry(QLineEdit* box) {
 }
 
 void LoadEntryRow::clearAll() {
+    typed_.fill(false);
     for (QLineEdit* b : boxes_) b->clear();
 }
 
-bool LoadEntryRow::editing() const {
-    return std::any_of(boxes_.begin() + 1, boxes_.end(), [](const QLineEdit* b) { return b->hasFocus(); });
+bool LoadEntryRow::anyTyped() const { return std::any_of(typed_.begin(), typed_.end(), [](bool t) { return t; }); }
+
+std::optional<double> LoadEntryRow::number(int index) const { return ReadEntryNumber(ToUtf8(box(index)->text())); }
+
+std::optional<LoadEntryRow::TypedNumbers> LoadEntryRow::readTyped(MessageBoxes& messages) {
+    TypedNumbers numbers;
+    for (int i = 1; i < 6; ++i) {
+        if (!typed(i)) continue;
+        numbers[static_cast<std::size_t>(i)] = number(i);
+        if (numbers[static_cast<std::size_t>(i)]) continue;
+        refuse(i, FromUtf8(NotANumberMessage(ToUtf8(box(i)->text()))), messages);
+        return std::nullopt;
+    }
+    return numbers;
 }
 
-int LoadEntryRow::fixedShare() const {
-    const double typed = ParseDecimal(ToUtf8(box(5)->text()));
-    return static_cast<int>(std::clamp(std::nearbyint(typed), 0.0, 100.0));
+void LoadEntryRow::refuse(int index, const QString& message, MessageBoxes& messages) {
+    QLineEdit* b = box(index);
+    const QString refused = QString::number(index) + QLatin1Char(':') + b->text();
+    if (refused != refused_) {
+        refused_ = refused;
+        messages.inform(message);
+    }
+    // Later, once the focus has gone where the user sent it.
+    QTimer::singleShot(0, b, [b] {
+        b->setFocus(Qt::OtherFocusReason);
+        b->selectAll();
+    });
 }
+
 
 }  // namespace rakso8

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QLineEdit;
 
@@ -21,14 +22,29 @@ public:
     explicit LoadEntryRow(QWidget* parent = nullptr);
 
     QLineEdit* box(int index) const { return boxes_[static_cast<std::size_t>(index)]; }
-    /// The six texts at once, without counting as an edit.
+    /// The six texts at once, without counting as an edit: nothing of the
+    /// row counts as typed any more.
     void show(int row, double x, double a, double b, double c, int percent);
     void clearAll();
-    /// Whether one of the editable boxes 1…5 has the focus.
-    bool editing() const;
-    /// The fixed share of the second imposed load typed into box 5, in
-    /// percent: rounded (halves to even) and held to 0…100.
-    int fixedShare() const;
+    /// Whether the user changed box `index` since the row was last shown
+    /// (or stored). Only such a box is stored when it is left, so that a
+    /// box showing an older value never writes it back over the model.
+    bool typed(int index) const { return typed_[static_cast<std::size_t>(index)]; }
+    bool anyTyped() const;
+    /// The typed boxes were stored: they show the model again.
+    void forgetTyping() { typed_.fill(false); }
+    /// The number the user typed into box `index`: the whole text, either
+    /// decimal separator; nothing when it is no number.
+    std::optional<double> number(int index) const;
+    /// The numbers typed into the boxes since the row was shown, each
+    /// nothing for a box not typed into. When a typed text is no number the
+    /// first such box is refused (see refuse) and nothing is returned.
+    using TypedNumbers = std::array<std::optional<double>, 6>;
+    std::optional<TypedNumbers> readTyped(class MessageBoxes& messages);
+    /// Refuses the text of box `index` with `message` (shown once for one
+    /// text: leaving the box and confirming do not repeat it) and gives the
+    /// box the focus back with its text selected.
+    void refuse(int index, const QString& message, class MessageBoxes& messages);
 
 signals:
     void gotFocus(int index);
@@ -46,6 +62,8 @@ protected:
 private:
     EntryBoxGroup* group_;
     std::array<QLineEdit*, 6> boxes_{};
+    std::array<bool, 6> typed_{};
+    QString refused_;  // the text last refused, with its box: "index:text"
 };
 
 /// Gives `box` the focus as a move of the user's, so that the row is shown

@@ -19,15 +19,18 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 namespace rakso8 {
 
@@ -48,10 +51,7 @@ MDIForm1::MDIForm1(Session& session, MessageBoxes& messages, QWidget* parent)
     printNumeric = [this] { printing_->print(ReportKind::Numeric); };
     printGraphic = [this] { printing_->print(ReportKind::Graphic); };
     printDesign = [this] {
-        if (this->session().design.selection.reportText.empty())
-            messages_.inform(QStringLiteral("Ei tulostettavaa!"));
-        else
-            printing_->print(ReportKind::Design);
+        if (designPrintable()) printing_->print(ReportKind::Design);
     };
     saveAsPdf = [this](ReportKind kind) { printing_->saveAsPdf(kind); };
 
@@ -109,7 +109,7 @@ void MDIForm1::createMenus() {
     connect(numeerinenPdf_, &QAction::triggered, this, [this] { printMenu(true, true); });
     connect(graafinenPdf_, &QAction::triggered, this, [this] { printMenu(false, true); });
     connect(mitoitusPdf_, &QAction::triggered, this, &MDIForm1::saveDesignReportAsPdf);
-    connect(lopeta_, &QAction::triggered, this, &MDIForm1::endProgram);
+    connect(lopeta_, &QAction::triggered, this, &MDIForm1::quit);
 
     connect(ikkuna_, &QMenu::aboutToShow, this, &MDIForm1::updateWindowMenu);
     connect(palkkikaavio_, &QAction::triggered, this, [this] { palkinmitat()->showInFront(); });
@@ -163,6 +163,8 @@ Palkinmitat* MDIForm1::palkinmitat() {
         const int room = height() - chrome().height() - frame->height();
         frame->move(frame->x(), std::max(0, std::min(frame->y(), room)));
         window->showInFront();
+        // The fresh program's beam, with the windows' defaults, is no work.
+        if (!workflow_.hasSavedBeam()) workflow_.markSaved(beamAsShown());
     }
     return palkinmitat_;
 }
@@ -255,6 +257,8 @@ Tiedrut* MDIForm1::showTiedrut(const QString& caption) {
 }
 
 void MDIForm1::unloadTiedrut() {
+    // A save window closed without saving lets nothing go on.
+    afterSave_ = nullptr;
     if (!tiedrut_) return;
     Tiedrut* window = tiedrut_;
     tiedrut_ = nullptr;
@@ -280,7 +284,45 @@ void MDIForm1::runCalculation(CalculationStart start) {
 void MDIForm1::confirmExit() {
     if (messages_.askYesNo(QStringLiteral("Lopetatko todella laskennan ?"),
                            QStringLiteral("Ohjelman sulkeminen"), MessageBoxes::Icon::Question))
-        endProgram();
+        quit();
+}
+
+void MDIForm1::quit() {
+    if (mayDiscardBeam([this] { endProgram(); })) endProgram();
+}
+
+BeamModel MDIForm1::beamAsShown() const {
+    // The identification boxes reach the model only when they are left.
+    return palkinmitat_ ? palkinmitat_->withIdentification(workflow_.session().model) : workflow_.session().model;
+}
+
+bool MDIForm1::beamUnsaved() {
+    if (palkinmitat_ && palkinmitat_->unappliedEdits()) return true;
+    if ((jatkKuormat_ && jatkKuormat_->entryPending()) || (pistekuormat_ && pistekuormat_->entryPending()))
+        return true;
+    return workflow_.differsFromSaved(beamAsShown());
+}
+
+bool MDIForm1::mayDiscardBeam(std::function<void()> then) {
+    if (!beamUnsaved()) return true;
+    switch (messages_.askYesNoCancel(QStringLiteral("Tallennetaanko muutokset?"), QString())) {
+        case MessageBoxes::Answer::No: return true;
+        case MessageBoxes::Answer::Yes:
+            if (!currentFile_.isEmpty()) return saveProject(currentFile_, false) == SaveResult::Saved;
+            {
+                Tiedrut* files = showTiedrut(Tiedrut::saveCaption());
+                // A name typed for opening is no name to save under.
+                files->txtFileName()->clear();
+                afterSave_ = std::move(then);
+            }
+            return false;
+        default: return false;
+    }
+}
+
+void MDIForm1::setCurrentFile(const QString& path) {
+    currentFile_ = path;
+    if (palkinmitat_) palkinmitat_->showFileInCaption(path);
 }
 
 void MDIForm1::endProgram() {
@@ -303,7 +345,8 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     if (!messages_.askYesNo(QStringLiteral("Haluatko todella lopettaa ohjelman?"), windowTitle(),
-                            MessageBoxes::Icon::Question)) {
+                            MessageBoxes::Icon::Question) ||
+        !mayDiscardBeam([this] { endProgram(); })) {
         event->ignore();
         return;
     }
@@ -383,24 +426,41 @@ void MDIForm1::printMenu(bool numeric, bool pdf) {
     }
 }
 
-void MDIForm1::saveDesignReportAsPdf() {
-    // A calculation empties the design report, so a report here belongs to
-    // the present results.
+bool MDIForm1::designPrintable() {
+    // A calculation empties the design report, so a report belongs to the
+    // results; but an edit since then leaves both standing for a beam that
+    // is no more.
     if (session().design.selection.reportText.empty()) {
         messages_.inform(QStringLiteral("Ei tulostettavaa!"));
-        return;
+        return false;
     }
-    if (saveAsPdf) saveAsPdf(ReportKind::Design);
+    if (!workflow_.resultsCurrent()) {
+        messages_.inform(QStringLiteral("Laske palkki ensin"));
+        return false;
+    }
+    return true;
+}
+
+void MDIForm1::saveDesignReportAsPdf() {
+    if (designPrintable() && saveAsPdf) saveAsPdf(ReportKind::Design);
 }
 
 bool MDIForm1::openProject(const QString& typedPath) {
     const std::string path = WithDefaultExtension(ToUtf8(typedPath));
-    // Rebuilding the windows makes several edits; they tell the windows once.
-    const Workflow::Hold hold(workflow_);
-    if (const FileError error = OpenProject(session(), path)) {
+    // The file is read before the beam on screen is given up: a file that
+    // cannot be read asks nothing and changes nothing.
+    Session opened = session();
+    if (const FileError error = OpenProject(opened, path)) {
         messages_.inform(FromUtf8(*error));
         return false;
     }
+    if (!mayDiscardBeam([this, typedPath] {
+            if (openProject(typedPath)) unloadTiedrut();
+        }))
+        return false;
+    // Rebuilding the windows makes several edits; they tell the windows once.
+    const Workflow::Hold hold(workflow_);
+    session() = std::move(opened);
     // The spans window is built anew from the model and its Valmis pressed.
     unloadPalkinmitat();
     Palkinmitat* spans = palkinmitat();
@@ -414,14 +474,18 @@ bool MDIForm1::openProject(const QString& typedPath) {
     jatkKuormat_->showProjectValues();
     mitoitus_->setKcrText(session().model.kcr == 0.67f ? QStringLiteral("kcr=0.67")
                                                        : QStringLiteral("kcr=1.00"));
+    setCurrentFile(FromUtf8(path));
+    workflow_.markSaved(beamAsShown());
     return true;
 }
 
-MDIForm1::SaveResult MDIForm1::saveProject(const QString& typedPath) {
+MDIForm1::SaveResult MDIForm1::saveProject(const QString& typedPath, bool askReplace) {
     const std::string path = WithDefaultExtension(ToUtf8(typedPath));
     if (palkinmitat_) palkinmitat_->storeIdentification();
     if (palkinmitat_ && !palkinmitat_->applyPendingEdits()) return SaveResult::Failed;
-    if (QFileInfo::exists(FromUtf8(path))) {
+    if ((jatkKuormat_ && !jatkKuormat_->storePendingEntry()) || (pistekuormat_ && !pistekuormat_->storePendingEntry()))
+        return SaveResult::Failed;
+    if (askReplace && QFileInfo::exists(FromUtf8(path))) {
         const QString question =
             QStringLiteral("Korvaatko olemassaolevan tiedoston '") + FromUtf8(path) + QStringLiteral("' ?");
         if (!messages_.askYesNo(question, QString(), MessageBoxes::Icon::Question)) return SaveResult::Declined;
@@ -430,7 +494,10 @@ MDIForm1::SaveResult MDIForm1::saveProject(const QString& typedPath) {
         messages_.inform(FromUtf8(*error));
         return SaveResult::Failed;
     }
-    if (palkinmitat_) palkinmitat_->showFileInCaption(FromUtf8(path));
+    setCurrentFile(FromUtf8(path));
+    workflow_.markSaved(beamAsShown());
+    // What waited for this save goes on once the save window is gone.
+    if (std::function<void()> then = std::exchange(afterSave_, nullptr)) QTimer::singleShot(0, this, then);
     return SaveResult::Saved;
 }
 

@@ -90,6 +90,27 @@ public:
     void showLoadWindow(LoadWindow which, int box, bool atLeft);
     /// The quit question of the "L&opeta laskenta" buttons.
     void confirmExit();
+    /// Ends the program unless that would throw away an unsaved beam that
+    /// the user wants to keep (mayDiscardBeam).
+    void quit();
+    /// Whether the beam differs from the one last opened or saved (before
+    /// either, from the fresh program's), counting edits typed into a box
+    /// and not yet applied.
+    bool beamUnsaved();
+    /// The model with what the spans window's identification boxes hold.
+    BeamModel beamAsShown() const;
+    /// Asked before a command throws the beam away (quitting, opening
+    /// another project, a new beam): when the beam is unsaved, "Tallennetaanko
+    /// muutokset?" with Kyllä / Ei / Peruuta. True when the command may go
+    /// on at once: nothing to lose, "Ei", or "Kyllä" and the beam saved onto
+    /// its file. False for "Peruuta" or a failed save, and for "Kyllä" on a
+    /// beam without a file name: the save window then asks for one, and
+    /// `then` runs once that save has succeeded.
+    bool mayDiscardBeam(std::function<void()> then);
+    /// The file the beam was last opened from or saved to; empty for a beam
+    /// that has none. The spans window's caption names it.
+    QString currentFile() const { return currentFile_; }
+    void setCurrentFile(const QString& path);
     /// Ends the program at once, without a question.
     void endProgram();
     /// Replaces what ending the program does (tests record it instead).
@@ -108,10 +129,12 @@ public:
     /// failure shows the reason and leaves model and windows as they were.
     bool openProject(const QString& path);
     enum class SaveResult { Saved, Declined, Failed };
-    /// Saves the model, asking before an existing file is replaced. Edits of
-    /// the spans window that Valmis has not applied are applied first, as
-    /// Valmis does; when Valmis refuses them nothing is saved (Failed).
-    SaveResult saveProject(const QString& path);
+    /// Saves the model, asking before an existing file is replaced (unless
+    /// `askReplace` is false: saving onto the beam's own file). Edits of the
+    /// spans window that Valmis has not applied are applied first, as Valmis
+    /// does, and so are boxes typed into in the load windows; when one of
+    /// them is refused nothing is saved (Failed).
+    SaveResult saveProject(const QString& path, bool askReplace = true);
 
     // Menus.
     QMenu* tiedostoMenu() const { return tiedosto_; }
@@ -155,11 +178,16 @@ private:
     void printMenu(bool numeric, bool pdf = false);
     /// The design report of the last design run straight into a PDF file.
     void saveDesignReportAsPdf();
+    /// Whether the design report may be printed: it holds a design, and the
+    /// beam has not changed since; otherwise says why.
+    bool designPrintable();
 
     Workflow workflow_;
     MessageBoxes& messages_;
     QMdiArea* mdiArea_ = nullptr;
     bool ending_ = false;
+    QString currentFile_;
+    std::function<void()> afterSave_;  // what a save asked for by mayDiscardBeam lets go on
     bool fitted_ = false;  // sized to the working windows once, at the start
 
     QPointer<Palkinmitat> palkinmitat_;

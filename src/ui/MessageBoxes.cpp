@@ -60,20 +60,31 @@ MessageBoxes::Answer QtMessageBoxes::show(const QString& text, Buttons buttons, 
             first = Answer::Yes;
             second = Answer::No;
             break;
+        case Buttons::YesNoCancel:
+            standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            first = Answer::Yes;
+            second = Answer::No;
+            break;
     }
     box.setStandardButtons(standard);
     NameButtonsInFinnish(box);
-    const Answer chosenDefault = (defaultAnswer == first || defaultAnswer == second) ? defaultAnswer : first;
-    box.setDefaultButton(ToStandard(chosenDefault));
-    // Escape gives the second button of a question, as Cancel / No.
-    if (buttons != Buttons::Ok) box.setEscapeButton(ToStandard(second));
+    const bool offered = defaultAnswer == first || defaultAnswer == second ||
+                         (buttons == Buttons::YesNoCancel && defaultAnswer == Answer::Cancel);
+    box.setDefaultButton(ToStandard(offered ? defaultAnswer : first));
+    // Escape gives the second button of a question, as Cancel / No; with
+    // three buttons it cancels, so that nothing happens.
+    if (buttons == Buttons::YesNoCancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    else if (buttons != Buttons::Ok)
+        box.setEscapeButton(ToStandard(second));
     const int result = box.exec();
     switch (result) {
         case QMessageBox::Cancel: return Answer::Cancel;
         case QMessageBox::Yes: return Answer::Yes;
         case QMessageBox::No: return Answer::No;
         case QMessageBox::Ok: return Answer::Ok;
-        default: return second;  // closed without a button: the negative answer
+        default:  // closed without a button: the negative answer, or nothing at all
+            return buttons == Buttons::YesNoCancel ? Answer::Cancel : second;
     }
 }
 

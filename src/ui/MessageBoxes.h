@@ -11,7 +11,7 @@ namespace rakso8 {
 /// the texts and gives scripted answers.
 class MessageBoxes {
 public:
-    enum class Buttons { Ok, OkCancel, YesNo };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
     enum class Icon { None, Information, Warning, Question, Critical };
     enum class Answer { Ok, Cancel, Yes, No };
 
@@ -35,6 +35,10 @@ public:
     bool askYesNo(const QString& text, const QString& title, Icon icon = Icon::Question,
                   Answer defaultAnswer = Answer::Yes) {
         return show(text, Buttons::YesNo, icon, title, defaultAnswer) == Answer::Yes;
+    }
+    /// A Yes/No/Cancel question ("Kyllä", "Ei", "Peruuta").
+    Answer askYesNoCancel(const QString& text, const QString& title, Icon icon = Icon::Question) {
+        return show(text, Buttons::YesNoCancel, icon, title, Answer::Yes);
     }
     /// An OK/Cancel question; true for OK.
     bool askOkCancel(const QString& text, const QString& title, Icon icon = Icon::None) {

@@ -273,10 +273,12 @@ bool Palkinmitat::eventFilter(QObject* watched, QEvent* event) {
     return MdiChild::eventFilter(watched, event);
 }
 
-void Palkinmitat::storeIdentification() {
-    BeamModel& model = main_.session().model;
+void Palkinmitat::storeIdentification() { main_.session().model = withIdentification(main_.session().model); }
+
+BeamModel Palkinmitat::withIdentification(BeamModel model) const {
     model.beamId = ToUtf8(tunnuslokero_->text());
     model.designerName = ToUtf8(nimilokero_->text());
+    return model;
 }
 
 void Palkinmitat::placeEntryBoxes() {
@@ -499,10 +501,22 @@ void Palkinmitat::memberChanged() {
 }
 
 void Palkinmitat::newBeam() {
+    if (main_.messages().askOkCancel(QStringLiteral("Nollaataan palkin geometria? "), QStringLiteral("NOLLAUS"))) {
+        // An unsaved beam is offered for saving first; "Peruuta" keeps it all.
+        if (main_.mayDiscardBeam([this] { resetBeam(); })) resetBeam();
+        return;
+    }
+    resetStiffnessAndFixity();
+}
+
+void Palkinmitat::resetBeam() {
+    startNewBeam();
+    resetStiffnessAndFixity();
+}
+
+void Palkinmitat::resetStiffnessAndFixity() {
     BeamModel& model = main_.session().model;
     for (int i = 1; i <= kMemberCount; ++i) model.memberStiffness[static_cast<std::size_t>(i)] = 1;
-    if (main_.messages().askOkCancel(QStringLiteral("Nollaataan palkin geometria? "), QStringLiteral("NOLLAUS")))
-        startNewBeam();
     clearVariants();
     model.startFixed = 0;
     model.endFixed = 0;
@@ -518,7 +532,7 @@ void Palkinmitat::startNewBeam() {
     main_.workflow().beamCleared();
     storeIdentification();
     unapplied_ = false;
-    showFileInCaption(QString());
+    main_.setCurrentFile(QString());
     laskentanappula_->setEnabled(false);
     for (int n = 1; n <= 4; ++n) enableOption(n, false);
     text4_->show();

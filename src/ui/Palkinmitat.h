@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/BeamScheme.h"
+#include "model/BeamModel.h"
 #include "ui/WindowHelpers.h"
 
 #include <array>
@@ -47,6 +48,10 @@ public:
     void showFileInCaption(const QString& path);
     /// Stores the identification boxes into the model, as leaving them does.
     void storeIdentification();
+    /// `model` with the identification texts the boxes hold now.
+    BeamModel withIdentification(BeamModel model) const;
+    /// Whether the boxes hold edits that Valmis has not applied.
+    bool unappliedEdits() const { return unapplied_; }
 
     // Controls, by their names.
     QLineEdit* Text1(int i) const { return text1_.at(static_cast<std::size_t>(i)); }
@@ -89,7 +94,12 @@ private:
     void memberKeyDown(int id, int key);
     void memberChanged();
     void newBeam();
+    /// "&Uusi palkki" answered OK (and the old beam saved or given up).
+    void resetBeam();
     void startNewBeam();
+    /// What "&Uusi palkki" does whatever the answer: every stiffness 1, the
+    /// end fixity and its pictures cleared.
+    void resetStiffnessAndFixity();
     void calculate();
     void openLoadWindow(bool distributed);
     bool anyOptionEnabledAndSelected() const;

@@ -22,12 +22,6 @@
 
 namespace rakso8 {
 
-namespace {
-
-double BoxDecimal(const QLineEdit* box) { return ParseDecimal(ToUtf8(box->text())); }
-
-}  // namespace
-
 QString Pistekuormat::designCaption() {
     return QStringLiteral("                       Pistekuormat [kN] palkkia tai palkiston osapalkkia kohti.  ");
 }
@@ -120,6 +114,8 @@ Pistekuormat::Pistekuormat(MDIForm1& main) : main_(main) {
     if (model.gammaQ == 0) model.gammaQ = 1;
 
     connect(&main_.workflow(), &Workflow::changed, this, &Pistekuormat::showStage);
+    connect(&main_.workflow(), &Workflow::changed, this, &Pistekuormat::refreshRow);
+    connect(&main_.workflow(), &Workflow::modelReplaced, this, &Pistekuormat::showReplacedModel);
     showStage(main_.workflow().stage());
 }
 
@@ -193,8 +189,21 @@ void Pistekuormat::entryGotFocus() {
         session.loadWindowsStale = 0;
     }
     model.currentPointLoad = std::clamp(model.currentPointLoad, 1, kRows);
-    const PointLoadRow& row = model.pointLoads[Index(model.currentPointLoad)];
-    entry_->show(model.currentPointLoad, row.x, row.Gk, row.Qk1, row.Qk2, model.qk2FixedPercent);
+    // A refused text waits in its box for the user to put it right.
+    refreshRow();
+}
+
+void Pistekuormat::refreshRow() {
+    if (entry_->anyTyped()) return;
+    const BeamModel& model = main_.session().model;
+    const int k = std::clamp(model.currentPointLoad, 1, kRows);
+    const PointLoadRow& row = model.pointLoads[Index(k)];
+    entry_->show(k, row.x, row.Gk, row.Qk1, row.Qk2, model.qk2FixedPercent);
+}
+
+void Pistekuormat::showReplacedModel() {
+    entry_->forgetTyping();
+    refreshRow();
 }
 
 void Pistekuormat::stepRow(int delta) {
@@ -204,16 +213,29 @@ void Pistekuormat::stepRow(int delta) {
     entry_->show(model.currentPointLoad, row.x, row.Gk, row.Qk1, row.Qk2, model.qk2FixedPercent);
 }
 
-void Pistekuormat::entryLostFocus() {
+void Pistekuormat::entryLostFocus() { storeTypedBoxes(); }
+
+bool Pistekuormat::storeTypedBoxes() {
+    if (!entry_->anyTyped()) return true;
+    const auto typed = entry_->readTyped(main_.messages());
+    if (!typed) return false;
+    entry_->forgetTyping();
     BeamModel& model = main_.session().model;
     PointLoadRow& row = model.pointLoads[Index(std::clamp(model.currentPointLoad, 1, kRows))];
-    row.x = std::abs(BoxDecimal(Text3(1)));
-    row.Gk = BoxDecimal(Text3(2));
-    row.Qk1 = BoxDecimal(Text3(3));
-    row.Qk2 = BoxDecimal(Text3(4));
-    model.qk2FixedPercent = entry_->fixedShare();
-    model.qk2MovingPercent = 100 - model.qk2FixedPercent;
+    const auto& [unused, x, gk, qk1, qk2, percent] = *typed;
+    (void)unused;
+    if (x) row.x = std::abs(*x);
+    if (gk) row.Gk = *gk;
+    if (qk1) row.Qk1 = *qk1;
+    if (qk2) row.Qk2 = *qk2;
+    if (percent) {
+        model.qk2FixedPercent = static_cast<int>(std::clamp(std::nearbyint(*percent), 0.0, 100.0));
+        model.qk2MovingPercent = 100 - model.qk2FixedPercent;
+    }
+    return true;
 }
+
+bool Pistekuormat::entryPending() const { return entry_->anyTyped(); }
 
 void Pistekuormat::prepareRow() {
     BeamModel& model = main_.session().model;
@@ -236,7 +258,7 @@ void Pistekuormat::prepareRow() {
 
 void Pistekuormat::kuittaa() {
     BeamModel& model = main_.session().model;
-    if (entry_->editing()) entryLostFocus();
+    if (!storeTypedBoxes()) return;
     main_.workflow().loadsEdited();
     model.currentPointLoad = std::clamp(model.currentPointLoad, 1, kRows);
     model.pointLoadCount = model.currentPointLoad;
@@ -279,6 +301,7 @@ void Pistekuormat::nollaa() {
 }
 
 void Pistekuormat::laske() {
+    if (!storeTypedBoxes()) return;
     main_.ohjeita()->setText(QStringLiteral(" "));
     main_.runCalculation(CalculationStart::PointLoadWindow);
 }

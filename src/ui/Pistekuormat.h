@@ -37,6 +37,11 @@ public:
     /// "&Laske" opens with the window and by each confirmed row.
     void showStage(Workflow::Stage stage);
     void redrawPictures();
+    /// Stores what was typed into the entry row and not yet left, as leaving
+    /// the box would; false when a typed text is refused.
+    bool storePendingEntry() { return storeTypedBoxes(); }
+    /// Whether the entry row holds text not yet stored.
+    bool entryPending() const;
 
     static constexpr int kRows = kMaxPointLoads;
 
@@ -49,6 +54,13 @@ private:
     QWidget* buildButtons();
     void entryGotFocus();
     void entryLostFocus();
+    /// Stores the boxes typed into since the row was shown; false when a
+    /// typed text is refused (the box keeps the focus, nothing is stored).
+    bool storeTypedBoxes();
+    /// Shows the model's current row unless the user is typing in it.
+    void refreshRow();
+    /// The model was replaced: the row shows it, whatever was typed.
+    void showReplacedModel();
     void stepRow(int delta);
     void prepareRow();
     void kuittaa();

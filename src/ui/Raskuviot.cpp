@@ -37,6 +37,9 @@ constexpr int kDiagramWidth = 540;
 constexpr int kDiagramHeight = 245;
 constexpr int kSideWidth = 196;
 
+/// The read-out labels before the mouse has given them a value.
+const char* const kReadOutCaptions[] = {"", "Vx max", "Vx min", "Mx min", "Mx max", "x"};
+
 QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 }  // namespace
@@ -58,7 +61,7 @@ Raskuviot::Raskuviot(MDIForm1& main) : main_(main) {
     leikkuva_ = new DiagramBox(this);
     leikkuva_->setObjectName(QStringLiteral("Leikkuva"));
     for (DiagramBox* box : {momkuva_, leikkuva_}) box->setFixedSize(kDiagramWidth, kDiagramHeight);
-    const char* const labelTexts[] = {"", "Vx max", "Vx min", "Mx min", "Mx max", "x"};
+    const char* const* labelTexts = kReadOutCaptions;
     for (int i = 1; i <= 5; ++i) {
         QWidget* owner = i <= 2 ? static_cast<QWidget*>(leikkuva_) : static_cast<QWidget*>(momkuva_);
         auto* label = new QLabel(QString::fromLatin1(labelTexts[i]), owner);
@@ -181,6 +184,8 @@ void Raskuviot::drawDiagrams() {
     shearScale_ = PlotShearDiagram(leikkuva_->canvas(), session.model, session.results, separator, pixel);
     momkuva_->setCrossHair(std::nullopt);
     leikkuva_->setCrossHair(std::nullopt);
+    // The read-outs belong to the cross-hair just taken away.
+    for (int i = 1; i <= 5; ++i) labels_[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(kReadOutCaptions[i]));
 }
 
 void Raskuviot::showResults() {

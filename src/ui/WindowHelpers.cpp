@@ -114,9 +114,13 @@ bool EntryBoxGroup::eventFilter(QObject* watched, QEvent* event) {
                                 reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
             const bool back = box == away_ && !chosen;
             away_ = nullptr;
+            entered_ = box;
             if (!back) {
                 keystrokes_ = 0;
                 emit gotFocus(id);
+                // Tab and clicks select the text themselves; a return after
+                // a message box shows the same way that typing replaces it.
+                if (!chosen) box->selectAll();
             }
             SetBoxColour(box, FocusColour());
             break;
@@ -129,7 +133,9 @@ bool EntryBoxGroup::eventFilter(QObject* watched, QEvent* event) {
             const QWidget* now = QApplication::focusWidget();
             const bool windowLeft = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
                                     now == nullptr || (now != box && !form(box)->isAncestorOf(now));
-            away_ = windowLeft ? box : nullptr;
+            // Only a box that was entered is returned to.
+            away_ = windowLeft && box == entered_ ? box : nullptr;
+            if (!windowLeft) entered_ = nullptr;
             SetBoxColour(box, Qt::white);
             if (!windowLeft) emit lostFocus(id);
             break;

@@ -65,7 +65,10 @@ public:
 /// window (the group's parent widget): when the window loses the focus to
 /// another window, a menu or a message box and gets it back in the same box,
 /// the box keeps its focus as far as the window is concerned, so neither
-/// signal is sent and the keystroke counter carries on.
+/// signal is sent and the keystroke counter carries on. A box that the focus
+/// was on its way to when a message box came up (a warning from the box
+/// left) was never entered: the focus coming back to it is a move, so that
+/// the first key typed there replaces its text.
 class EntryBoxGroup : public QObject {
     Q_OBJECT
 public:
@@ -91,7 +94,8 @@ private:
 
     std::vector<std::pair<QLineEdit*, int>> boxes_;
     int keystrokes_ = 0;
-    const QLineEdit* away_ = nullptr;  // the box the window left the focus in
+    const QLineEdit* away_ = nullptr;     // the box the window left the focus in
+    const QLineEdit* entered_ = nullptr;  // the box whose focus-in was last handled
 };
 
 /// Paints the base colour of an entry box.

@@ -1,6 +1,7 @@
 #include "ui/Workflow.h"
 
 #include "model/Geometry.h"
+#include "project/ProjectFile.h"
 
 namespace rakso8 {
 
@@ -45,11 +46,12 @@ void Workflow::loadsEdited() {
 }
 
 void Workflow::beamCleared() {
-    ClearBeam(session_.model);
+    ClearGeometry(session_.model);
     session_.results = CalculationResults{};
     session_.calculated = 0;
     invalidateResults();
     applied_ = false;
+    emit modelReplaced();
     notify();
 }
 
@@ -58,6 +60,7 @@ void Workflow::projectOpened() {
     session_.calculated = 0;
     session_.loadWindowsStale = 1;
     invalidateResults();
+    emit modelReplaced();
     notify();
 }
 
@@ -69,6 +72,10 @@ CalculationReport Workflow::calculate(CalculationStart start) {
 }
 
 void Workflow::designRan() { notify(); }
+
+void Workflow::markSaved(const BeamModel& beam) { saved_ = ProjectContent(beam); }
+
+bool Workflow::differsFromSaved(const BeamModel& beam) const { return saved_ && *saved_ != ProjectContent(beam); }
 
 void Workflow::loadWindowShown() { session_.loadWindowsStale = 1; }
 

@@ -6,6 +6,9 @@
 
 #include <QObject>
 
+#include <optional>
+#include <string>
+
 namespace rakso8 {
 
 /// The working order of the windows in one place. It holds the one session,
@@ -53,7 +56,7 @@ public:
     void spansApplied();
     /// A load, a category or a partial factor changed.
     void loadsEdited();
-    /// A new beam: the geometry and the loads cleared, the results dropped.
+    /// A new beam: the geometry cleared, the loads kept, the results dropped.
     void beamCleared();
     /// A project file replaced the model and Valmis applied its spans.
     void projectOpened();
@@ -62,6 +65,14 @@ public:
     CalculationReport calculate(CalculationStart start);
     /// A design run added a block to the design report.
     void designRan();
+
+    /// `beam` (the model as the windows show it) is the one last opened or
+    /// saved, or, before either, the fresh program's: only a beam that
+    /// differs from it has work that a command could throw away.
+    void markSaved(const BeamModel& beam);
+    bool hasSavedBeam() const { return saved_.has_value(); }
+    /// Whether `beam` differs from the one last marked as saved.
+    bool differsFromSaved(const BeamModel& beam) const;
     /// A load window was brought up: it redraws on its next focus. No stage
     /// changes, so nothing is sent.
     void loadWindowShown();
@@ -83,6 +94,9 @@ public:
 
 signals:
     void changed(rakso8::Workflow::Stage stage);
+    /// The model was replaced from outside every window (a project opened,
+    /// a new beam): boxes that show it show it anew, whatever they held.
+    void modelReplaced();
 
 private:
     void notify();
@@ -91,6 +105,7 @@ private:
     Session& session_;
     bool applied_ = false;  // Valmis applied a beam and no member box changed since
     bool current_ = false;  // a calculation succeeded since the last applied geometry or load edit
+    std::optional<std::string> saved_;  // the content of the beam last opened or saved
     int holds_ = 0;
     bool held_ = false;     // something was done while held
 };

@@ -47,7 +47,7 @@ TEST(GeometryTest, FlagsSpansTypedInMetres) {
     EXPECT_TRUE(ApplySpanGeometry(m).shortSpan);
 }
 
-TEST(GeometryTest, ClearingGivesAnEmptyBeamButKeepsTheSettings) {
+TEST(GeometryTest, ClearingTheGeometryKeepsTheLoadsAndTheSettings) {
     BeamModel m;
     m.beamId = " Palkin tunnus: P1";
     m.loadWidth = 600;
@@ -64,7 +64,7 @@ TEST(GeometryTest, ClearingGivesAnEmptyBeamButKeepsTheSettings) {
     m.pointLoadCount = 1;
     m.pointLoads[1] = {3000, 5, 10, 0};
 
-    ClearBeam(m);
+    ClearGeometry(m);
     EXPECT_EQ(m.spanCount, 0);
     EXPECT_EQ(m.supportCount, 0);
     EXPECT_DOUBLE_EQ(m.totalLength, 0);
@@ -73,10 +73,13 @@ TEST(GeometryTest, ClearingGivesAnEmptyBeamButKeepsTheSettings) {
     EXPECT_EQ(m.supportPositions, SupportArray{});
     for (int i = 1; i <= kMemberCount; ++i) EXPECT_FLOAT_EQ(m.memberStiffness[static_cast<std::size_t>(i)], 1.0f) << i;
     EXPECT_EQ(m.endFixed, 0);
-    EXPECT_EQ(m.pointCount, 0);
-    EXPECT_DOUBLE_EQ(m.distributedLoads[2].x, 0);
-    EXPECT_EQ(m.pointLoadCount, 0);
-    EXPECT_DOUBLE_EQ(m.pointLoads[1].Qk1, 0);
+    // The loads are the engineer's and stay.
+    EXPECT_EQ(m.pointCount, 2);
+    EXPECT_DOUBLE_EQ(m.distributedLoads[2].x, 6200);
+    EXPECT_DOUBLE_EQ(m.distributedLoads[2].qk1, 2);
+    EXPECT_EQ(m.pointLoadCount, 1);
+    EXPECT_DOUBLE_EQ(m.pointLoads[1].x, 3000);
+    EXPECT_DOUBLE_EQ(m.pointLoads[1].Qk1, 10);
     EXPECT_EQ(m.beamId, " Palkin tunnus: P1");
     EXPECT_DOUBLE_EQ(m.loadWidth, 600);
     EXPECT_NEAR(m.gammaG, 1.15, 1e-12);

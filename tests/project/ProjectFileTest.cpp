@@ -357,6 +357,28 @@ TEST(ProjectFileFormatTest, OneSpanBeamIsWrittenRecordByRecord) {
     EXPECT_EQ(ReadBytes(dir / "b.RKS"), expected);
 }
 
+TEST(ProjectContentTest, IsTheBeamWithoutTheRunAndTheEditorRows) {
+    const Session s = OneSpanSession();
+    const std::string content = ProjectContent(s.model);
+    // The run counts of the first record and the editor state of records 6
+    // and 7 are left at what a fresh program has.
+    EXPECT_EQ(content.substr(0, content.find("\r\n")), "\"B1\",\"Matti\",1000,2,2,0,6000");
+    EXPECT_NE(content.find("\r\n2,0,0,1\r\n0,1\r\n"), std::string::npos) << content;
+
+    BeamModel looked = s.model;  // what showing the editors and drawing change
+    looked.currentPoint = 2;
+    looked.currentPointLoad = 7;
+    looked.loadScaleMax = 123;
+    EXPECT_EQ(ProjectContent(looked), content);
+
+    BeamModel edited = s.model;
+    edited.distributedLoads[2].gk = 0.6;
+    EXPECT_NE(ProjectContent(edited), content);
+    BeamModel stiffer = s.model;
+    stiffer.memberStiffness[1] = 2;
+    EXPECT_NE(ProjectContent(stiffer), content);
+}
+
 TEST(ProjectFileFormatTest, RealNumbersTakeTheShortestFormWithoutLeadingZero) {
     TempDir dir;
     const Session s = AwkwardNumbersSession();

@@ -168,7 +168,7 @@ QStringList CommandAnswers(MDIForm1& main, ScriptedMessageBoxes& messages) {
     return answers;
 }
 
-TEST_F(FileWindowTest, ANewBeamClearsTheBeamItsLoadsAndItsResults) {
+TEST_F(FileWindowTest, ANewBeamClearsTheGeometryAndTheResultsAndKeepsTheLoads) {
     typeBeam();
     BeamModel& m = session.model;
     m.pointCount = 2;
@@ -187,8 +187,8 @@ TEST_F(FileWindowTest, ANewBeamClearsTheBeamItsLoadsAndItsResults) {
     EXPECT_DOUBLE_EQ(m.totalLength, 0);
     EXPECT_DOUBLE_EQ(m.leftCantilever, 0);
     EXPECT_EQ(m.memberLengths, MemberArray{});
-    EXPECT_EQ(m.pointCount, 0);
-    EXPECT_EQ(m.pointLoadCount, 0);
+    EXPECT_EQ(m.pointCount, 2);
+    EXPECT_EQ(m.pointLoadCount, 1);
 
     // The commands answer as they do before any beam was entered.
     Session fresh;
@@ -198,15 +198,16 @@ TEST_F(FileWindowTest, ANewBeamClearsTheBeamItsLoadsAndItsResults) {
     untouched.show();
     EXPECT_EQ(CommandAnswers(*main, messages), CommandAnswers(untouched, freshMessages));
 
-    // Saving writes the empty beam.
+    // Saving writes the empty geometry with the loads.
     messages.shown.clear();
     ASSERT_TRUE(saveAs("tyhja")) << messages.texts().join("|").toStdString();
     const BeamModel saved = readBack("tyhja.RKS");
     EXPECT_EQ(saved.spanCount, 0);
     EXPECT_DOUBLE_EQ(saved.totalLength, 0);
     EXPECT_DOUBLE_EQ(saved.leftCantilever, 0);
-    EXPECT_EQ(saved.pointCount, 0);
-    EXPECT_EQ(saved.pointLoadCount, 0);
+    EXPECT_EQ(saved.pointCount, 2);
+    EXPECT_EQ(saved.pointLoadCount, 1);
+    EXPECT_DOUBLE_EQ(saved.pointLoads[1].Qk1, 10);
     EXPECT_EQ(saved.beamId, " Palkin tunnus: ");
 }
 
@@ -329,7 +330,8 @@ TEST_F(FileWindowTest, OpeningRebuildsTheSpansWindowAndPressesValmis) {
     ASSERT_NE(opening, nullptr);
     ASSERT_EQ(opening->windowTitle(), "AVAA");
     QTest::mouseClick(opening->cmdOk(), Qt::LeftButton);
-    EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
+    // The typed beam was never saved: asked about, and given up ("Ei").
+    EXPECT_EQ(messages.texts(), QStringList{"Tallennetaanko muutokset?"});
     EXPECT_EQ(main->tiedrut(), nullptr);
     EXPECT_TRUE(before.isNull());
 

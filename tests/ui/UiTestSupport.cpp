@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QTest>
 
 namespace rakso8 {
@@ -52,6 +54,15 @@ private:
 MessageBoxes::Answer ScriptedMessageBoxes::show(const QString& text, Buttons buttons, Icon icon,
                                                 const QString& title, Answer defaultAnswer) {
     shown.push_back(Shown{text, buttons, icon, title});
+    if (modal) {
+        QWidget* active = QApplication::activeWindow();
+        QMessageBox box(active);
+        box.setText(text);
+        QTimer::singleShot(30, &box, &QMessageBox::accept);
+        box.exec();
+        // The window manager gives the window back its activation.
+        if (active) QApplication::setActiveWindow(active);
+    }
     if (!answers.empty()) {
         const Answer answer = answers.front();
         answers.pop_front();
@@ -59,6 +70,9 @@ MessageBoxes::Answer ScriptedMessageBoxes::show(const QString& text, Buttons but
     }
     if (buttons == Buttons::Ok) return Answer::Ok;
     if (buttons == Buttons::OkCancel) return defaultAnswer == Answer::Cancel ? Answer::Cancel : Answer::Ok;
+    // Unasked, the save question throws the beam away, as the commands did
+    // before it was asked: no test saves over a file it did not name.
+    if (buttons == Buttons::YesNoCancel) return Answer::No;
     return defaultAnswer == Answer::No ? Answer::No : Answer::Yes;
 }
 

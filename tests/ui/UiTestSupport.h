@@ -21,7 +21,7 @@ inline void PrintTo(const QStringList& texts, std::ostream* os) { *os << '[' << 
 namespace rakso8 {
 
 /// Records every message box and answers from a script; without a scripted
-/// answer it presses the default button.
+/// answer it presses the default button ("Ei" for the save question).
 class ScriptedMessageBoxes : public MessageBoxes {
 public:
     struct Shown {
@@ -40,6 +40,9 @@ public:
 
     std::vector<Shown> shown;
     std::deque<Answer> answers;
+    /// Also brings a real modal box up (and closes it at once), so that the
+    /// focus leaves the program's window and comes back as for a user.
+    bool modal = false;
 };
 
 /// A main window with its spans window on the offscreen screen, an exit

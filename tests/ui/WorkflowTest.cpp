@@ -159,17 +159,19 @@ TEST_F(WorkflowStageTest, ARefusedRunKeepsTheStageAndTheResults) {
     EXPECT_EQ(session.calculated, 1);
 }
 
-TEST_F(WorkflowStageTest, ANewBeamDropsTheBeamItsLoadsAndItsResults) {
+TEST_F(WorkflowStageTest, ANewBeamDropsTheGeometryAndTheResultsAndKeepsTheLoads) {
     TypeSpan(session.model, 5000);
     session.model.loadWidth = 600;
     workflow.spansApplied();
     ASSERT_TRUE(workflow.calculate(CalculationStart::LoadWindow).calculated());
+    const int pointCount = session.model.pointCount;
+    ASSERT_GT(pointCount, 0);
     spy.clear();
     workflow.beamCleared();
     EXPECT_EQ(sent(), Stage::NoBeam);
     EXPECT_EQ(session.model.totalLength, 0);
     EXPECT_EQ(session.model.spanCount, 0);
-    EXPECT_EQ(session.model.pointCount, 0);
+    EXPECT_EQ(session.model.pointCount, pointCount);  // the loads are the engineer's
     EXPECT_EQ(session.results.maxAbsMoment, 0);
     EXPECT_EQ(session.calculated, 0);
     EXPECT_EQ(session.model.loadWidth, 600);  // the user's setting stays
