@@ -18,7 +18,7 @@ inline constexpr const char* kCliUsage =
     "       rakso8-cli ltb FILE --family KEY --height H [options]\n"
     "       rakso8-cli compare FILE [--json] [--english] [design options]\n"
     "       rakso8-cli report FILE --kind numeric|graphic|design --pdf OUT.pdf [--english]\n"
-    "       [--family KEY [design options]]\n"
+    "       [--family KEY [design options]]...\n"
     "       rakso8-cli --help | --version\n";
 
 /// Reads the project file `path` into `session` and runs the calculation as

@@ -9,11 +9,14 @@
 #include <QGuiApplication>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace rakso8 {
 
@@ -21,9 +24,11 @@ namespace {
 
 constexpr const char* kReportUsage =
     "usage: rakso8-cli report FILE --kind numeric|graphic|design --pdf OUT.pdf [--english]\n"
-    "       [--family KEY [design options of rakso8-cli design]]\n"
+    "       [--family KEY [design options of rakso8-cli design]]...\n"
     "  graphic: with --family the page also carries the design and its report\n"
-    "  design:  --family is needed; the design report of that run\n";
+    "  design:  --family is needed; the design report of the runs\n"
+    "  each --family is one design run with the design options after it, up to\n"
+    "  the next --family; the report lists the runs newest first (the last given first)\n";
 
 std::optional<ReportKind> KindOf(const std::string& text) {
     if (text == "numeric") return ReportKind::Numeric;
@@ -32,8 +37,36 @@ std::optional<ReportKind> KindOf(const std::string& text) {
     return std::nullopt;
 }
 
-/// The kind and the output file, or a refusal on `err`.
-bool ReadReportOptions(const CommandOptions& options, ReportKind& kind, std::ostream& err) {
+bool IsDesignOption(const std::string& name) {
+    const std::vector<std::string>& names = DesignValueOptions();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+/// The design runs in the order given: each --family with the design
+/// options after it, up to the next --family. With one family the options
+/// before it are its own too, as they always were; with several, an option
+/// before the first belongs to no family and is refused on `err`.
+bool SplitDesignRuns(const CommandOptions& options, std::vector<CommandOptions>& runs, std::ostream& err) {
+    CommandOptions before;
+    for (const auto& [name, value] : options.values) {
+        if (!IsDesignOption(name)) continue;
+        if (name == "--family") runs.emplace_back();
+        (runs.empty() ? before : runs.back()).values.emplace_back(name, value);
+    }
+    if (runs.size() == 1) {
+        runs.front().values.insert(runs.front().values.begin(), before.values.begin(), before.values.end());
+    } else if (runs.size() > 1 && !before.values.empty()) {
+        err << "rakso8-cli: " << before.values.front().first
+            << " stands before the first of several --family options; give it after the family it is for\n"
+            << kReportUsage;
+        return false;
+    }
+    return true;
+}
+
+/// The kind, the output file and the design runs, or a refusal on `err`.
+bool ReadReportOptions(const CommandOptions& options, ReportKind& kind, std::vector<CommandOptions>& designRuns,
+                       std::ostream& err) {
     if (options.positional.size() != 1) {
         err << (options.positional.empty() ? "rakso8-cli: no project file given\n"
                                            : "rakso8-cli: give exactly one project file\n")
@@ -54,16 +87,33 @@ bool ReadReportOptions(const CommandOptions& options, ReportKind& kind, std::ost
         err << "rakso8-cli: --pdf OUT.pdf is needed\n" << kReportUsage;
         return false;
     }
-    const bool design = options.value("--family") != nullptr;
-    if (kind == ReportKind::Design && !design) {
-        err << "rakso8-cli: the design report needs a design: give --family KEY\n" << kReportUsage;
-        return false;
-    }
     if (kind == ReportKind::Numeric && options.values.size() > 2) {
         err << "rakso8-cli: the numeric report takes no design options\n" << kReportUsage;
         return false;
     }
-    return !design || CheckFamilyOption(options, err, kReportUsage);
+    if (!SplitDesignRuns(options, designRuns, err)) return false;
+    if (kind == ReportKind::Design && designRuns.empty()) {
+        err << "rakso8-cli: the design report needs a design: give --family KEY\n" << kReportUsage;
+        return false;
+    }
+    for (const CommandOptions& run : designRuns)
+        if (!CheckFamilyOption(run, err, kReportUsage)) return false;
+    return true;
+}
+
+/// Runs the designs in the order given, so that the last one's block
+/// stands first in the history, as in the design window. Each run starts
+/// from the design state the file gave, not from the choices of the run
+/// before it: its block reads as `rakso8-cli design` prints it alone.
+bool RunDesigns(const std::vector<CommandOptions>& runs, Session& session, std::ostream& err) {
+    const DesignState loaded = session.design;
+    for (const CommandOptions& run : runs) {
+        std::string history = std::move(session.design.selection.reportText);
+        session.design = loaded;
+        session.design.selection.reportText = std::move(history);
+        if (!RunDesignFromOptions(run, session, err)) return false;
+    }
+    return true;
 }
 
 #ifdef RAKSO8_HAVE_RENDER
@@ -109,7 +159,8 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& /*out*/
     CommandOptions options;
     if (!ParseOptions(args, valueNames, {"--english"}, options, err)) return 2;
     ReportKind kind = ReportKind::Numeric;
-    if (!ReadReportOptions(options, kind, err)) return 2;
+    std::vector<CommandOptions> designRuns;
+    if (!ReadReportOptions(options, kind, designRuns, err)) return 2;
 
     Session session;
     if (!LoadAndCalculate(options.positional.front(), session, err)) return 2;
@@ -118,8 +169,8 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& /*out*/
         return 2;
     }
     session.model.reportLanguage = options.has("--english") ? "englanti" : "suomi";
-    const bool designed = options.value("--family") != nullptr;
-    if (designed && !RunDesignFromOptions(options, session, err)) return 2;
+    const bool designed = !designRuns.empty();
+    if (!RunDesigns(designRuns, session, err)) return 2;
 
     const ReportContent content{session.model,
                                 session.results,

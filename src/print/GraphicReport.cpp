@@ -414,7 +414,7 @@ void DrawGraphicReport(ReportPages& pages, const ReportContent& content) {
     // The design report stands 20 mm in: the page's left edge becomes x = −200.
     StartDesignPage(page);
     PageFlow flow(pages, page, y, StartDesignPage, kTextSpacing);
-    FlowDesignLines(flow, page, content.designReport);
+    FlowDesignLines(flow, content.designReport);
 }
 
 }  // namespace rakso8

@@ -25,7 +25,9 @@ inline constexpr double kPageMargin = 100;
 class ReportPages {
 public:
     virtual ~ReportPages() = default;
-    /// The canvas of a new page (the first call gives the first page).
+    /// The canvas of a new page (the first call gives the first page). The
+    /// page before it is finished: its canvas may be gone (a printer's is)
+    /// and must be neither drawn on nor measured with again.
     virtual Canvas& newPage() = 0;
 };
 
@@ -53,8 +55,12 @@ class PageFlow {
 public:
     PageFlow(ReportPages& pages, Canvas& page, double y, std::function<void(Canvas&)> startPage,
              double spacing = 0);
-    /// The canvas and the top y of the next line.
+    /// The canvas and the top y of the next line. It may start a new page,
+    /// which finishes the page before (ReportPages::newPage).
     Canvas& nextLine(double& y);
+    /// The canvas of the page in hand, the only one still to measure text
+    /// with; it changes whenever nextLine starts a new page.
+    Canvas& page() const { return *page_; }
 
 private:
     ReportPages& pages_;
@@ -76,8 +82,8 @@ std::vector<std::string> SplitLines(const std::string& text);
 /// (the text starts 20 mm in at x = 0) and its font.
 void StartDesignPage(Canvas& page);
 /// The lines of the design report at x = 0 down `flow`, long lines broken
-/// to the page width as `measure` measures them.
-void FlowDesignLines(PageFlow& flow, Canvas& measure, const std::string& designReport);
+/// to the page width as the flow's page in hand measures them.
+void FlowDesignLines(PageFlow& flow, const std::string& designReport);
 
 enum class ReportKind { Numeric, Graphic, Design };
 

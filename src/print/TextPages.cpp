@@ -30,9 +30,11 @@ void StartDesignPage(Canvas& page) {
     page.setFont(kDesignFontSize, false);
 }
 
-void FlowDesignLines(PageFlow& flow, Canvas& measure, const std::string& designReport) {
+void FlowDesignLines(PageFlow& flow, const std::string& designReport) {
     for (const std::string& line : SplitLines(designReport))
-        for (const std::string& piece : WrapToWidth(line, kDesignRight, measure)) {
+        // Each line is measured on the page in hand: once the flow has
+        // started a further page, the first one is no longer there.
+        for (const std::string& piece : WrapToWidth(line, kDesignRight, flow.page())) {
             double y = 0;
             flow.nextLine(y).text(0, y, piece);
         }
@@ -61,7 +63,7 @@ void DrawDesignReport(ReportPages& pages, const std::string& designReport) {
     Canvas& first = pages.newPage();
     StartDesignPage(first);
     PageFlow flow(pages, first, kPageMargin, StartDesignPage);
-    FlowDesignLines(flow, first, designReport);
+    FlowDesignLines(flow, designReport);
 }
 
 }  // namespace rakso8

@@ -21,7 +21,8 @@ namespace {
 /// widths in device pixels come out as on paper.
 constexpr int kPdfDotsPerInch = 600;
 
-/// Pages of a paged device: a new page starts a new sheet.
+/// Pages of a paged device: a new page starts a new sheet, and the canvas
+/// of the sheet before goes with it (ReportPages::newPage).
 class PainterPages : public ReportPages {
 public:
     PainterPages(QPagedPaintDevice& device, QPainter& painter)

@@ -1,0 +1,147 @@
+// Reports drawn with QPainter onto real PDF pages and read back page by page.
+#include "print/HandBeam.h"
+#include "render/ReportRenderer.h"
+#include "support/DesignHistory.h"
+#include "support/PdfText.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rakso8 {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Fonts, PDF writers and printers need one application object for the run,
+/// on the offscreen platform unless another one is asked for.
+class GuiEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[12] = "test_render";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kGuiEnvironment =
+    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+/// The lines of `history` that hold more than blanks, as pdftotext reads them back.
+std::vector<std::string> PrintedLines(const test::DesignHistory& history) {
+    std::vector<std::string> lines;
+    for (const std::string& line : history.lines)
+        if (!test::CollapsedSpace(line).empty()) lines.push_back(test::CollapsedSpace(line));
+    return lines;
+}
+
+class ReportPdfTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("rakso8-render-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+        ASSERT_EQ(std::system("pdftotext -v > /dev/null 2>&1"), 0) << "poppler-utils (pdftotext) is needed";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    ReportContent Content(ReportLanguage language) const {
+        return {b.m, b.r, history.text, true, true, {language, "12-12-2026", '.'}};
+    }
+
+    /// The non-blank lines of every page of `pdf`, page by page.
+    static std::vector<std::vector<std::string>> PageLines(const fs::path& pdf) {
+        std::vector<std::vector<std::string>> pages;
+        for (int p = 1; p <= test::PdfPageCount(pdf.string()); ++p)
+            pages.push_back(test::NonBlankLines(test::PdfPageText(pdf.string(), p)));
+        return pages;
+    }
+
+    /// The design report on `pdf`: more than one page, none empty, and the
+    /// pages read in turn give every line of the history once and in order.
+    void ExpectDesignReportPages(const fs::path& pdf) {
+        const std::vector<std::vector<std::string>> pages = PageLines(pdf);
+        ASSERT_GT(pages.size(), 1u);
+        std::vector<std::string> read;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            EXPECT_FALSE(pages[p].empty()) << "page " << p + 1;
+            read.insert(read.end(), pages[p].begin(), pages[p].end());
+        }
+        EXPECT_EQ(read, PrintedLines(history));
+    }
+
+    /// The graphic report on `pdf`: page 1 holds the diagrams and their
+    /// texts, `pageText` among them, and the design history follows them
+    /// there and on further pages that hold nothing else.
+    void ExpectGraphicReportPages(const fs::path& pdf, const std::string& pageText) {
+        const std::vector<std::vector<std::string>> pages = PageLines(pdf);
+        ASSERT_GT(pages.size(), 1u);
+        std::vector<std::string> read;
+        for (const auto& page : pages) read.insert(read.end(), page.begin(), page.end());
+        const std::vector<std::string> expected = PrintedLines(history);
+        ASSERT_GT(read.size(), expected.size());
+        const auto designStart = read.end() - static_cast<std::ptrdiff_t>(expected.size());
+        EXPECT_EQ(std::vector<std::string>(designStart, read.end()), expected);
+        const std::vector<std::string> graphicTexts(read.begin(), designStart);
+        EXPECT_NE(std::find(graphicTexts.begin(), graphicTexts.end(), pageText), graphicTexts.end()) << pageText;
+        EXPECT_LE(graphicTexts.size(), pages.front().size()) << "the diagrams' texts stand on page 1 only";
+    }
+
+    fs::path dir;
+    HandBeam b;
+    test::DesignHistory history = test::MakeDesignHistory(12, 24);
+};
+
+TEST_F(ReportPdfTest, ADozenDesignBlocksRunOnOverFurtherPdfPages) {
+    const fs::path pdf = dir / "mitoitus.pdf";
+    ASSERT_EQ(WriteReportPdf(pdf.string(), ReportKind::Design, Content(ReportLanguage::Finnish)), "");
+    ExpectDesignReportPages(pdf);
+}
+
+TEST_F(ReportPdfTest, TheGraphicPageContinuesADozenDesignBlocksInBothLanguages) {
+    struct Case {
+        ReportLanguage language;
+        const char* pageText;
+    };
+    for (const Case& c : {Case{ReportLanguage::Finnish, "Max tukivoimat [kN] 12.500 40.000 15.250"},
+                          Case{ReportLanguage::English, "Max reactions of beam [kN] 12.500 40.000 15.250"}}) {
+        SCOPED_TRACE(c.pageText);
+        const fs::path pdf = dir / "graafinen.pdf";
+        ASSERT_EQ(WriteReportPdf(pdf.string(), ReportKind::Graphic, Content(c.language)), "");
+        ExpectGraphicReportPages(pdf, c.pageText);
+    }
+}
+
+/// The printer starts its sheets as the PDF writer does: a printer that
+/// writes its pages to a file takes the same pages.
+TEST_F(ReportPdfTest, APrinterTakesADozenDesignBlocksOnFurtherSheets) {
+    const fs::path pdf = dir / "kirjoitin.pdf";
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        printer.setFullPage(true);
+        ASSERT_TRUE(RenderReport(printer, ReportKind::Design, Content(ReportLanguage::English)));
+    }
+    ExpectDesignReportPages(pdf);
+}
+
+}  // namespace
+}  // namespace rakso8
