@@ -369,6 +369,8 @@ void JatkKuormat::showReplacedModel() {
     const BeamModel& model = main_.session().model;
     pysoslok_->setEditText(BoxNumber(model.gammaG));
     muuoslok_->setEditText(BoxNumber(model.gammaQ));
+    // The labels name the method of the opened beam, not of the last one.
+    showDesignCodeLabels();
 }
 
 void JatkKuormat::showCurrentRow() {
@@ -486,6 +488,11 @@ void JatkKuormat::chooseDesignCodeLabels() {
     BeamModel& model = main_.session().model;
     model.designCode = DesignCodeFromFactors(model.gammaG, model.gammaQ);
     codeFamily_ = model.isEurocode() ? 2 : 1;
+    showDesignCodeLabels();
+}
+
+void JatkKuormat::showDesignCodeLabels() {
+    const BeamModel& model = main_.session().model;
     switch (model.designCode) {
         case DesignCode::PermissibleStress:
             label4_->setText(QStringLiteral("Pysyvän kuorman    kerroin (SALL)="));

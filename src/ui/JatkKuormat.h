@@ -104,6 +104,8 @@ private:
     void factorTyped();
     void factorChosen();
     void chooseDesignCodeLabels();
+    /// The factor labels of the model's design method.
+    void showDesignCodeLabels();
     void showHelp();
     void openPointLoads();
     void backToSpans();

@@ -147,6 +147,16 @@ TEST_F(KeptWorkTest, AChangeOfTheSharedPercentInOneWindowIsNotUndoneByTheOther) 
     EXPECT_EQ(model().qk2FixedPercent, 40);
 }
 
+TEST_F(KeptWorkTest, TheFactorLabelsNameTheMethodOfTheOpenedBeam) {
+    ASSERT_TRUE(main->openProject(copyOf(QStringLiteral("sall-beam.RKS"))));
+    main->showLoadWindow(MDIForm1::LoadWindow::Distributed, 2, false);
+    QTest::mouseClick(loads()->Laskentanappula(), Qt::LeftButton);
+    ASSERT_TRUE(loads()->Label4()->text().contains("SALL"));
+    ASSERT_TRUE(main->openProject(copyOf(QStringLiteral("floor-joist.RKS"))));
+    EXPECT_FALSE(loads()->Label4()->text().contains("SALL")) << loads()->Label4()->text().toStdString();
+    EXPECT_EQ(loads()->pysoslok()->currentText(), BoxNumber(model().gammaG));
+}
+
 // --- Warnings and the keys after them -------------------------------------------
 
 /// Message boxes that come up for real over the program (answered at once),
@@ -434,7 +444,9 @@ TEST_P(UnsavedWorkTest, AsksBeforeThrowingAnUnsavedBeamAway) {
 
     ASSERT_TRUE(messages.showed(kSaveQuestion)) << messages.texts().join("|").toStdString();
     for (const auto& shown : messages.shown) {
-        if (shown.text == kSaveQuestion) EXPECT_EQ(shown.buttons, MessageBoxes::Buttons::YesNoCancel);
+        if (shown.text == kSaveQuestion) {
+            EXPECT_EQ(shown.buttons, MessageBoxes::Buttons::YesNoCancel);
+        }
     }
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
