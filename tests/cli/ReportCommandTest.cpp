@@ -1,4 +1,5 @@
 #include "cli/CliRun.h"
+#include "support/PdfText.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,6 @@ namespace fs = std::filesystem;
 
 using test::CliRun;
 using test::RunOnExample;
-
-/// The output of a shell command (poppler-utils reading the PDF back).
-std::string Output(const std::string& command) {
-    std::string text;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return text;
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) text.append(buffer.data(), n);
-    return text;
-}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -57,10 +48,10 @@ protected:
     /// The text of a PDF as pdftotext lays it out; fails when poppler-utils is missing.
     std::string PdfText(const fs::path& pdf) {
         EXPECT_EQ(std::system("pdftotext -v > /dev/null 2>&1"), 0) << "poppler-utils (pdftotext) is needed";
-        return Output("pdftotext -layout '" + pdf.string() + "' -");
+        return test::CommandOutput("pdftotext -layout '" + pdf.string() + "' -");
     }
     int PdfPages(const fs::path& pdf) {
-        const std::string info = Output("pdfinfo '" + pdf.string() + "'");
+        const std::string info = test::CommandOutput("pdfinfo '" + pdf.string() + "'");
         const auto at = info.find("Pages:");
         return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
     }
@@ -79,7 +70,7 @@ TEST_F(ReportCommandTest, NumericReportAsPdfHasItsTextsOnA4Pages) {
         EXPECT_NE(text.find(key), std::string::npos) << key;
     // The 13 stations of a 4800 mm span fit on one page (more pages: test_print).
     EXPECT_EQ(PdfPages(pdf), 1);
-    EXPECT_NE(Output("pdfinfo '" + pdf.string() + "'").find("(A4)"), std::string::npos);
+    EXPECT_NE(test::CommandOutput("pdfinfo '" + pdf.string() + "'").find("(A4)"), std::string::npos);
 }
 
 TEST_F(ReportCommandTest, GraphicReportInEnglishWithADesignIsOnePage) {

@@ -93,6 +93,13 @@ protected:
         QApplication::setActiveWindow(main.get());
         QApplication::processEvents();
     }
+    /// Enters `box` and pastes `text` over what it holds, as a user would.
+    void pasteInto(QLineEdit* box, const QString& text) {
+        typeInto(box, "");
+        box->selectAll();
+        QApplication::clipboard()->setText(text);
+        box->paste();
+    }
     /// Lets the events that a message box or a refocus left behind run.
     static void settle() {
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
@@ -237,10 +244,7 @@ TEST_P(RefusedLoadTextTest, IsRefusedAtKuittaaAndNeverStored) {
     confirmRow("", "1", "2");  // row 2 proposed as (6000; 1, 2)
     messages.shown.clear();
     QLineEdit* gk = loads()->Text3(2);
-    typeInto(gk, "");
-    QApplication::clipboard()->setText(GetParam().text);
-    gk->paste();
-    emit gk->textEdited(gk->text());
+    pasteInto(gk, GetParam().text);
     QTest::mouseClick(loads()->KuittausNappula(), Qt::LeftButton);
     settle();
     ASSERT_FALSE(messages.shown.empty());
@@ -259,10 +263,7 @@ TEST_P(RefusedLoadTextTest, IsRefusedInThePointLoads) {
     ASSERT_EQ(model().pointLoadCount, 1);
     messages.shown.clear();
     QLineEdit* qk1 = points()->Text3(3);
-    typeInto(qk1, "");
-    QApplication::clipboard()->setText(GetParam().text);
-    qk1->paste();
-    emit qk1->textEdited(qk1->text());
+    pasteInto(qk1, GetParam().text);
     QTest::mouseClick(points()->KuittausNappula(), Qt::LeftButton);
     settle();
     ASSERT_FALSE(messages.shown.empty());
