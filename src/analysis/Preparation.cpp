@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 
 namespace rakso8 {
@@ -58,6 +59,55 @@ bool ClassResultsFinite(const CalculationResults& r) {
            AllFinite(r.governingMomentXByClass) && AllFinite(r.governingShearXByClass);
 }
 
+using Refusal = std::optional<std::string>;
+
+Refusal GeometryRefusal(const BeamModel& model) {
+    for (int i = 1; i <= kMemberCount; ++i)
+        if (Refusal refusal = MemberLengthRefusal(model.memberLengths[Index(i)])) return refusal;
+    for (const double cantilever : {model.leftCantilever, model.rightCantilever})
+        if (Refusal refusal = MemberLengthRefusal(cantilever)) return refusal;
+    for (int i = 1; i <= kMemberCount; ++i)
+        if (Refusal refusal = StiffnessRefusal(model.memberStiffness[Index(i)])) return refusal;
+    return LoadWidthRefusal(model.loadWidth);
+}
+
+Refusal FactorRefusal(const BeamModel& model) {
+    if (Refusal refusal = LoadFactorRefusal(model.gammaG)) return refusal;
+    return LoadFactorRefusal(model.gammaQ);
+}
+
+Refusal LoadRowRefusal(double x, std::initializer_list<double> values) {
+    if (Refusal refusal = LoadPositionRefusal(x)) return refusal;
+    for (const double value : values)
+        if (Refusal refusal = LoadValueRefusal(value)) return refusal;
+    return std::nullopt;
+}
+
+/// The rows in use only: the rows past the counts are no loads.
+Refusal LoadsRefusal(const BeamModel& model) {
+    const int rows = std::clamp(model.pointCount, 0, kMaxDistributedRows);
+    for (int k = 1; k <= rows; ++k) {
+        const DistributedLoadRow& row = model.distributedLoads[Index(k)];
+        if (Refusal refusal = LoadRowRefusal(row.x, {row.gk, row.qk1, row.qk2})) return refusal;
+    }
+    const int points = std::clamp(model.pointLoadCount, 0, kMaxPointLoads);
+    for (int k = 1; k <= points; ++k) {
+        const PointLoadRow& row = model.pointLoads[Index(k)];
+        if (Refusal refusal = LoadRowRefusal(row.x, {row.Gk, row.Qk1, row.Qk2})) return refusal;
+    }
+    return std::nullopt;
+}
+
+/// The input rules of the files and the spans window, applied to the whole
+/// model: whatever front end filled it, a value they refuse never reaches
+/// the solver, where a span of 1e18 mm or a negative stiffness gives
+/// figures that look like results.
+Refusal ImpossibleModelRefusal(const BeamModel& model) {
+    if (Refusal refusal = GeometryRefusal(model)) return refusal;
+    if (Refusal refusal = FactorRefusal(model)) return refusal;
+    return LoadsRefusal(model);
+}
+
 }  // namespace
 
 void ApplyLoadWindowDefaults(BeamModel& model) {
@@ -92,6 +142,7 @@ std::optional<ConsequenceClassRow> ConsequenceClassOfKfi(float kfi) {
 }
 
 std::optional<std::string> PrepareCalculation(BeamModel& model, CalculationStart start) {
+    if (Refusal refusal = ImpossibleModelRefusal(model)) return refusal;
     if (model.totalLength <= 0) return "Anna palkin mitat";
     if (!FindQk1Category(model.qk1Category))
         return "tuntematon qk1-kuormaluokka " + QuotedForMessage(model.qk1Category);

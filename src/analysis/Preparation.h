@@ -40,9 +40,14 @@ std::optional<ConsequenceClassRow> ConsequenceClassOfKfi(float kfi);
 /// as the limit-state method.
 enum class CalculationStart { LoadWindow, PointLoadWindow, Elsewhere };
 
-/// Prepares `model` for a calculation as the load windows' "&Laske" does it:
-/// a factor never given reads as 1.15 / 1.5; the design method from the
-/// factor pair; the ψ factors and duration classes from the category texts;
+/// Prepares `model` for a calculation as the load windows' "&Laske" does it.
+/// First, as the last guard of every front end, a model that the input
+/// rules refuse (a member length past 100 m or not finite, a negative or
+/// not finite stiffness, load width or factor, a load or load position of
+/// a row in use that is not finite) is refused with the rule's message and
+/// left as it was. Then a factor never given reads as 1.15 / 1.5; the
+/// design method from the factor pair; the ψ factors and duration classes
+/// from the category texts;
 /// the consequence class and KFI from γG (a KFI never derived is 1, and
 /// under the Eurocode CC2);
 /// the second row of a distributed-load table left at x = 0 reaches the end

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace rakso8 {
 
@@ -99,7 +100,15 @@ std::optional<std::string> LoadWidthRefusal(double width) {
 }
 
 std::optional<std::string> StiffnessRefusal(double stiffness) {
-    return NegativeOrNotFinite(stiffness, "jäykkyys", "");
+    if (auto refusal = NegativeOrNotFinite(stiffness, "jäykkyys", "")) return refusal;
+    if (stiffness > std::numeric_limits<float>::max())
+        return "jäykkyys " + ShortestDecimal(stiffness) + " on liian suuri";
+    return std::nullopt;
+}
+
+std::optional<std::string> LoadPositionRefusal(double x) {
+    if (!std::isfinite(x)) return "kuorman sijainti ei ole äärellinen luku";
+    return std::nullopt;
 }
 
 std::string QuotedForMessage(std::string_view text) {

@@ -24,7 +24,9 @@ std::optional<std::string> LoadFactorRefusal(double factor);
 /// Why a load width (mm) cannot be taken, or nothing; 0 means 1000 mm.
 std::optional<std::string> LoadWidthRefusal(double width);
 
-/// Why a relative stiffness EI cannot be taken, or nothing; 0 means 1.
+/// Why a relative stiffness EI cannot be taken, or nothing; 0 means 1. The
+/// stiffness is held in single precision, so a value past its range ("on
+/// liian suuri") is refused as well: it would become an infinite stiffness.
 std::optional<std::string> StiffnessRefusal(double stiffness);
 
 /// Reads what the user typed into a numeric entry box, strictly: the whole
@@ -41,6 +43,9 @@ std::string NotANumberMessage(std::string_view text);
 /// Why a load intensity or component cannot be taken, or nothing. Any sign
 /// is stored (an upward load is warned about, not refused).
 std::optional<std::string> LoadValueRefusal(double value);
+
+/// Why the position x (mm) of a load cannot be taken, or nothing.
+std::optional<std::string> LoadPositionRefusal(double x);
 
 /// The longest part of a field that a message quotes, in characters.
 inline constexpr std::size_t kMaxQuotedCharacters = 40;

@@ -2,7 +2,6 @@
 
 #include "model/Geometry.h"
 #include "model/InputRules.h"
-#include "model/Numeric.h"
 #include "ui/JatkKuormat.h"
 #include "ui/MDIForm1.h"
 #include "ui/Ohjeita.h"
@@ -25,6 +24,10 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace rakso8 {
 
@@ -56,9 +59,23 @@ QString ShortSpanWarning() {
            nl;
 }
 
-double BoxValue(const QLineEdit* box) { return ParseLeadingNumber(ToUtf8(box->text())); }
-double BoxDecimal(const QLineEdit* box) { return ParseDecimal(ToUtf8(box->text())); }
 float NonZero(float k) { return k == 0.0f ? 1.0f : k; }
+
+/// One of the input rules that a project file's values obey.
+using InputRule = std::optional<std::string> (*)(double);
+
+/// The number in an entry box, read whole; 0 for a text that is no number,
+/// which Valmis has refused before it reads any box.
+double BoxEntry(const QLineEdit* box) { return ReadEntryNumber(ToUtf8(box->text())).value_or(0.0); }
+
+/// Why the text of `box` cannot be taken, in the words the file reader uses
+/// for the same value: no number at all, or a number that `rule` refuses.
+std::optional<std::string> EntryRefusal(const QLineEdit* box, InputRule rule) {
+    const std::string text = ToUtf8(box->text());
+    const std::optional<double> value = ReadEntryNumber(text);
+    if (!value) return NotANumberMessage(text);
+    return rule(*value);
+}
 
 }  // namespace
 
@@ -329,19 +346,47 @@ void Palkinmitat::clearVariants() {
 
 bool Palkinmitat::applyPendingEdits() { return !unapplied_ || ApplySpans(); }
 
+bool Palkinmitat::refuseInvalidBox() {
+    std::vector<std::pair<QLineEdit*, InputRule>> boxes;
+    for (QLineEdit* box : text1_) boxes.emplace_back(box, MemberLengthRefusal);
+    for (int i = 0; i < 10; ++i) boxes.emplace_back(Text2(i), StiffnessRefusal);
+    boxes.emplace_back(Text2(10), LoadWidthRefusal);
+    for (const auto& [box, rule] : boxes) {
+        if (const auto refusal = EntryRefusal(box, rule)) {
+            main_.messages().inform(FromUtf8(*refusal));
+            // The text stays for the user to correct, selected so that
+            // typing replaces it.
+            box->setFocus();
+            box->selectAll();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Palkinmitat::readBoxes(BeamModel& model) {
+    model.leftCantilever = BoxEntry(Text1(0));
+    model.rightCantilever = BoxEntry(Text1(9));
+    model.memberStiffness[kLeftCantilever] = static_cast<float>(BoxEntry(Text2(0)));
+    model.memberStiffness[kRightCantilever] = static_cast<float>(BoxEntry(Text2(9)));
+    for (int i = 1; i <= kMaxSpans; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        model.memberLengths[k] = BoxEntry(Text1(i));
+        model.memberStiffness[k] = static_cast<float>(BoxEntry(Text2(i)));
+    }
+}
+
 bool Palkinmitat::ApplySpans() {
     Session& session = main_.session();
     BeamModel& model = session.model;
     // Rewriting the boxes and choosing a fixity are part of this one step.
     const Workflow::Hold hold(main_.workflow());
-    if (const auto refusal = LoadWidthRefusal(BoxValue(Text2(10)))) {
-        main_.messages().inform(QStringLiteral("Tarkista palkkijako: ") + FromUtf8(*refusal));
-        Text2(10)->setFocus();
-        return false;
-    }
+    // Every box passes the input rules before anything changes, so that a
+    // refused box leaves the beam as the last Valmis left it.
+    if (refuseInvalidBox()) return false;
 
     for (int i = 0; i < 10; ++i)
-        if (BoxDecimal(Text2(i)) == 0) Text2(i)->setText(QStringLiteral("1"));
+        if (BoxEntry(Text2(i)) == 0) Text2(i)->setText(QStringLiteral("1"));
 
     text4_->hide();
     for (int n = 1; n <= 4; ++n) enableOption(n, true);
@@ -353,22 +398,14 @@ bool Palkinmitat::ApplySpans() {
     bool drawStartFixed = model.startFixed != 0;
     bool drawEndFixed = model.endFixed != 0;
 
-    model.loadWidth = BoxValue(Text2(10));
+    model.loadWidth = BoxEntry(Text2(10));
     if (model.loadWidth != model.lastRunLoadWidth && session.calculated == 1)
         main_.messages().inform(QStringLiteral(
             "Kun muutat palkkijakoa (kuormitusleveyttä), muista tarkistaa sen vaikutus antamiisi kuormiin. "
             "Erityisesti poikittaisilta seiniltä tulevat pistekuormaosuudet!"));
 
     // Read the boxes; the geometry is derived from them in the model.
-    model.leftCantilever = BoxValue(Text1(0));
-    model.rightCantilever = BoxValue(Text1(9));
-    model.memberStiffness[kLeftCantilever] = static_cast<float>(BoxDecimal(Text2(0)));
-    model.memberStiffness[kRightCantilever] = static_cast<float>(BoxDecimal(Text2(9)));
-    for (int i = 1; i <= kMaxSpans; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        model.memberLengths[k] = BoxValue(Text1(i));
-        model.memberStiffness[k] = static_cast<float>(BoxDecimal(Text2(i)));
-    }
+    readBoxes(model);
     const SpanGeometryNotes notes = ApplySpanGeometry(model);
 
     Text1(0)->setText(BoxNumber(model.leftCantilever));
@@ -395,6 +432,13 @@ bool Palkinmitat::ApplySpans() {
     refillFactorBoxes();
     main_.workflow().spansApplied();
 
+    showVariants(drawStartFixed, drawEndFixed);
+    unapplied_ = false;
+    return true;
+}
+
+void Palkinmitat::showVariants(bool drawStartFixed, bool drawEndFixed) {
+    const BeamModel& model = main_.session().model;
     clearVariants();
     if (!drawStartFixed && !drawEndFixed) selectOption(1);
 
@@ -443,8 +487,6 @@ bool Palkinmitat::ApplySpans() {
         pisteknappula_->setEnabled(false);
         jatKunappula_->setEnabled(false);
     }
-    unapplied_ = false;
-    return true;
 }
 
 bool Palkinmitat::anyOptionEnabledAndSelected() const {
@@ -484,8 +526,10 @@ void Palkinmitat::memberGotFocus(int id) {
     jatKunappula_->setEnabled(false);
     pisteknappula_->setEnabled(false);
     laskentanappula_->setEnabled(false);
-    // Tabbing on proposes the previous length for an empty box.
-    if (id >= 2 && id <= 9 && BoxDecimal(Text1(id)) == 0) Text1(id)->setText(Text1(id - 1)->text());
+    // Tabbing on proposes the previous length for an empty box; a text that
+    // is no number is no empty box and stays for the user to correct.
+    if (id >= 2 && id <= 9 && ReadEntryNumber(ToUtf8(Text1(id)->text())) == 0.0)
+        Text1(id)->setText(Text1(id - 1)->text());
 }
 
 void Palkinmitat::memberKeyDown(int id, int key) {

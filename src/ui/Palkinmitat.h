@@ -15,6 +15,7 @@ class QRadioButton;
 
 namespace rakso8 {
 
+struct BeamModel;
 class EntryBoxGroup;
 class MDIForm1;
 class PictureBox;
@@ -34,8 +35,10 @@ public:
 
     /// Restores the default boxes and redraws the schematic.
     void ResetBeamGeometry();
-    /// The Valmis step; false when there was no beam to apply or the load
-    /// width is refused (the message shown, the box given the focus).
+    /// The Valmis step; false when there was no beam to apply or a box is
+    /// refused: its text is no number, or a number that the input rules of
+    /// the project files refuse (the rule's message shown, the box given the
+    /// focus with its text selected, the model left as it was).
     bool ApplySpans();
     /// Applies the boxes as Valmis does when they hold edits that Valmis has
     /// not applied yet; false when Valmis refused them.
@@ -84,6 +87,14 @@ private:
     void drawBeamScheme(PictureBox* picture, double x0, double length, double scale, int supportCount,
                         const SupportArray& supportPositions, EndFixity fixity);
     void refillFactorBoxes();
+    /// Shows the message of the first box, in tab order, that the input
+    /// rules refuse and gives it the focus; false when every box is taken.
+    bool refuseInvalidBox();
+    /// The boxes into the member lengths and stiffnesses of `model`.
+    void readBoxes(BeamModel& model);
+    /// Draws the end-fixity variants the applied beam allows and enables
+    /// the option buttons that can be chosen.
+    void showVariants(bool drawStartFixed, bool drawEndFixed);
     void clearVariants();
     void enableOption(int n, bool enabled);
     void selectOption(int n);

@@ -6,7 +6,7 @@
 #include "design/steel/LateralTorsionalBuckling.h"
 #include "design/timber/LateralBuckling.h"
 #include "drawing/SectionSketches.h"
-#include "model/Numeric.h"
+#include "model/InputRules.h"
 #include "ui/MDIForm1.h"
 #include "ui/Ohjeita.h"
 #include "ui/Ohjeitapuu.h"
@@ -55,16 +55,28 @@ QStringList Texts(const std::vector<std::string>& texts) {
     return list;
 }
 
-/// The number in a size box as the design run reads it: "?", an empty box
-/// or a text without a number is 0, which lets the program choose.
-TypedNumber BoxSize(const QComboBox* box) {
-    const std::string text = ToUtf8(box->currentText());
-    return {ParseDecimal(text), text};
+/// The number in a size box, read whole: "?" and an empty box are 0, which
+/// lets the program choose; nothing for a text that is no number.
+std::optional<double> SizeOf(const QString& text) {
+    if (text.trimmed() == QStringLiteral("?")) return 0.0;
+    return ReadEntryNumber(ToUtf8(text));
 }
 
-TypedNumber BoxSize(const QLineEdit* box) {
-    const std::string text = ToUtf8(box->text());
-    return {ParseDecimal(text), text};
+/// Reads the text of a size box into `size`; the refusal when it is no number.
+Refusal ReadSize(const QString& text, std::optional<TypedNumber>& size) {
+    const std::optional<double> value = SizeOf(text);
+    if (!value) return NotANumberMessage(ToUtf8(text));
+    size = TypedNumber{*value, ToUtf8(text)};
+    return std::nullopt;
+}
+
+/// Takes the deflection limit L/n typed into `text` when it is a number
+/// within the offered range; else the refusal.
+Refusal ReadDeflectionDivisor(DesignSelection& selection, const QString& text) {
+    const std::string typed = ToUtf8(text);
+    const std::optional<double> value = ReadEntryNumber(typed);
+    if (!value) return NotANumberMessage(typed);
+    return ChooseDeflectionDivisor(selection, {*value, typed});
 }
 
 /// A refusal of the design choices as a window shows it: without the
@@ -80,6 +92,9 @@ void Paint(QWidget* strip, const QColor& colour) {
     palette.setColor(QPalette::Window, colour);
     strip->setPalette(palette);
 }
+
+/// The strip as before any design: the window's own background, no verdict.
+void Unpaint(QWidget* strip) { strip->setPalette(QPalette()); }
 
 }  // namespace
 
@@ -103,6 +118,13 @@ QComboBox* mitoitus::addCombo(const char* name, int left, int top, int width, bo
     auto* combo = new QComboBox(this);
     combo->setObjectName(QString::fromLatin1(name));
     combo->setEditable(editable);
+    if (editable) {
+        // What is typed is what is read: a list that completed "50" into
+        // its entry "500", or added every typed text to itself, would put
+        // another number in the box than the user typed.
+        combo->setCompleter(nullptr);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    }
     combo->setGeometry(Twips(left), Twips(top), Twips(width), Twips(315));
     combo->setMaxVisibleItems(20);
     combo->installEventFilter(this);
@@ -394,6 +416,7 @@ void mitoitus::SelectFamily() {
         main_.messages().inform(QStringLiteral(" Palkkivalinta ei kelvollinen. valitse uudelleen."));
         return;
     }
+    const std::string previousKey = sel.familyKey;
     ChooseFamily(sel, position, eurocode);
     const std::string& key = sel.familyKey;
     const bool narrowFloor = s.model.loadWidth <= 600;
@@ -423,7 +446,9 @@ void mitoitus::SelectFamily() {
             koslok_->hide();
             text1_2_->hide();
         }
-        if (key == "SPU") {
+        // The stored sizes come into the boxes when the family is chosen;
+        // "&LASKE" chooses it again and must read the boxes as typed.
+        if (key == "SPU" && previousKey != key) {
             teelok_->setText(BoxNumber(sel.wallThickness));
             hoolok_->clear();
             hoolok_->setEditText(BoxNumber(sel.height));
@@ -496,33 +521,25 @@ void mitoitus::kcrlokClick(const QString& text) {
 }
 
 void mitoitus::TaiplokChange(const QString& text) {
-    if (taiplokBusy_) return;
-    DesignSelection& sel = main_.session().design.selection;
-    sel.deflectionDivisor = ParseDecimal(ToUtf8(text));
-    if (sel.deflectionDivisor == 0) {
-        sel.deflectionDivisor = 200;
-        taiplokBusy_ = true;
-        taiplok_->setEditText(QStringLiteral("200"));
-        taiplokBusy_ = false;
-        taiplokRewritten_ = true;
-    }
+    // Typing passes through texts that are no limit yet ("1" on the way to
+    // "150"): the box keeps the text as typed and only a whole limit within
+    // the offered range is taken. "&LASKE" refuses any other text.
+    ReadDeflectionDivisor(main_.session().design.selection, text);
 }
 
-void mitoitus::hoolokLostFocus() { main_.session().design.selection.height = BoxSize(hoolok_).value; }
+// A size that is no number is not stored; "&LASKE" refuses it.
+void mitoitus::hoolokLostFocus() {
+    if (const auto height = SizeOf(hoolok_->currentText())) main_.session().design.selection.height = *height;
+}
 
-void mitoitus::TeelokLostFocus() { main_.session().design.selection.wallThickness = BoxSize(teelok_).value; }
+void mitoitus::TeelokLostFocus() {
+    if (const auto wall = SizeOf(teelok_->text())) main_.session().design.selection.wallThickness = *wall;
+}
 
 bool mitoitus::eventFilter(QObject* watched, QEvent* event) {
     if (watched == hoolok_ && event->type() == QEvent::FocusOut) hoolokLostFocus();
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        // The next key after the limit was rewritten to 200 replaces the text.
-        if (watched == taiplok_->lineEdit() && taiplokRewritten_ && !key->text().isEmpty()) {
-            taiplokRewritten_ = false;
-            taiplokBusy_ = true;
-            taiplok_->lineEdit()->clear();
-            taiplokBusy_ = false;
-        }
         // Typing in a list does not choose from it: the lists are chosen
         // from with the mouse or the arrow keys, so a typed key is swallowed
         // after the message.
@@ -552,27 +569,47 @@ void mitoitus::changeEvent(QEvent* event) {
 
 // --- The design run ----------------------------------------------------------
 
-bool mitoitus::readSizes() {
-    Session& s = main_.session();
-    DesignSelection& sel = s.design.selection;
-    Refusal refusal;
+Refusal mitoitus::readSizes() {
+    DesignSelection& sel = main_.session().design.selection;
     if (IsLogKey(sel.familyKey)) {
         logSizeText_ = beelok_->currentText().trimmed();
-    } else if (sel.material == MaterialKind::Timber) {
-        refusal = ChooseTimberSizes(sel, BoxSize(beelok_), BoxSize(hoolok_));
-    } else {
-        const SteelSizeUse uses = SteelSizesOf(sel.familyKey);
-        SteelSizes sizes;
-        if (uses.width) sizes.width = BoxSize(beelok_);
-        if (uses.height) sizes.height = BoxSize(hoolok_);
-        if (uses.wall) sizes.wall = BoxSize(teelok_);
-        if (uses.diameter) sizes.diameter = BoxSize(beelok_);
-        refusal = ChooseSteelSizes(sel, sizes);
+        return std::nullopt;
     }
-    if (!refusal)
-        refusal = CheckRange(kDeflectionDivisorRange, {sel.deflectionDivisor, ToUtf8(taiplok_->currentText())});
-    if (refusal) main_.messages().inform(WindowRefusal(*refusal));
-    return !refusal;
+    if (sel.material == MaterialKind::Timber) {
+        std::optional<TypedNumber> width, height;
+        if (Refusal r = ReadSize(beelok_->currentText(), width)) return r;
+        if (Refusal r = ReadSize(hoolok_->currentText(), height)) return r;
+        return ChooseTimberSizes(sel, width, height);
+    }
+    const SteelSizeUse uses = SteelSizesOf(sel.familyKey);
+    SteelSizes sizes;
+    if (uses.width)
+        if (Refusal r = ReadSize(beelok_->currentText(), sizes.width)) return r;
+    if (uses.height)
+        if (Refusal r = ReadSize(hoolok_->currentText(), sizes.height)) return r;
+    if (uses.wall)
+        if (Refusal r = ReadSize(teelok_->text(), sizes.wall)) return r;
+    if (uses.diameter)
+        if (Refusal r = ReadSize(beelok_->currentText(), sizes.diameter)) return r;
+    return ChooseSteelSizes(sel, sizes);
+}
+
+Refusal mitoitus::readChoices() {
+    if (Refusal refusal = readSizes()) return refusal;
+    return ReadDeflectionDivisor(main_.session().design.selection, taiplok_->currentText());
+}
+
+void mitoitus::refuseDesign(const QString& message, const QString& title) {
+    clearShownResult();
+    main_.messages().inform(message, title);
+}
+
+void mitoitus::clearShownResult() {
+    // The strips and the height of the last design belong to the values it
+    // was made with; beside a refused value they would pass for its result.
+    Unpaint(lujuusvaroitus_);
+    Unpaint(taipumavaroitus_);
+    text1_2_->clear();
 }
 
 void mitoitus::RunDesign() {
@@ -581,12 +618,20 @@ void mitoitus::RunDesign() {
     const bool eurocode = s.model.isEurocode();
     palkkivalinta_->setCurrentIndex(sel.family);
     SelectFamily();
+    // A typed kcr that is neither entry would be read as 0.67 without a word.
+    if (!kcrlok_->isHidden() && !kKcr.contains(kcrlok_->currentText())) {
+        refuseDesign(QStringLiteral("Valitse kcr alasvetovalikolla: kcr=0.67 tai kcr=1.00"));
+        return;
+    }
     sel.kcrIndex = kcrlok_->currentText() == kKcr[1] ? 1 : 0;
     if (const auto kcr = PrepareDesignRun(sel, eurocode)) {
         s.model.kcr = *kcr;
         setKcrText(kKcr[sel.kcrIndex]);
     }
-    if (!readSizes()) return;
+    if (const Refusal refusal = readChoices()) {
+        refuseDesign(WindowRefusal(*refusal));
+        return;
+    }
 
     DesignRunInput input;
     input.logSizeText = ToUtf8(logSizeText_);
@@ -594,7 +639,7 @@ void mitoitus::RunDesign() {
     const DesignRunOutcome outcome = rakso8::RunDesign(s.model, s.results, s.design, input);
     if (!outcome.ran) {
         if (IsLogKey(sel.familyKey)) beelok_->setEditText(QStringLiteral("?"));
-        main_.messages().inform(FromUtf8(outcome.message), FromUtf8(outcome.title));
+        refuseDesign(FromUtf8(outcome.message), FromUtf8(outcome.title));
         return;
     }
     afterRun();

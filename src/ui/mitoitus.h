@@ -5,6 +5,8 @@
 #include "ui/Workflow.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -125,15 +127,21 @@ private:
     void hoolokLostFocus();
     void TeelokLostFocus();
     // The design run's steps around the core.
-    bool readSizes();
+    /// Reads the size boxes into the selection; the refusal of a size that
+    /// is no number or lies outside its range.
+    std::optional<std::string> readSizes();
+    /// The sizes, then the deflection limit as the box shows it.
+    std::optional<std::string> readChoices();
+    /// Shows why no design was made, after clearing the last one's result.
+    void refuseDesign(const QString& message, const QString& title = QString());
+    /// Empties the strips and the height box of the last design.
+    void clearShownResult();
     void afterRun();
     void prefillTimberCalculator();
     void refreshInformation();
 
     MDIForm1& main_;
     bool loaded_ = false;
-    bool taiplokBusy_ = false;
-    bool taiplokRewritten_ = false;
     SizeListKind loadedListKind_ = SizeListKind::None;
     QString gradeListKind_ = QStringLiteral("puu");
     QString logSizeText_ = QStringLiteral("?");

@@ -726,6 +726,32 @@ TEST(CalculateSession, ResultsThatAreNotFiniteAreRefused) {
     EXPECT_EQ(s.model.lastRunLoadWidth, 1000);
 }
 
+/// The road of every "Laske" and of the command line's calculation passes
+/// the input rules last: a span of 1e18 mm or a negative stiffness that got
+/// into the model is refused with the rule's message before any pass runs,
+/// and the earlier results stay.
+TEST(CalculateSession, AModelTheInputRulesRefuseIsNotCalculated) {
+    Session s = Beam({5000}, 1, 2);
+    ASSERT_TRUE(CalculateSession(s, CalculationStart::LoadWindow).calculated());
+    const double earlier = s.results.maxAbsMoment;
+    const struct {
+        void (*spoil)(BeamModel&);
+        const char* refusal;
+    } cases[] = {
+        {[](BeamModel& m) { m.memberLengths[1] = 1e18; },
+         "pituus 1E+18 mm ylittää suurimman sallitun pituuden 100000 mm (100 m)"},
+        {[](BeamModel& m) { m.memberStiffness[1] = -5; }, "jäykkyys ei voi olla negatiivinen (-5)"},
+    };
+    for (const auto& c : cases) {
+        Session t = s;
+        c.spoil(t.model);
+        const CalculationReport report = CalculateSession(t, CalculationStart::Elsewhere);
+        ASSERT_FALSE(report.calculated()) << c.refusal;
+        EXPECT_EQ(*report.refusal, c.refusal);
+        EXPECT_EQ(t.results.maxAbsMoment, earlier) << c.refusal;
+    }
+}
+
 // --- Equilibrium of every load case of every pass ---------------------------
 
 /// What a pass does with the unfactored loads: the permanent factor, the

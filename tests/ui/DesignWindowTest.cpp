@@ -156,15 +156,183 @@ TEST_F(DesignWindowTest, OldMethodsRestoreTheDurationLetters) {
     EXPECT_EQ(w->Ailok()->currentText(), QStringLiteral("Aikaluokka C (hetkell) "));
 }
 
-TEST_F(DesignWindowTest, LettersInTheDeflectionLimitGive200) {
+/// Completing a typed number from the list would put another number in the
+/// box than the one typed ("50" becoming 500): no editable list completes.
+TEST_F(DesignWindowTest, NoEditableListCompletesWhatIsTyped) {
     mitoitus* w = open("floor-joist.RKS");
-    w->Taiplok()->setFocus();
-    w->Taiplok()->lineEdit()->selectAll();
-    QTest::keyClicks(w->Taiplok()->lineEdit(), QStringLiteral("abc"));
-    EXPECT_EQ(w->Taiplok()->currentText(), QStringLiteral("200"));
-    EXPECT_DOUBLE_EQ(main->session().design.selection.deflectionDivisor, 200);
+    int editable = 0;
+    for (const QComboBox* list : w->findChildren<QComboBox*>()) {
+        if (!list->isEditable()) continue;
+        ++editable;
+        EXPECT_EQ(list->completer(), nullptr) << list->objectName().toStdString();
+    }
+    EXPECT_EQ(editable, 4);  // Taiplok, kcrlok, Beelok, hoolok
+}
+
+/// Types into the box of an editable list as the user does: the whole old
+/// text selected first, so that the keys replace it; `before` typed and
+/// `backspaces` pressed ahead of `text`.
+void TypeIntoList(QComboBox* list, const QString& text, const QString& before = {}, int backspaces = 0) {
+    list->lineEdit()->setFocus(Qt::TabFocusReason);
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list->lineEdit(), before);
+    for (int i = 0; i < backspaces; ++i) QTest::keyClick(list->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClicks(list->lineEdit(), text);
+}
+
+QComboBox* DeflectionList(mitoitus& w) { return w.Taiplok(); }
+QComboBox* WidthList(mitoitus& w) { return w.Beelok(); }
+QComboBox* HeightList(mitoitus& w) { return w.hoolok(); }
+double DeflectionRead(const DesignSelection& sel) { return sel.deflectionDivisor; }
+double WidthRead(const DesignSelection& sel) { return sel.width; }
+double HeightRead(const DesignSelection& sel) { return sel.height; }
+
+struct TypedEntryCase {
+    const char* name;
+    const char* family;
+    QComboBox* (*list)(mitoitus&);
+    QString before;  // typed, then erased by the backspaces
+    int backspaces;
+    QString typed;
+    double (*read)(const DesignSelection&);
+    QString reportPart;  // "" checks nothing in the report
+};
+
+void PrintTo(const TypedEntryCase& c, std::ostream* os) { *os << c.name; }
+
+class TypedEntryTest : public DesignWindowTest, public ::testing::WithParamInterface<TypedEntryCase> {};
+
+/// What is typed stays in the box as typed and is what "&LASKE" designs with.
+TEST_P(TypedEntryTest, LaskeDesignsWithTheNumberAsTyped) {
+    const TypedEntryCase& c = GetParam();
+    mitoitus* w = open("floor-joist.RKS");
+    chooseFamily(w, c.family);
+    QComboBox* list = c.list(*w);
+    TypeIntoList(list, c.typed, c.before, c.backspaces);
+    EXPECT_EQ(list->currentText(), c.typed);
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    EXPECT_EQ(list->currentText(), c.typed);
+    EXPECT_DOUBLE_EQ(c.read(main->session().design.selection), c.typed.toDouble());
+    if (!c.reportPart.isEmpty()) {
+        EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
+        EXPECT_TRUE(w->Tulruutu()->toPlainText().contains(c.reportPart)) << w->Tulruutu()->toPlainText().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, TypedEntryTest,
+    ::testing::Values(
+        TypedEntryCase{"DeflectionLimitFifty", "C24", DeflectionList, "", 0, "50", DeflectionRead,
+                       QStringLiteral("(Sall taip L/50)")},
+        // The old text selected, one Backspace empties the box.
+        TypedEntryCase{"DeflectionLimitRetypedAfterBackspace", "C24", DeflectionList, "", 1, "150", DeflectionRead,
+                       QStringLiteral("(Sall taip L/150)")},
+        TypedEntryCase{"DeflectionLimitRetypedAfterARefusedOne", "C24", DeflectionList, "-0", 2, "150",
+                       DeflectionRead, QStringLiteral("(Sall taip L/150)")},
+        TypedEntryCase{"SawnWidthTen", "C24", WidthList, "", 0, "10", WidthRead, ""},
+        TypedEntryCase{"SawnHeightTwenty", "C24", HeightList, "", 0, "20", HeightRead, ""},
+        TypedEntryCase{"TubeWidthTen", "RSPU", WidthList, "", 0, "10", WidthRead, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// An entry chosen from the list is the limit at once.
+TEST_F(DesignWindowTest, AChosenDeflectionLimitIsTaken) {
+    mitoitus* w = open("floor-joist.RKS");
     choose(w->Taiplok(), QStringLiteral("500"));
     EXPECT_DOUBLE_EQ(main->session().design.selection.deflectionDivisor, 500);
+    choose(w->Taiplok(), QStringLiteral("1000"));
+    EXPECT_DOUBLE_EQ(main->session().design.selection.deflectionDivisor, 1000);
+    EXPECT_EQ(w->Taiplok()->currentText(), QStringLiteral("1000"));
+}
+
+QLineEdit* DeflectionBox(mitoitus& w) { return w.Taiplok()->lineEdit(); }
+QLineEdit* WidthBox(mitoitus& w) { return w.Beelok()->lineEdit(); }
+QLineEdit* HeightBox(mitoitus& w) { return w.hoolok()->lineEdit(); }
+QLineEdit* WallBox(mitoitus& w) { return w.Teelok(); }
+QLineEdit* ShearFactorBox(mitoitus& w) { return w.kcrlok()->lineEdit(); }
+
+struct RefusedEntryCase {
+    const char* name;
+    const char* family;
+    QLineEdit* (*box)(mitoitus&);
+    QString typed;
+    QString message;
+};
+
+void PrintTo(const RefusedEntryCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedEntryTest : public DesignWindowTest, public ::testing::WithParamInterface<RefusedEntryCase> {};
+
+const QString kDivisorRange = QStringLiteral(" ei kelpaa: anna taipumarajan jakaja n (L/n) väliltä 50 … 2000");
+
+/// A text that is no number, or a number outside the offered range, is
+/// refused by "&LASKE" with a message: it stays in the box as typed, never
+/// turns into 0 or another number, and the result of the last design leaves
+/// the screen, since it does not belong to the value now shown.
+TEST_P(RefusedEntryTest, LaskeRefusesItAndClearsTheOldResult) {
+    const RefusedEntryCase& c = GetParam();
+    mitoitus* w = open("floor-joist.RKS");
+    const QColor neutral = colour(w->Lujuusvaroitus());
+    ASSERT_NE(neutral, kGreen);
+    ASSERT_NE(neutral, kRed);
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    ASSERT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
+    ASSERT_FALSE(w->Text1_2()->text().isEmpty());
+    ASSERT_NE(colour(w->Lujuusvaroitus()), neutral);
+    const DesignSelection before = main->session().design.selection;
+    const QString report = w->Tulruutu()->toPlainText();
+
+    chooseFamily(w, c.family);
+    QLineEdit* box = c.box(*w);
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, c.typed);
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+
+    EXPECT_EQ(messages.texts(), QStringList{c.message});
+    EXPECT_EQ(box->text(), c.typed);
+    EXPECT_DOUBLE_EQ(main->session().design.selection.deflectionDivisor, before.deflectionDivisor);
+    EXPECT_EQ(colour(w->Lujuusvaroitus()), neutral);
+    EXPECT_EQ(colour(w->Taipumavaroitus()), neutral);
+    EXPECT_TRUE(w->Text1_2()->text().isEmpty());
+    EXPECT_EQ(w->Tulruutu()->toPlainText(), report);  // the history of designs made stays
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, RefusedEntryTest,
+    ::testing::Values(
+        RefusedEntryCase{"DeflectionLimitMinusZero", "C24", DeflectionBox, "-0", "'-0'" + kDivisorRange},
+        RefusedEntryCase{"DeflectionLimitZero", "C24", DeflectionBox, "0", "'0'" + kDivisorRange},
+        RefusedEntryCase{"DeflectionLimitNaN", "C24", DeflectionBox, "nan", QStringLiteral("\"nan\" ei ole luku")},
+        RefusedEntryCase{"DeflectionLimitLetters", "C24", DeflectionBox, "abc",
+                         QStringLiteral("\"abc\" ei ole luku")},
+        RefusedEntryCase{"DeflectionLimitOverflowing", "C24", DeflectionBox, "1e400",
+                         QStringLiteral("\"1e400\" ei ole luku")},
+        RefusedEntryCase{"HeightWithLetters", "C24", HeightBox, "12abc", QStringLiteral("\"12abc\" ei ole luku")},
+        RefusedEntryCase{"HeightOverflowing", "GL30c", HeightBox, "1e400", QStringLiteral("\"1e400\" ei ole luku")},
+        RefusedEntryCase{"WidthBelowTheRange", "C24", WidthBox, "5",
+                         QStringLiteral("'5' ei kelpaa: anna leveys väliltä 10 … 1000 mm")},
+        RefusedEntryCase{"ShearFactorNotInTheList", "C24", ShearFactorBox, "kcr=1",
+                         QStringLiteral("Valitse kcr alasvetovalikolla: kcr=0.67 tai kcr=1.00")},
+        RefusedEntryCase{"TubeHeightWithLetters", "SPU", HeightBox, "120x", QStringLiteral("\"120x\" ei ole luku")},
+        RefusedEntryCase{"TubeWallWithLetters", "SPU", WallBox, "5abc", QStringLiteral("\"5abc\" ei ole luku")},
+        RefusedEntryCase{"TubeDiameterOfTwoNumbers", "PPU", WidthBox, "100 100",
+                         QStringLiteral("\"100 100\" ei ole luku")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// A design that the core refuses (a tube without its sizes) leaves no
+/// verdict of the section designed before it on the strips.
+TEST_F(DesignWindowTest, ARefusedDesignClearsTheStrips) {
+    mitoitus* w = open("floor-joist.RKS");
+    const QColor neutral = colour(w->Lujuusvaroitus());
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    ASSERT_NE(colour(w->Lujuusvaroitus()), neutral);
+    chooseFamily(w, "SPU");
+    w->Beelok()->setEditText(QStringLiteral("?"));
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    EXPECT_TRUE(messages.showed(QStringLiteral(" Anna putkipalkin ulkomitat ja seinämävahvuus(t)")))
+        << messages.texts().join("|").toStdString();
+    EXPECT_EQ(colour(w->Lujuusvaroitus()), neutral);
+    EXPECT_EQ(colour(w->Taipumavaroitus()), neutral);
 }
 
 TEST_F(DesignWindowTest, ServiceClassSetsTheShearFactorText) {

@@ -138,6 +138,40 @@ INSTANTIATE_TEST_SUITE_P(
                       UnappliedEditCase{"NoBeamLeft", {{0, "0"}, {1, "0"}, {2, "0"}}, "Anna palkin mitat", false, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct UnsavableEntryCase {
+    const char* name;
+    QLineEdit* (*box)(Palkinmitat&);
+    const char* typed;
+    const char* message;
+};
+
+void PrintTo(const UnsavableEntryCase& c, std::ostream* os) { *os << c.name; }
+
+class UnsavableEntryTest : public FileWindowTest, public ::testing::WithParamInterface<UnsavableEntryCase> {};
+
+/// Saving applies the boxes as Valmis does, so a value that the file reader
+/// would refuse stops the saving with the reader's words: no file is
+/// written that could not be opened again.
+TEST_P(UnsavableEntryTest, SavingRefusesWhatTheFileCouldNotHold) {
+    const UnsavableEntryCase& c = GetParam();
+    typeBeam();
+    typeInto(c.box(*spans()), QString::fromUtf8(c.typed));
+    messages.shown.clear();
+    EXPECT_FALSE(saveAs("palkki"));
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+    EXPECT_FALSE(QFile::exists(pathOf("palkki.RKS")));
+    EXPECT_DOUBLE_EQ(session.model.memberLengths[2], 5400);
+    EXPECT_FLOAT_EQ(session.model.memberStiffness[1], 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, UnsavableEntryTest,
+    ::testing::Values(UnsavableEntryCase{"SpanOf150Metres", [](Palkinmitat& w) { return w.Text1(2); }, "150000",
+                                         "pituus 150000 mm ylittää suurimman sallitun pituuden 100000 mm (100 m)"},
+                      UnsavableEntryCase{"NegativeStiffness", [](Palkinmitat& w) { return w.Text2(1); }, "-5",
+                                         "jäykkyys ei voi olla negatiivinen (-5)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FileWindowTest, SavingAnAppliedBeamAsksNothingOfValmis) {
     typeBeam();
     session.calculated = 1;

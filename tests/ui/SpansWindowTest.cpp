@@ -9,7 +9,9 @@
 #include "ui/mitoitus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QMenu>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -181,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, TidiedFactorBoxTest,
                          ::testing::Values(TidiedBoxCase{"LeftCantileverComma", 0, "0,8", "0.8"},
                                            TidiedBoxCase{"RightCantileverComma", 9, "1,25", "1.25"},
                                            TidiedBoxCase{"LoadWidthWithDecimals", 10, "600.0", "600"},
-                                           TidiedBoxCase{"LoadWidthWithComma", 10, "600,5", "600"}),
+                                           TidiedBoxCase{"LoadWidthWithComma", 10, "600,5", "600.5"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct AwayCase {
@@ -454,8 +456,7 @@ TEST_F(SpansWindowTest, NegativeLoadWidthIsRefusedAtValmisAndKeepsTheFocus) {
     typeInto(spans()->Text1(1), "4000");
     typeInto(spans()->Text2(10), "-600");
     pressValmis();
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("Tarkista palkkijako: kuormitusleveys ei voi olla negatiivinen (-600 mm)")});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("kuormitusleveys ei voi olla negatiivinen (-600 mm)")});
     EXPECT_TRUE(spans()->Text2(10)->hasFocus());
     EXPECT_EQ(spans()->Text2(10)->text(), "-600");
     EXPECT_DOUBLE_EQ(session.model.loadWidth, before.loadWidth);
@@ -468,6 +469,151 @@ TEST_F(SpansWindowTest, NegativeLoadWidthIsRefusedAtValmisAndKeepsTheFocus) {
     EXPECT_EQ(messages.texts().size(), 1);
     EXPECT_DOUBLE_EQ(session.model.loadWidth, 600);
     EXPECT_DOUBLE_EQ(session.model.totalLength, 4000);
+}
+
+struct RefusedBoxCase {
+    friend void PrintTo(const RefusedBoxCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    QLineEdit* (*box)(Palkinmitat&);
+    QString typed;
+    bool pasted;      // put in from the clipboard, not typed key by key
+    QString message;  // the file reader's words for the same value
+};
+
+class RefusedBoxTest : public UiTest, public ::testing::WithParamInterface<RefusedBoxCase> {
+protected:
+    void enter(QLineEdit* box, const RefusedBoxCase& c) {
+        if (!c.pasted) {
+            typeInto(box, c.typed);
+            return;
+        }
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        QApplication::clipboard()->setText(c.typed);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+};
+
+/// A box takes only what a project file may hold: a value the file reader
+/// would refuse is refused at Valmis with the reader's words, the focus
+/// stays in the box with its text selected for retyping, and the beam
+/// stays as the last Valmis left it, so nothing absurd is calculated or
+/// saved and no text ever turns into 0 or another number.
+TEST_P(RefusedBoxTest, ValmisRefusesItAsTheFileReaderDoes) {
+    const RefusedBoxCase& c = GetParam();
+    typeLengths({"1000", "6000", "4000"});
+    pressValmis();
+    ASSERT_DOUBLE_EQ(session.model.totalLength, 11000);
+    const BeamModel before = session.model;
+
+    QLineEdit* box = c.box(*spans());
+    enter(box, c);
+    ASSERT_EQ(box->text(), c.typed);
+    pressValmis();
+
+    EXPECT_EQ(messages.texts(), QStringList{c.message});
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->text(), c.typed);
+    EXPECT_EQ(box->selectedText(), c.typed);
+    const BeamModel& after = session.model;
+    EXPECT_EQ(after.memberLengths, before.memberLengths);
+    EXPECT_EQ(after.memberStiffness, before.memberStiffness);
+    EXPECT_DOUBLE_EQ(after.leftCantilever, before.leftCantilever);
+    EXPECT_DOUBLE_EQ(after.rightCantilever, before.rightCantilever);
+    EXPECT_DOUBLE_EQ(after.loadWidth, before.loadWidth);
+    EXPECT_DOUBLE_EQ(after.totalLength, before.totalLength);
+    EXPECT_FALSE(main->jatkKuormat()->windowEnabled());
+    EXPECT_FALSE(OwnEnabled(spans()->Laskentanappula()));
+}
+
+QLineEdit* LeftCantilever(Palkinmitat& w) { return w.Text1(0); }
+QLineEdit* FirstSpan(Palkinmitat& w) { return w.Text1(1); }
+QLineEdit* ThirdSpan(Palkinmitat& w) { return w.Text1(3); }
+QLineEdit* RightCantilever(Palkinmitat& w) { return w.Text1(9); }
+QLineEdit* LeftCantileverStiffness(Palkinmitat& w) { return w.Text2(0); }
+QLineEdit* FirstStiffness(Palkinmitat& w) { return w.Text2(1); }
+QLineEdit* SecondStiffness(Palkinmitat& w) { return w.Text2(2); }
+QLineEdit* LoadWidth(Palkinmitat& w) { return w.Text2(10); }
+
+const QString kLengthLimit = QStringLiteral(" mm ylittää suurimman sallitun pituuden 100000 mm (100 m)");
+const QString kFiveHundredNines(500, QLatin1Char('9'));
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, RefusedBoxTest,
+    ::testing::Values(
+        RefusedBoxCase{"SpanOf150Metres", FirstSpan, "150000", false, "pituus 150000" + kLengthLimit},
+        RefusedBoxCase{"SpanOfTheReproducer", ThirdSpan, "1e18", false, "pituus 1E+18" + kLengthLimit},
+        RefusedBoxCase{"LeftCantileverJustPastTheLimit", LeftCantilever, "100000,5", false,
+                       "pituus 100000.5" + kLengthLimit},
+        RefusedBoxCase{"RightCantileverPastTheLimit", RightCantilever, "-200000", false,
+                       "pituus -200000" + kLengthLimit},
+        RefusedBoxCase{"NegativeStiffness", FirstStiffness, "-5", false,
+                       QStringLiteral("jäykkyys ei voi olla negatiivinen (-5)")},
+        RefusedBoxCase{"NegativeCantileverStiffness", LeftCantileverStiffness, "-0,5", false,
+                       QStringLiteral("jäykkyys ei voi olla negatiivinen (-0.5)")},
+        RefusedBoxCase{"StiffnessPastSinglePrecision", SecondStiffness, "1e39", false,
+                       QStringLiteral("jäykkyys 1E+39 on liian suuri")},
+        RefusedBoxCase{"NegativeLoadWidth", LoadWidth, "-600", false,
+                       QStringLiteral("kuormitusleveys ei voi olla negatiivinen (-600 mm)")},
+        RefusedBoxCase{"SpanOverflowing", FirstSpan, "1e400", false, QStringLiteral("\"1e400\" ei ole luku")},
+        RefusedBoxCase{"SpanOfFiveHundredNines", ThirdSpan, kFiveHundredNines, false,
+                       "\"" + kFiveHundredNines.left(40) + QStringLiteral("…\" ei ole luku")},
+        RefusedBoxCase{"StiffnessOverflowing", FirstStiffness, "1e400", false,
+                       QStringLiteral("\"1e400\" ei ole luku")},
+        RefusedBoxCase{"LoadWidthOverflowing", LoadWidth, "1e400", false, QStringLiteral("\"1e400\" ei ole luku")},
+        RefusedBoxCase{"LoadWidthNaN", LoadWidth, "nan", false, QStringLiteral("\"nan\" ei ole luku")},
+        RefusedBoxCase{"LoadWidthWord", LoadWidth, "leveys", false, QStringLiteral("\"leveys\" ei ole luku")},
+        RefusedBoxCase{"PastedLinesInASpan", ThirdSpan, "12\n34\r\n5,6", true,
+                       QStringLiteral("\"12\\n34\\r\\n5,6\" ei ole luku")},
+        RefusedBoxCase{"PastedLinesInTheLoadWidth", LoadWidth, "600\n34", true,
+                       QStringLiteral("\"600\\n34\" ei ole luku")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// Valmis reads every box before it changes anything: a refused box
+/// after an edited one leaves the edit unapplied too.
+TEST_F(SpansWindowTest, ARefusedBoxKeepsTheOtherEditsUnapplied) {
+    typeLengths({"", "6000"});
+    pressValmis();
+    typeInto(spans()->Text1(1), "5000");
+    typeInto(spans()->Text2(1), "2");
+    typeInto(spans()->Text2(10), "-1");
+    pressValmis();
+    EXPECT_DOUBLE_EQ(session.model.memberLengths[1], 6000);
+    EXPECT_FLOAT_EQ(session.model.memberStiffness[1], 1.0f);
+    EXPECT_EQ(spans()->Text1(1)->text(), "5000");
+    EXPECT_EQ(spans()->Text2(1)->text(), "2");
+    typeInto(spans()->Text2(10), "600");
+    pressValmis();
+    EXPECT_DOUBLE_EQ(session.model.memberLengths[1], 5000);
+    EXPECT_FLOAT_EQ(session.model.memberStiffness[1], 2.0f);
+    EXPECT_DOUBLE_EQ(session.model.loadWidth, 600);
+}
+
+/// A box left with a text that is no number is not an empty box: going
+/// back to it keeps the text instead of proposing the previous length.
+TEST_F(SpansWindowTest, ARefusedSpanIsNotReplacedByThePreviousOne) {
+    typeLengths({"", "6000", "4000", "abc"});
+    pressValmis();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("\"abc\" ei ole luku")});
+    EXPECT_TRUE(spans()->Text1(3)->hasFocus());
+    EXPECT_EQ(spans()->Text1(3)->text(), "abc");
+    spans()->Text1(1)->setFocus(Qt::TabFocusReason);
+    spans()->Text1(3)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(spans()->Text1(3)->text(), "abc");
+}
+
+/// The limits themselves are taken.
+TEST_F(SpansWindowTest, TheLargestValuesTheRulesAllowAreTaken) {
+    typeLengths({"100000", "100000", "", "", "", "", "", "", "", "100000"});
+    typeInto(spans()->Text2(1), "3,4e38");
+    typeInto(spans()->Text2(10), "0");
+    pressValmis();
+    EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
+    EXPECT_DOUBLE_EQ(session.model.memberLengths[1], 100000);
+    EXPECT_DOUBLE_EQ(session.model.totalLength, 300000);
+    EXPECT_FLOAT_EQ(session.model.memberStiffness[1], 3.4e38f);
+    EXPECT_TRUE(main->jatkKuormat()->windowEnabled());
 }
 
 TEST_F(SpansWindowTest, NewBeamCancelledKeepsTheBoxesButForgetsTheFixity) {
