@@ -25,6 +25,9 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
 
 namespace rakso8 {
 
@@ -59,6 +62,17 @@ QString ShortSpanWarning() {
 double BoxValue(const QLineEdit* box) { return ParseLeadingNumber(ToUtf8(box->text())); }
 double BoxDecimal(const QLineEdit* box) { return ParseDecimal(ToUtf8(box->text())); }
 float NonZero(float k) { return k == 0.0f ? 1.0f : k; }
+
+/// Why the stiffness a box holds cannot be taken, or nothing. The model
+/// keeps a stiffness in single precision, as the project file does: a
+/// number past that range would turn into an infinite stiffness, and the
+/// file reader refuses it as it refuses a negative one.
+std::optional<std::string> BoxStiffnessRefusal(const QLineEdit* box) {
+    const double value = BoxDecimal(box);
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+        return "jäykkyys " + ShortestDecimal(value) + " on liian suuri";
+    return StiffnessRefusal(value);
+}
 
 }  // namespace
 
@@ -338,6 +352,13 @@ bool Palkinmitat::ApplySpans() {
         main_.messages().inform(QStringLiteral("Tarkista palkkijako: ") + FromUtf8(*refusal));
         Text2(10)->setFocus();
         return false;
+    }
+    for (int i = 0; i < 10; ++i) {
+        if (const auto refusal = BoxStiffnessRefusal(Text2(i))) {
+            main_.messages().inform(QStringLiteral("Tarkista palkkijako: ") + FromUtf8(*refusal));
+            Text2(i)->setFocus();
+            return false;
+        }
     }
 
     for (int i = 0; i < 10; ++i)

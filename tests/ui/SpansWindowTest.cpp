@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 
 namespace rakso8 {
@@ -469,6 +470,51 @@ TEST_F(SpansWindowTest, NegativeLoadWidthIsRefusedAtValmisAndKeepsTheFocus) {
     EXPECT_DOUBLE_EQ(session.model.loadWidth, 600);
     EXPECT_DOUBLE_EQ(session.model.totalLength, 4000);
 }
+
+/// The model keeps a stiffness in single precision: "1e308" would become an
+/// infinite stiffness (shown as "inf" and saved into a file that cannot be
+/// opened again), and a negative one is refused by the file reader too.
+/// Valmis refuses both as it refuses a negative load width.
+struct StiffnessCase {
+    const char* name;
+    int box;
+    const char* typed;
+    const char* message;
+};
+
+class RefusedStiffnessTest : public UiTest, public ::testing::WithParamInterface<StiffnessCase> {};
+
+TEST_P(RefusedStiffnessTest, IsRefusedAtValmisAndKeepsTheFocus) {
+    const StiffnessCase& c = GetParam();
+    typeLengths({"1200", "6000", "", "", "", "", "", "", "", "900"});
+    pressValmis();
+    ASSERT_DOUBLE_EQ(session.model.totalLength, 8100);
+    const BeamModel before = session.model;
+
+    typeInto(spans()->Text2(c.box), c.typed);
+    pressValmis();
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+    EXPECT_TRUE(spans()->Text2(c.box)->hasFocus());
+    EXPECT_EQ(spans()->Text2(c.box)->text(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(session.model.memberStiffness, before.memberStiffness);
+    for (float k : session.model.memberStiffness) EXPECT_TRUE(std::isfinite(k));
+
+    // Corrected, the same Valmis applies the box.
+    typeInto(spans()->Text2(c.box), "2");
+    pressValmis();
+    EXPECT_EQ(messages.texts().size(), 1);
+    const std::size_t member = c.box == 0 ? kLeftCantilever : (c.box == 9 ? kRightCantilever : Index(c.box));
+    EXPECT_FLOAT_EQ(session.model.memberStiffness[member], 2.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpansWindow, RefusedStiffnessTest,
+    ::testing::Values(
+        StiffnessCase{"PastSinglePrecisionInASpan", 1, "1e308", "Tarkista palkkijako: jäykkyys 1E+308 on liian suuri"},
+        StiffnessCase{"PastSinglePrecisionInACantilever", 9, "4e38",
+                      "Tarkista palkkijako: jäykkyys 4E+38 on liian suuri"},
+        StiffnessCase{"Negative", 0, "-5", "Tarkista palkkijako: jäykkyys ei voi olla negatiivinen (-5)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpansWindowTest, NewBeamCancelledKeepsTheBoxesButForgetsTheFixity) {
     typeLengths({"", "6000", "4000"});
