@@ -360,6 +360,15 @@ bool Palkinmitat::ApplySpans() {
             return false;
         }
     }
+    // A length past 100 m is no beam of a building, and its sum with the
+    // others may not even be finite; project files refuse it too.
+    for (int i = 0; i < 10; ++i) {
+        if (const auto refusal = MemberLengthRefusal(BoxValue(Text1(i)))) {
+            main_.messages().inform(QStringLiteral("Tarkista palkkijako: ") + FromUtf8(*refusal));
+            Text1(i)->setFocus();
+            return false;
+        }
+    }
 
     for (int i = 0; i < 10; ++i)
         if (BoxDecimal(Text2(i)) == 0) Text2(i)->setText(QStringLiteral("1"));

@@ -516,6 +516,53 @@ INSTANTIATE_TEST_SUITE_P(
         StiffnessCase{"Negative", 0, "-5", "Tarkista palkkijako: jäykkyys ei voi olla negatiivinen (-5)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+/// A span or a cantilever longer than 100 m is refused at Valmis, as a
+/// project file refuses it: two spans of 1e308 mm made the total length and
+/// the support positions infinite.
+struct LengthCase {
+    const char* name;
+    int box;
+    const char* typed;
+    const char* message;
+};
+
+class RefusedLengthTest : public UiTest, public ::testing::WithParamInterface<LengthCase> {};
+
+TEST_P(RefusedLengthTest, IsRefusedAtValmisAndKeepsTheFocus) {
+    const LengthCase& c = GetParam();
+    typeLengths({"1200", "6000", "", "", "", "", "", "", "", "900"});
+    pressValmis();
+    ASSERT_DOUBLE_EQ(session.model.totalLength, 8100);
+    const BeamModel before = session.model;
+
+    typeInto(spans()->Text1(c.box), c.typed);
+    pressValmis();
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+    EXPECT_TRUE(spans()->Text1(c.box)->hasFocus());
+    EXPECT_EQ(spans()->Text1(c.box)->text(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(session.model.memberLengths, before.memberLengths);
+    EXPECT_EQ(session.model.supportPositions, before.supportPositions);
+    EXPECT_DOUBLE_EQ(session.model.totalLength, 8100);
+
+    // Corrected, the same Valmis applies the box.
+    typeInto(spans()->Text1(c.box), "2000");
+    pressValmis();
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(std::isfinite(session.model.totalLength));
+    EXPECT_GT(session.model.totalLength, 8100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpansWindow, RefusedLengthTest,
+    ::testing::Values(
+        LengthCase{"JustPastOneHundredMetresInASpan", 2, "100001",
+                   "Tarkista palkkijako: pituus 100001 mm ylittää suurimman sallitun pituuden 100000 mm (100 m)"},
+        LengthCase{"FarPastInASpan", 6, "1e308",
+                   "Tarkista palkkijako: pituus 1E+308 mm ylittää suurimman sallitun pituuden 100000 mm (100 m)"},
+        LengthCase{"NegativePastInACantilever", 0, "-200000",
+                   "Tarkista palkkijako: pituus -200000 mm ylittää suurimman sallitun pituuden 100000 mm (100 m)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SpansWindowTest, NewBeamCancelledKeepsTheBoxesButForgetsTheFixity) {
     typeLengths({"", "6000", "4000"});
     typeInto(spans()->Text2(1), "3");
