@@ -229,6 +229,14 @@ public:
         lines_.push_back(line);
         if (lines_.size() > kRemembered) lines_.pop_front();
     }
+    /// The last line once its action has finished.
+    void replaceLast(const std::string& line) {
+        const std::lock_guard<std::timed_mutex> lock(mutex_);
+        if (lines_.empty())
+            lines_.push_back(line);
+        else
+            lines_.back() = line;
+    }
     /// The remembered actions, one a line; tries for a while only, so that
     /// the watchdog never waits on a thread that is stuck.
     std::string text() {
@@ -343,7 +351,13 @@ protected:
     // ---- the log ----
 
     /// Adds to the description of the action under way.
-    void note(const std::string& text) { current += " | " + text; }
+    void note(const std::string& text) { say(" | " + text); }
+    /// Adds to the description of the action under way, which the log (and
+    /// so a hang report) shows as it grows.
+    void say(const std::string& text) {
+        current += text;
+        log.replaceLast(current + " (under way)");
+    }
 
     MessageBoxes::Answer answer(const ScriptedMessageBoxes::Shown& box) {
         using A = MessageBoxes::Answer;
@@ -527,7 +541,7 @@ protected:
         const std::vector<QAbstractButton*> buttons = aimAt<QAbstractButton>();
         if (buttons.empty()) return note("no button");
         QAbstractButton* b = dice.of(buttons);
-        current += " " + Utf8(Describe(b));
+        say(" " + Utf8(Describe(b)));
         click(b, b->rect().center());
     }
 
@@ -541,7 +555,7 @@ protected:
             const QModelIndex index = view->model()->index(dice.below(view->model()->rowCount(view->rootIndex())), 0,
                                                            view->rootIndex());
             const bool twice = dice.chance(0.3);
-            current += " " + Utf8(Describe(view)) + " '" + Utf8(index.data().toString()) + "'" + (twice ? " double" : "");
+            say(" " + Utf8(Describe(view)) + " '" + Utf8(index.data().toString()) + "'" + (twice ? " double" : ""));
             view->scrollTo(index);
             QApplication::processEvents();
             const QRect item = view->visualRect(index);
@@ -553,7 +567,7 @@ protected:
         if (lists.empty()) return note("no list");
         QComboBox* list = dice.of(lists);
         const int row = dice.below(list->count());
-        current += " " + Utf8(Describe(list));
+        say(" " + Utf8(Describe(list)));
         if (dice.chance(0.3)) {
             // Through the list's own popup: the next actions deal with it.
             note("open popup");
@@ -578,7 +592,7 @@ protected:
     }
 
     void popupAction(QWidget* popup) {
-        current += " popup " + Utf8(Describe(popup));
+        say(" popup " + Utf8(Describe(popup)));
         int what = dice.below(10);
         // A list of drives or folders is closed without a choice.
         if (OutOfBounds(popup)) what = 5;
@@ -611,8 +625,8 @@ protected:
         QLineEdit* box = dice.of(boxes);
         Entry entry = randomEntry();
         if (box->objectName() == QLatin1String("txtFileName") && dice.chance(0.6)) entry = {dice.of(FileNames())};
-        current += " '" + Utf8(Shown(entry.text, 30)) + "'" + (entry.paste ? " (paste)" : "") + " into " +
-                   Utf8(Describe(box));
+        say(" '" + Utf8(Shown(entry.text, 30)) + "'" + (entry.paste ? " (paste)" : "") + " into " +
+                   Utf8(Describe(box)));
         QPointer<QLineEdit> guard(box);
         click(box, QPoint(std::min(box->width() - 2, 4 + dice.below(std::max(1, box->width() - 6))), box->height() / 2));
         if (!guard) return note("box gone");
@@ -639,7 +653,7 @@ protected:
         if (OutOfBounds(QApplication::focusWidget()) && k.key != Qt::Key_Tab && k.key != Qt::Key_Backtab &&
             k.key != Qt::Key_Escape)
             k = {Qt::Key_Tab, Qt::NoModifier, "Tab"};
-        current += std::string(" ") + k.name + " into " + Utf8(Describe(QApplication::focusWidget()));
+        say(std::string(" ") + k.name + " into " + Utf8(Describe(QApplication::focusWidget())));
         key(k.key, k.modifiers, k.key == Qt::Key_Space);
     }
 
@@ -666,7 +680,7 @@ protected:
         collect(menu, QString(menu->title()).remove(QLatin1Char('&')));
         if (commands.empty()) return note("nothing enabled in " + Utf8(menu->title()));
         const auto& [action, name] = dice.of(commands);
-        current += " " + Utf8(name);
+        say(" " + Utf8(name));
         action->trigger();
     }
 
@@ -674,7 +688,7 @@ protected:
         if (QApplication::activeModalWidget() != nullptr) return note("blocked by a modal window");
         const QString name = dice.of(std::vector<QString>(examples.begin(), examples.end()));
         if (dice.chance(0.5)) copyExample(name);  // else as the monkey left it
-        current += " " + Utf8(name);
+        say(" " + Utf8(name));
         if (dice.chance(0.5)) {
             note("openProject");
             main->openProject(folder.filePath(name));
@@ -688,7 +702,7 @@ protected:
     void saveProject() {
         if (QApplication::activeModalWidget() != nullptr) return note("blocked by a modal window");
         const QString name = QStringLiteral("tallennus%1.RKS").arg(dice.below(4));
-        current += " " + Utf8(name);
+        say(" " + Utf8(name));
         if (dice.chance(0.5)) {
             note("saveProject");
             main->saveProject(folder.filePath(name));
@@ -722,7 +736,7 @@ protected:
         QMdiSubWindow* frame = dice.of(frames);
         const QPoint at(8 + dice.below(std::max(1, frame->width() - 16)), 6);
         QString name = QString::fromLatin1(frame->widget() ? frame->widget()->metaObject()->className() : "frame");
-        current += " " + Utf8(name.remove(QStringLiteral("rakso8::")));
+        say(" " + Utf8(name.remove(QStringLiteral("rakso8::"))));
         click(frame, at);
     }
 
@@ -748,7 +762,7 @@ protected:
                 break;
         }
         if (next == nullptr || !next->isVisible() || !next->isEnabled()) return note("the way on is closed");
-        current += " " + Utf8(Describe(next));
+        say(" " + Utf8(Describe(next)));
         if (!InSight(next)) {
             for (QWidget* w = next; w != nullptr; w = w->parentWidget()) {
                 if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) {
@@ -769,8 +783,8 @@ protected:
         const QPoint at = somewhereIn(picture);
         const bool right = dice.chance(0.15);
         const bool twice = dice.chance(0.1);
-        current += " " + Utf8(Describe(picture)) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y()) +
-                   (right ? " right" : "") + (twice ? " double" : "");
+        say(" " + Utf8(Describe(picture)) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y()) +
+                   (right ? " right" : "") + (twice ? " double" : ""));
         click(picture, at, right ? Qt::RightButton : Qt::LeftButton, twice);
     }
 
@@ -782,7 +796,7 @@ protected:
         if (pictures.empty()) return note("no picture");
         PictureBox* picture = dice.of(pictures);
         const int moves = 1 + dice.below(6);
-        current += " over " + Utf8(Describe(picture)) + " x" + std::to_string(moves);
+        say(" over " + Utf8(Describe(picture)) + " x" + std::to_string(moves));
         QPointer<PictureBox> guard(picture);
         for (int i = 0; i < moves && guard; ++i) moveOver(picture, somewhereIn(picture));
     }
@@ -794,8 +808,9 @@ protected:
 
     void act() {
         current = "#" + std::to_string(actions + 1);
+        log.replaceLast(current + " (under way)");
         messages.modal = dice.chance(0.08);
-        if (messages.modal) current += " (real boxes)";
+        if (messages.modal) say(" (real boxes)");
         if (QWidget* popup = QApplication::activePopupWidget()) return popupAction(popup);
         struct Kind {
             int weight;
@@ -813,7 +828,7 @@ protected:
         int roll = dice.below(100);
         for (const Kind& kind : kinds) {
             if (roll < kind.weight) {
-                current += std::string(" ") + kind.name;
+                say(std::string(" ") + kind.name);
                 (this->*kind.run)();
                 return;
             }
@@ -1046,12 +1061,12 @@ TEST_F(MonkeyTest, RandomUseNeitherCrashesNorHangsNorShowsANumberThatIsNotFinite
     while (clock.elapsed() < static_cast<qint64>(seconds * 1000) &&
            (maxActions == 0 || static_cast<std::uint64_t>(actions) < maxActions)) {
         const int ends = endRequests;
+        log.add("#" + std::to_string(actions + 1) + " (under way)");
         act();
-        log.add(current);  // before the events it causes, so a hang names it
         settle();
         ++actions;
         if (endRequests != ends) note("the program asked to end");
-        log.add(current + " [done]");
+        log.replaceLast(current);
         if (verbose) std::printf("%s\n", current.c_str());
         messages.shown.clear();
         watchdog.alive();
