@@ -35,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -413,17 +414,21 @@ protected:
     /// A user mostly goes on in the working window in front.
     template <class T>
     std::vector<T*> aimAt(bool (*accept)(T*) = nullptr) {
+        // Both draws are made whatever is on screen, so that one widget more
+        // or less does not change the choices that follow.
+        const bool inSight = dice.chance(0.85);
+        const bool inFront = dice.chance(0.6);
         std::vector<T*> all = usable<T>(accept);
-        if (!dice.chance(0.85)) return all;
+        if (!inSight) return all;
         std::vector<T*> seen;
         std::copy_if(all.begin(), all.end(), std::back_inserter(seen), [](T* w) { return InSight(w); });
         if (seen.empty()) return all;
         const QMdiSubWindow* front = main->mdiArea()->activeSubWindow();
-        if (front == nullptr || !dice.chance(0.6)) return seen;
-        std::vector<T*> inFront;
-        std::copy_if(seen.begin(), seen.end(), std::back_inserter(inFront),
+        if (front == nullptr || !inFront) return seen;
+        std::vector<T*> there;
+        std::copy_if(seen.begin(), seen.end(), std::back_inserter(there),
                      [front](T* w) { return front->isAncestorOf(w); });
-        return inFront.empty() ? seen : inFront;
+        return there.empty() ? seen : there;
     }
 
     template <class T>
@@ -547,21 +552,31 @@ protected:
 
     void chooseListItem() {
         // The file window's list of files: a click takes a name, a double
-        // click opens or saves.
-        const std::vector<QListView*> views = aimAt<QListView>(
-            [](QListView* v) { return v->model() != nullptr && v->model()->rowCount(v->rootIndex()) > 0; });
-        if (!views.empty() && dice.chance(0.5)) {
-            QListView* view = dice.of(views);
-            const QModelIndex index = view->model()->index(dice.below(view->model()->rowCount(view->rootIndex())), 0,
-                                                           view->rootIndex());
-            const bool twice = dice.chance(0.3);
-            say(" " + Utf8(Describe(view)) + " '" + Utf8(index.data().toString()) + "'" + (twice ? " double" : ""));
-            view->scrollTo(index);
-            QApplication::processEvents();
-            const QRect item = view->visualRect(index);
-            if (!view->viewport()->rect().contains(item.center())) return note("item out of sight");
-            click(view->viewport(), item.center(), Qt::LeftButton, twice);
-            return;
+        // click opens or saves. The file is chosen from the folder itself,
+        // which the list shows only once it has read it in the background,
+        // so that a replay makes the same choices.
+        const bool wantFile = dice.chance(0.5);
+        const int pick = dice.below(1 << 20);
+        const bool twice = dice.chance(0.3);
+        Tiedrut* files = main->tiedrut();
+        if (wantFile && files != nullptr && files->isVisible() && QApplication::activeModalWidget() == files) {
+            QListView* view = files->filFiles();
+            auto* model = qobject_cast<QFileSystemModel*>(view->model());
+            const QDir dir(files->currentDirectory());
+            const QStringList names =
+                model ? dir.entryList(model->nameFilters(), QDir::Files, QDir::Name) : QStringList();
+            if (!names.isEmpty()) {
+                const QString name = names[pick % names.size()];
+                say(" " + Utf8(Describe(view)) + " '" + Utf8(Shown(name)) + "'" + (twice ? " double" : ""));
+                const QModelIndex index = model->index(dir.filePath(name));
+                view->scrollTo(index);
+                QApplication::processEvents();
+                const QRect item = view->visualRect(index);
+                if (!index.isValid() || !view->viewport()->rect().contains(item.center()))
+                    return note("not in the list yet");
+                click(view->viewport(), item.center(), Qt::LeftButton, twice);
+                return;
+            }
         }
         const std::vector<QComboBox*> lists = aimAt<QComboBox>([](QComboBox* c) { return c->count() > 0; });
         if (lists.empty()) return note("no list");
