@@ -10,7 +10,8 @@
 // RAKSO8_MONKEY_SECONDS the length of the run (10 s unless set) and
 // RAKSO8_MONKEY_ACTIONS, when set, stops after that many actions, so that
 // a failure seen after n actions can be run again up to just that action;
-// RAKSO8_MONKEY_VERBOSE=1 prints every action as it finishes.
+// RAKSO8_MONKEY_VERBOSE=1 prints every action as it finishes. Choices do not
+// hang on timing, so a seed replays the same actions.
 
 #include "ui/UiTestSupport.h"
 
@@ -54,7 +55,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <iterator>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -64,6 +64,7 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <random>
@@ -230,7 +231,7 @@ public:
         lines_.push_back(line);
         if (lines_.size() > kRemembered) lines_.pop_front();
     }
-    /// The last line once its action has finished.
+    /// The last line anew: the action under way, as its description grows.
     void replaceLast(const std::string& line) {
         const std::lock_guard<std::timed_mutex> lock(mutex_);
         if (lines_.empty())
@@ -351,7 +352,7 @@ protected:
 
     // ---- the log ----
 
-    /// Adds to the description of the action under way.
+    /// A remark on the action under way: what it met on its way.
     void note(const std::string& text) { say(" | " + text); }
     /// Adds to the description of the action under way, which the log (and
     /// so a hang report) shows as it grows.
