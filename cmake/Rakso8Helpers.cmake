@@ -21,8 +21,8 @@ endfunction()
 
 # One GoogleTest executable per folder of tests/, named test_<name>.
 # SOURCES adds single files of other folders (a fixture shared with another
-# executable); TIMEOUT (seconds) is for tests that run longer than ctest's
-# default allows.
+# executable); TIMEOUT (seconds) bounds the tests of a long-running
+# executable, which ctest otherwise lets run without limit.
 function(rakso8_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "DIRS;DEPS;SOURCES" ${ARGN})
     set(sources "")
