@@ -20,8 +20,11 @@ function(rakso8_core_library name)
 endfunction()
 
 # One GoogleTest executable per folder of tests/, named test_<name>.
+# SOURCES adds single files of other folders (a fixture shared with another
+# executable); TIMEOUT (seconds) bounds the tests of a long-running
+# executable, which ctest otherwise lets run without limit.
 function(rakso8_test name)
-    cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "DIRS;DEPS;SOURCES" ${ARGN})
     set(sources "")
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
@@ -30,6 +33,13 @@ function(rakso8_test name)
     if(NOT sources)
         return()
     endif()
+    foreach(file IN LISTS ARG_SOURCES)
+        list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endforeach()
+    set(timeout "")
+    if(ARG_TIMEOUT)
+        set(timeout TIMEOUT ${ARG_TIMEOUT})
+    endif()
     add_executable(test_${name} ${sources})
     target_include_directories(test_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -37,5 +47,5 @@ function(rakso8_test name)
         RAKSO8_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         RAKSO8_CLI_PATH="$<TARGET_FILE_DIR:rakso8-cli>/rakso8-cli")
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${timeout})
 endfunction()

@@ -27,7 +27,9 @@ const char* KindName(ReportKind kind) {
 }  // namespace
 
 ReportPrinting::ReportPrinting(MDIForm1& window)
-    : hasPrinter([] { return !QPrinterInfo::defaultPrinter().isNull(); }), window_(window) {}
+    : hasPrinter([] { return !QPrinterInfo::defaultPrinter().isNull(); }),
+      choosePdfPath([this](ReportKind, const QString& suggested) { return askPdfPath(suggested); }),
+      window_(window) {}
 
 ReportContent ReportPrinting::content() const {
     const Session& s = window_.session();
@@ -75,15 +77,19 @@ QString ReportPrinting::suggestedFileName(ReportKind kind) const {
                                     QStringLiteral(".pdf"));
 }
 
-void ReportPrinting::saveAsPdf(ReportKind kind) {
-    QFileDialog dialog(&window_, dialogTitle(), suggestedFileName(kind),
-                       QStringLiteral("PDF-tiedostot (*.pdf)"));
+QString ReportPrinting::askPdfPath(const QString& suggested) {
+    QFileDialog dialog(&window_, dialogTitle(), suggested, QStringLiteral("PDF-tiedostot (*.pdf)"));
     dialog.setObjectName(QStringLiteral("PdfDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().front();
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().front();
+}
+
+void ReportPrinting::saveAsPdf(ReportKind kind) {
+    const QString path = choosePdfPath ? choosePdfPath(kind, suggestedFileName(kind)) : QString();
+    if (path.isEmpty()) return;
     std::string failure;
     withNotice([&] { failure = WriteReportPdf(path.toStdString(), kind, content()); });
     if (!failure.empty())

@@ -26,6 +26,9 @@ public:
 
     /// Whether the system has a default printer; tests replace it.
     std::function<bool()> hasPrinter;
+    /// The save dialog of saveAsPdf: the path chosen for a report, starting
+    /// from `suggested`; empty when the user cancels. Tests replace it.
+    std::function<QString(ReportKind kind, const QString& suggested)> choosePdfPath;
 
     static QString noPrinterText() {
         return QStringLiteral("Järjestelmässä ei ole kirjoitinta. Tallennetaanko tuloste PDF-tiedostoksi?");
@@ -37,6 +40,7 @@ private:
     /// Draws with the printing notice shown over the main window.
     void withNotice(const std::function<void()>& draw);
     QString suggestedFileName(ReportKind kind) const;
+    QString askPdfPath(const QString& suggested);
 
     MDIForm1& window_;
 };

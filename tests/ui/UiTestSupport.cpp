@@ -68,6 +68,7 @@ MessageBoxes::Answer ScriptedMessageBoxes::show(const QString& text, Buttons but
         answers.pop_front();
         return answer;
     }
+    if (unscripted) return unscripted(shown.back(), defaultAnswer);
     if (buttons == Buttons::Ok) return Answer::Ok;
     if (buttons == Buttons::OkCancel) return defaultAnswer == Answer::Cancel ? Answer::Cancel : Answer::Ok;
     // Unasked, the save question throws the beam away, as the commands did

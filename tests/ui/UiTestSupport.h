@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
 
     std::vector<Shown> shown;
     std::deque<Answer> answers;
+    /// Answers a box that the script has no answer left for, in place of
+    /// the default button (the monkey test answers at random).
+    std::function<Answer(const Shown& box, Answer defaultAnswer)> unscripted;
     /// Also brings a real modal box up (and closes it at once), so that the
     /// focus leaves the program's window and comes back as for a user.
     bool modal = false;
