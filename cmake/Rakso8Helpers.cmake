@@ -22,7 +22,8 @@ endfunction()
 # One GoogleTest executable per folder of tests/, named test_<name>.
 # SOURCES adds single files of other folders (a fixture shared with another
 # executable); TIMEOUT (seconds) bounds the tests of a long-running
-# executable, which ctest otherwise lets run without limit.
+# executable, which ctest otherwise lets run without limit, and gives them a
+# high cost, so that a parallel run starts them first, beside the others.
 function(rakso8_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "DIRS;DEPS;SOURCES" ${ARGN})
     set(sources "")
@@ -38,7 +39,7 @@ function(rakso8_test name)
     endforeach()
     set(timeout "")
     if(ARG_TIMEOUT)
-        set(timeout TIMEOUT ${ARG_TIMEOUT})
+        set(timeout TIMEOUT ${ARG_TIMEOUT} COST ${ARG_TIMEOUT})
     endif()
     add_executable(test_${name} ${sources})
     target_include_directories(test_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
