@@ -20,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -591,13 +590,7 @@ bool JatkKuormat::applyFactors(bool tell) {
                 refusedFactor_ = text;
                 main_.messages().inform(FromUtf8(*refusal));
             }
-            if (tell) {
-                QLineEdit* line = boxes[i]->lineEdit();
-                QTimer::singleShot(0, line, [line] {
-                    line->setFocus(Qt::OtherFocusReason);
-                    line->selectAll();
-                });
-            }
+            if (tell) RefocusRefused(boxes[i]->lineEdit());
             return false;
         }
         factors[i] = *value;

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -105,11 +104,7 @@ void LoadEntryRow::refuse(int index, const QString& message, MessageBoxes& messa
         refused_ = refused;
         messages.inform(message);
     }
-    // Later, once the focus has gone where the user sent it.
-    QTimer::singleShot(0, b, [b] {
-        b->setFocus(Qt::OtherFocusReason);
-        b->selectAll();
-    });
+    RefocusRefused(b);
 }
 
 

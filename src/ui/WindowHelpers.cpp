@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPalette>
+#include <QTimer>
 
 namespace rakso8 {
 
@@ -69,6 +70,13 @@ void MdiChild::moveWindow(int x, int y) {
 void MdiChild::moveWindowLeft(int x) {
     QWidget* w = frame() ? static_cast<QWidget*>(frame()) : this;
     w->move(x, w->y());
+}
+
+void RefocusRefused(QLineEdit* box) {
+    QTimer::singleShot(0, box, [box] {
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+    });
 }
 
 void SetBoxColour(QLineEdit* box, const QColor& colour) {

@@ -98,6 +98,10 @@ private:
     const QLineEdit* entered_ = nullptr;  // the box whose focus-in was last handled
 };
 
+/// Gives `box` the focus back with its text selected, once the focus has
+/// gone where the user sent it: a refused text waits there to be put right.
+void RefocusRefused(QLineEdit* box);
+
 /// Paints the base colour of an entry box.
 void SetBoxColour(QLineEdit* box, const QColor& colour);
 
