@@ -1,5 +1,7 @@
 #include "project/ProjectFile.h"
 
+#include "files/SafeFile.h"
+
 #include "model/InputRules.h"
 #include "model/LoadCategories.h"
 #include "model/Numeric.h"
@@ -229,9 +231,6 @@ std::string ProjectBytes(const BeamModel& m, const CalculationResults& r) {
     return w.bytes();
 }
 
-std::string SystemError(int error) {
-    return std::strerror(error);
-}
 
 // ---------------------------------------------------------------------------
 // Reading.
@@ -578,30 +577,11 @@ void CompleteReadModel(BeamModel& m) {
     ReapplyCategories(m);
 }
 
-/// The whole file, or the system's error text.
+/// The whole file, or why it could not be read.
 FileError ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return "Tiedostoa ei voitu avata: " + path + ": " + SystemError(errno);
-    bytes.clear();
-    char buffer[8192];
-    FileError error;
-    while (true) {
-        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file);
-        bytes.append(buffer, n);
-        if (static_cast<long>(bytes.size()) > kMaxFileBytes) {
-            error = "Tiedostoa ei voitu lukea: " + path +
-                    ": tiedosto on liian suuri projektitiedostoksi";
-            break;
-        }
-        if (n < sizeof buffer) {
-            if (std::ferror(file))
-                error = "Tiedostoa ei voitu lukea: " + path + ": " + SystemError(errno);
-            break;
-        }
-    }
-    std::fclose(file);
-    return error;
+    if (FileReason reason = ReadRegularFile(path, bytes, kMaxFileBytes))
+        return "Tiedostoa ei voitu avata: " + path + ": " + *reason;
+    return std::nullopt;
 }
 
 } // namespace
@@ -622,40 +602,8 @@ std::string ProjectContent(const BeamModel& model) {
 }
 
 FileError SaveProject(const Session& session, const std::string& path) {
-    namespace fs = std::filesystem;
-    const std::string bytes = ProjectBytes(session.model, session.results);
-    const std::string failed = "Tiedostoa ei voitu tallentaa: " + path + ": ";
-    // Renaming would replace a file that may not be written (one marked
-    // read-only); opening it for writing in place would have been refused.
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
-        return failed + SystemError(errno);
-    // Beside the target, so that the rename stays within one file system.
-    const std::string temporary = path + ".rakso8-tmp";
-
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
-        return failed + SystemError(errno);
-    const bool written =
-        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
-    const int writeError = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        const int error = written ? errno : writeError;
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return failed + SystemError(error);
-    }
-
-    std::error_code ec;
-    const auto previous = fs::status(path, ec);
-    if (!ec && fs::is_regular_file(previous)) // keep the old file's permissions
-        fs::permissions(temporary, previous.permissions(), ec);
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return failed + ec.message();
-    }
+    if (FileReason reason = ReplaceFile(path, ProjectBytes(session.model, session.results)))
+        return "Tiedostoa ei voitu tallentaa: " + path + ": " + *reason;
     return std::nullopt;
 }
 

@@ -1,15 +1,17 @@
 #include "render/ReportRenderer.h"
 
+#include "files/SafeFile.h"
 #include "model/Version.h"
 #include "render/QPainterCanvas.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -53,21 +55,24 @@ bool RenderReport(QPagedPaintDevice& device, ReportKind kind, const ReportConten
 }
 
 std::string WriteReportPdf(const std::string& path, ReportKind kind, const ReportContent& content) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
+    // Refused before drawing, so a refused target costs nothing.
+    if (FileReason refusal = OutputRefusal(path)) return *refusal;
+    // A report is a few hundred kilobytes at most: drawn in memory, it
+    // reaches the disk in one piece through ReplaceFile, which keeps the old
+    // file whole when the disk is full.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
     bool drawn = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(kPdfDotsPerInch);
         writer.setCreator(QStringLiteral("Rakso8 v.") + QString::fromUtf8(kProgramVersion));
         drawn = RenderReport(writer, kind, content);
     }
-    if (!drawn || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason.isEmpty() ? "the PDF could not be drawn" : reason.toStdString();
-    }
-    if (!file.commit()) return file.errorString().toStdString();
+    if (!drawn) return "PDF-sivuja ei voitu piirtää";
+    if (FileReason reason = ReplaceFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size()))))
+        return *reason;
     return {};
 }
 

@@ -14,10 +14,10 @@ namespace rakso8 {
 /// cannot start on the device (a printer or file that refuses).
 bool RenderReport(QPagedPaintDevice& device, ReportKind kind, const ReportContent& content);
 
-/// Writes the report as a PDF file. The pages go to a temporary file in the
-/// same folder that replaces `path` only when it is complete, so a failed
-/// write leaves an existing file as it was. Returns the reason of a
-/// failure, or an empty text.
+/// Writes the report as a PDF file through ReplaceFile: either the whole
+/// report is at `path` or an existing file there is left as it was. A
+/// target that OutputRefusal refuses is not touched. Returns the reason of a
+/// failure (Finnish, without the path), or an empty text.
 std::string WriteReportPdf(const std::string& path, ReportKind kind, const ReportContent& content);
 
 }  // namespace rakso8
