@@ -47,6 +47,7 @@ FileReason TargetRefusal(const std::string& real, const std::vector<std::string>
     if (real.empty()) return "linkit muodostavat silmukan eivätkä johda tiedostoon";
     struct stat target {};
     if (::stat(real.c_str(), &target) != 0) return std::nullopt;  // a new file
+    if (S_ISDIR(target.st_mode)) return SystemReason(EISDIR);
     if (!S_ISREG(target.st_mode)) return "ei ole tavallinen tiedosto";
     for (const std::string& input : inputs) {
         struct stat source {};

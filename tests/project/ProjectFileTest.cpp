@@ -1,21 +1,25 @@
 #include "project/ProjectFile.h"
 
 #include "model/LoadCategories.h"
+#include "support/FileSizeLimit.h"
 #include "support/TextLines.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <map>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -895,6 +899,157 @@ TEST(ProjectFileSaveTest, ReadOnlyFileIsNotReplaced) {
                           std::strerror(EACCES));
     EXPECT_EQ(ReadBytes(target), "old contents");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Saving writes the project and nothing else: not through a stray link, not
+// over a name that someone else uses, not over a device or a FIFO.
+
+bool IsLink(const fs::path& path) { return fs::is_symlink(fs::symlink_status(path)); }
+
+std::size_t EntryCount(const fs::path& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+/// The second line of a file, where a project keeps its factors; empty
+/// when the file has no second line.
+std::string SecondLine(const fs::path& path) {
+    const std::vector<std::string> lines = Lines(ReadBytes(path));
+    return lines.size() > 1 ? lines[1] : std::string();
+}
+
+const std::string kSavedRecord = "1.15,1.5,0,0,1";  // the factors of OneSpanSession
+
+TEST(ProjectFileSaveTest, AFileNamedAsTheOldTemporaryIsLeftAlone) {
+    TempDir dir;
+    WriteBytes(dir / "b.RKS.rakso8-tmp", "someone else's notes");
+    ASSERT_FALSE(SaveProject(OneSpanSession(), (dir / "b.RKS").string()).has_value());
+    EXPECT_EQ(ReadBytes(dir / "b.RKS.rakso8-tmp"), "someone else's notes");
+    EXPECT_EQ(SecondLine(dir / "b.RKS"), kSavedRecord);
+    EXPECT_EQ(EntryCount(dir.path()), 2u);
+}
+
+TEST(ProjectFileSaveTest, ALinkWhereTheTemporaryMightGoIsNotFollowed) {
+    TempDir dir;
+    fs::create_directory(dir / "muualla");
+    WriteBytes(dir / "muualla/tärkeä.txt", "keep");
+    fs::create_symlink(dir / "muualla/tärkeä.txt", dir / "b.RKS.rakso8-tmp");
+    ASSERT_FALSE(SaveProject(OneSpanSession(), (dir / "b.RKS").string()).has_value());
+    EXPECT_EQ(ReadBytes(dir / "muualla/tärkeä.txt"), "keep");
+    EXPECT_FALSE(IsLink(dir / "b.RKS"));
+    EXPECT_EQ(SecondLine(dir / "b.RKS"), kSavedRecord);
+}
+
+TEST(ProjectFileSaveTest, ALinkedProjectIsSavedIntoTheFileItNames) {
+    TempDir dir;
+    fs::create_directory(dir / "arkisto");
+    WriteBytes(dir / "arkisto/palkki.RKS", "old contents");
+    fs::create_symlink("arkisto/palkki.RKS", dir / "palkki.RKS");
+    ASSERT_FALSE(SaveProject(OneSpanSession(), (dir / "palkki.RKS").string()).has_value());
+    EXPECT_TRUE(IsLink(dir / "palkki.RKS"));
+    EXPECT_EQ(SecondLine(dir / "arkisto/palkki.RKS"), kSavedRecord);
+    EXPECT_EQ(EntryCount(dir / "arkisto"), 1u);
+}
+
+TEST(ProjectFileSaveTest, ALinkToAFileNotYetMadeMakesThatFile) {
+    TempDir dir;
+    fs::create_directory(dir / "arkisto");
+    fs::create_symlink("arkisto/uusi.RKS", dir / "uusi.RKS");
+    ASSERT_FALSE(SaveProject(OneSpanSession(), (dir / "uusi.RKS").string()).has_value());
+    EXPECT_TRUE(IsLink(dir / "uusi.RKS"));
+    EXPECT_EQ(SecondLine(dir / "arkisto/uusi.RKS"), kSavedRecord);
+}
+
+TEST(ProjectFileSaveTest, KeepsThePermissionsOfTheOldFile) {
+    TempDir dir;
+    WriteBytes(dir / "b.RKS", "old contents");
+    const auto shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(dir / "b.RKS", shared);
+    ASSERT_FALSE(SaveProject(OneSpanSession(), (dir / "b.RKS").string()).has_value());
+    EXPECT_EQ(fs::status(dir / "b.RKS").permissions(), shared);
+}
+
+TEST(ProjectFileSaveTest, ANewFileGetsTheUsualPermissions) {
+    TempDir dir;
+    const mode_t mask = ::umask(022);
+    const FileError error = SaveProject(OneSpanSession(), (dir / "b.RKS").string());
+    ::umask(mask);
+    ASSERT_FALSE(error.has_value());
+    const auto expected = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                          fs::perms::others_read;
+    EXPECT_EQ(fs::status(dir / "b.RKS").permissions(), expected);
+}
+
+/// Only root may give a file to another user, and only root's save could
+/// take it away from its owner.
+TEST(ProjectFileSaveTest, RootSavingAnotherUsersFileLeavesItTheirs) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a file that belongs to another user";
+    TempDir dir;
+    WriteBytes(dir / "b.RKS", "old contents");
+    ASSERT_EQ(::chown((dir / "b.RKS").c_str(), 4321, 4322), 0);
+    ASSERT_FALSE(SaveProject(OneSpanSession(), (dir / "b.RKS").string()).has_value());
+    struct stat info {};
+    ASSERT_EQ(::stat((dir / "b.RKS").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 4322u);
+}
+
+TEST(ProjectFileSaveTest, AFullDiskKeepsTheOldFileWholeAndLeavesNothing) {
+    TempDir dir;
+    const std::string old(30, 'x');
+    WriteBytes(dir / "b.RKS", old);
+    FileError error;
+    {
+        const test::FileSizeLimit full(60);  // a project file is longer
+        error = SaveProject(OneSpanSession(), (dir / "b.RKS").string());
+    }
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error, "Tiedostoa ei voitu tallentaa: " + (dir / "b.RKS").string() + ": " + std::strerror(EFBIG));
+    EXPECT_EQ(ReadBytes(dir / "b.RKS"), old);
+    EXPECT_EQ(EntryCount(dir.path()), 1u);
+}
+
+TEST(ProjectFileSaveTest, AFifoIsNotReplaced) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "putki.RKS").c_str(), 0600), 0);
+    const FileError error = SaveProject(OneSpanSession(), (dir / "putki.RKS").string());
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error, "Tiedostoa ei voitu tallentaa: " + (dir / "putki.RKS").string() +
+                          ": ei ole tavallinen tiedosto");
+    EXPECT_TRUE(fs::is_fifo(dir / "putki.RKS"));
+    EXPECT_EQ(EntryCount(dir.path()), 1u);
+}
+
+TEST(ProjectFileSaveTest, LinksInALoopAreNotReplaced) {
+    TempDir dir;
+    fs::create_symlink("b.RKS", dir / "a.RKS");
+    fs::create_symlink("a.RKS", dir / "b.RKS");
+    const FileError error = SaveProject(OneSpanSession(), (dir / "a.RKS").string());
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(IsLink(dir / "a.RKS"));
+    EXPECT_TRUE(IsLink(dir / "b.RKS"));
+    EXPECT_EQ(EntryCount(dir.path()), 2u);
+}
+
+/// Opening a FIFO for reading waits for a writer; a program that does so
+/// hangs. The guard unblocks a hung open so the test fails instead.
+TEST(ProjectFileOpenTest, AFifoIsRefusedWithoutWaiting) {
+    TempDir dir;
+    const fs::path fifo = dir / "putki.RKS";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    Session s = OneSpanSession();
+    const Session before = s;
+    auto opened = std::async(std::launch::async, [&] { return OpenProject(s, fifo.string()); });
+    if (opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        std::ofstream writer(fifo);  // lets the blocked open go on
+        writer.close();
+        FAIL() << "opening a FIFO waited for a writer";
+    }
+    const FileError error = opened.get();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error, "Tiedostoa ei voitu avata: " + fifo.string() + ": ei ole tavallinen tiedosto");
+    ExpectIdenticalModel(s.model, before.model);
 }
 
 // ---------------------------------------------------------------------------
