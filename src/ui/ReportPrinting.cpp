@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace rakso8 {
 
@@ -22,6 +24,16 @@ const char* KindName(ReportKind kind) {
         case ReportKind::Design: return "mitoitus";
     }
     return "";
+}
+
+/// Qt's file dialog keeps its history in the user's QtProject.conf and
+/// cannot be told not to. The program keeps no settings file, so Qt's
+/// settings go to a folder of this run that is removed when it ends.
+void KeepQtSettingsForThisRunOnly() {
+    static const QTemporaryDir runFolder;
+    if (!runFolder.isValid()) return;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, runFolder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, runFolder.path());
 }
 
 }  // namespace
@@ -78,6 +90,7 @@ QString ReportPrinting::suggestedFileName(ReportKind kind) const {
 }
 
 QString ReportPrinting::askPdfPath(const QString& suggested) {
+    KeepQtSettingsForThisRunOnly();
     QFileDialog dialog(&window_, dialogTitle(), suggested, QStringLiteral("PDF-tiedostot (*.pdf)"));
     dialog.setObjectName(QStringLiteral("PdfDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -1,4 +1,5 @@
 #include "UiTestSupport.h"
+#include "support/FileSizeLimit.h"
 #include "render/ReportRenderer.h"
 #include "ui/ReportPrinting.h"
 #include "ui/TulostusKaynnissa.h"
@@ -12,9 +13,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QtTest>
+
+#include <cerrno>
+#include <cstring>
 
 namespace rakso8 {
 namespace {
@@ -105,6 +110,42 @@ TEST_F(PrintingTest, TheMenuSavesTheGraphicReportAsPdfDirectlyWithoutAsking) {
     main->graafinenPdfAction()->trigger();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
     EXPECT_TRUE(IsPdf(path + QStringLiteral(".pdf")));
+}
+
+/// Qt's file dialog writes its history into QtProject.conf of the user's
+/// settings folder; the program keeps no settings file, so none appears.
+TEST_F(PrintingTest, ThePdfDialogWritesNoSettingsFile) {
+    const QString settings = dir.filePath(QStringLiteral("asetukset"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
+    answerSaveDialog(dir.filePath(QStringLiteral("graafinen.pdf")));
+    main->graafinenPdfAction()->trigger();
+    ASSERT_EQ(dialogTitle, ReportPrinting::dialogTitle());
+    EXPECT_TRUE(IsPdf(dir.filePath(QStringLiteral("graafinen.pdf"))));
+    EXPECT_FALSE(QFile::exists(settings + QStringLiteral("/QtProject.conf")));
+}
+
+/// A full disk: one message that says so, and last week's report as it was.
+TEST_F(PrintingTest, AFullDiskKeepsTheOldPdfAndSaysSo) {
+    const QString path = dir.filePath(QStringLiteral("graafinen.pdf"));
+    const QByteArray old = "%PDF-1.4 last week's report\n";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    // The dialog's own question about replacing the file is Qt's, not ours.
+    main->reportPrinting().choosePdfPath = [&](ReportKind, const QString&) { return path; };
+    {
+        const test::FileSizeLimit full(4096);  // the page takes more
+        main->graafinenPdfAction()->trigger();
+    }
+    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("PDF-tiedostoa ") + path +
+                                             QStringLiteral(" ei voitu tallentaa: ") +
+                                             QString::fromLocal8Bit(std::strerror(EFBIG))}));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == old) << "the old report was changed";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("graafinen.pdf")});
 }
 
 /// The printer path draws the same sheet: a printer that writes its pages
