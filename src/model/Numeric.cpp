@@ -4,7 +4,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -47,6 +46,28 @@ double ReadLeading(std::string_view s) {
     return value;
 }
 
+// The digits of a positive value rounded to `significant` significant digits
+// and the decimal exponent of the first one: 5000.5 to 15 digits is
+// "500050000000000" and 3. Written by to_chars, so that a locale with a
+// decimal comma changes nothing.
+struct RoundedDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+RoundedDigits RoundToSignificant(double absValue, int significant) {
+    char buf[64];
+    const char* end =
+        std::to_chars(buf, buf + sizeof buf, absValue, std::chars_format::scientific, significant - 1).ptr;
+    RoundedDigits out;
+    const char* p = buf;
+    for (; p != end && *p != 'e'; ++p)
+        if (*p != '.') out.digits += *p;
+    if (p != end && *++p == '+') ++p;  // from_chars takes a "-" but no "+"
+    std::from_chars(p, end, out.exponent);
+    return out;
+}
+
 // The decimal digits of |value| rounded half up at `decimals` places after
 // the point, working on the value's 15 significant digits so that 2.675
 // rounds to 2.68 as the printed figure suggests. Returns the integer digits
@@ -62,13 +83,9 @@ DecimalText RoundDecimal(double absValue, int decimals) {
         out.fraction.assign(static_cast<std::size_t>(decimals), '0');
         return out;
     }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", absValue);
-    std::string mantissa;
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (std::isdigit(static_cast<unsigned char>(*p))) mantissa += *p;
-    const int exponent = std::atoi(p + 1);
+    const RoundedDigits rounded = RoundToSignificant(absValue, 15);
+    const std::string& mantissa = rounded.digits;
+    const int exponent = rounded.exponent;
     // digits[k] has the weight 10^(exponent - k); put them on a grid that
     // starts at the units place (or higher) and ends `decimals` places down.
     const int intDigits = std::max(exponent + 1, 0);
@@ -155,31 +172,35 @@ bool AllZero(const DecimalText& d) {
            d.fraction.find_first_not_of('0') == std::string::npos;
 }
 
+// 5.0005 × 10³ written out: "5000.5"; 1 × 10⁻⁵: "0.00001".
+std::string PositionalText(const RoundedDigits& d) {
+    if (d.exponent < 0) return "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+    const auto whole = static_cast<std::size_t>(d.exponent) + 1;
+    std::string text = d.digits;
+    if (text.size() <= whole) return text + std::string(whole - text.size(), '0');
+    return text.insert(whole, 1, '.');
+}
+
+// 1.5 × 10⁻⁷ as "1.5E-07": at least two exponent digits, as the reports
+// have always shown them.
+std::string ExponentText(const RoundedDigits& d) {
+    std::string text = d.digits.substr(0, 1);
+    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+    const int exponent = std::abs(d.exponent);
+    text += d.exponent < 0 ? "E-" : "E+";
+    if (exponent < 10) text += '0';
+    return text + std::to_string(exponent);
+}
+
+// Rounded to `maxSignificant` digits, the trailing zeros are what the
+// shortest text leaves out: 0.1 + 0.2 rounds to 3.00000000000000e-01.
 std::string Shortest(double value, int maxSignificant) {
     if (value == 0.0 || !std::isfinite(value)) return "0";
-    char reference[64];
-    std::snprintf(reference, sizeof reference, "%.*g", maxSignificant, value);
-    const double target = std::strtod(reference, nullptr);
-    char buf[64];
-    for (int precision = 1; precision <= maxSignificant; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, value);
-        if (std::strtod(buf, nullptr) == target) break;
-    }
-    std::string text = buf;
-    const auto e = text.find('e');
-    if (e == std::string::npos) return text;
-    const int exponent = std::atoi(text.c_str() + e + 1);
-    if (exponent >= -5 && exponent < maxSignificant) {
-        // %g chose the exponent form only because it was shorter: 6000 is
-        // written out. Keep just the significant digits found above.
-        int significant = 0;
-        for (std::size_t i = 0; i < e; ++i)
-            if (std::isdigit(static_cast<unsigned char>(text[i]))) ++significant;
-        std::snprintf(buf, sizeof buf, "%.*f", std::max(0, significant - 1 - exponent), value);
-        return buf;
-    }
-    text[e] = 'E';  // 1e-07 → 1E-07
-    return text;
+    RoundedDigits d = RoundToSignificant(std::fabs(value), maxSignificant);
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    const std::string sign = value < 0 ? "-" : "";
+    if (d.exponent >= -5 && d.exponent < maxSignificant) return sign + PositionalText(d);
+    return sign + ExponentText(d);
 }
 
 }  // namespace

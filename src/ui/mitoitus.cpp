@@ -635,7 +635,7 @@ void mitoitus::RunDesign() {
 
     DesignRunInput input;
     input.logSizeText = ToUtf8(logSizeText_);
-    input.report = {ReportLanguageOf(s.model.reportLanguage), Today(), '.'};
+    input.report = {ReportLanguageOf(s.model.reportLanguage), Today(), SystemDecimalSeparator()};
     const DesignRunOutcome outcome = rakso8::RunDesign(s.model, s.results, s.design, input);
     if (!outcome.ran) {
         if (IsLogKey(sel.familyKey)) beelok_->setEditText(QStringLiteral("?"));

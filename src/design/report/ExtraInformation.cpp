@@ -93,7 +93,7 @@ std::string EurocodeText(const BeamModel& m, const CalculationResults& r, const 
               "tapahdu. Jatkuvissa palkeissa puristetun alapuolen kiepahtaminen välitukialueilla on muistettava "
               "tarkastastella.");
     t += Line("Palkin (palkiston) sivuttaistuennan kyettävä ottamaan vastaan ulkoisten vaakavoimien lisäksi esim "
-              "n. 0.5-1.3% palkin (palkiston) puristuspinnan puristusvoimasta. ");
+              "n. " + WithSeparator("0.5-1.3%", sep) + " palkin (palkiston) puristuspinnan puristusvoimasta. ");
     t += Line("Palkkien keskinäinen tuenta ei yleensä riitä, vaan sivuttaistuennan on tukeuduttava muuhun "
               "poikittaisjäykisteeseen.");
     return t;

@@ -132,7 +132,7 @@ std::string InteractionLine(const Input& in, char sep) {
     if (limit == 1.0)
         text += english ? " (must be<=1)" : " (Oltava<=1)";
     else
-        text += english ? "(must be<=1.38)" : "(oltava<=1.38)";
+        text += WithSeparator(english ? "(must be<=1.38)" : "(oltava<=1.38)", sep);
     text += " x= " + PlainNumber(std::trunc(result.maxInteractionX), sep) +
             " M=" + PlainNumber(RoundTo(std::fabs(result.maxInteractionM) / 1e6, 2), sep) +
             (english ? " S=" : " V=") + PlainNumber(RoundTo(std::fabs(result.maxInteractionV) / 1000.0, 2), sep);

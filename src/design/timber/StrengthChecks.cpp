@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -35,7 +36,8 @@ bool AllDigits(std::string_view s) {
 
 std::optional<double> TableDiameter(std::string_view s) {
     if (!AllDigits(s) || s.size() > 3) return std::nullopt;
-    const double d = std::stod(std::string(s));
+    double d = 0;
+    std::from_chars(s.data(), s.data() + s.size(), d);
     if (!LogSectionOf(d)) return std::nullopt;
     return d;
 }
@@ -142,7 +144,8 @@ std::optional<LogSize> ParseLogSize(std::string_view text) {
     if (x == std::string_view::npos) return std::nullopt;
     const std::string_view countText = text.substr(0, x);
     if (!AllDigits(countText) || countText.size() > 2) return std::nullopt;
-    const int count = std::stoi(std::string(countText));
+    int count = 0;
+    std::from_chars(countText.data(), countText.data() + countText.size(), count);
     if (count < 1 || count > 10) return std::nullopt;
     const auto d = TableDiameter(text.substr(x + 1));
     if (!d) return std::nullopt;

@@ -1,0 +1,95 @@
+// The windows of a Finnish user's program: a box shows a load's position
+// so that reading it back keeps the value, and the design report
+// writes its numbers with one separator.
+
+#include "UiTestSupport.h"
+
+#include "design/SectionFamilies.h"
+#include "support/CommaLocale.h"
+#include "ui/JatkKuormat.h"
+#include "ui/Pistekuormat.h"
+#include "ui/WindowHelpers.h"
+#include "ui/mitoitus.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+
+namespace rakso8 {
+namespace {
+
+class WindowsInCommaLocale : public test::CommaLocaleTest<UiTest> {
+protected:
+    void openLoadWindows(const QString& span) {
+        typeInto(spans()->Text1(1), span);
+        pressValmis();
+        QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
+    }
+    JatkKuormat* loads() { return main->jatkKuormat(); }
+    Pistekuormat* points() { return main->pistekuormat(); }
+    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    /// Types the box's own text back into it, as a user who edits the value.
+    void retype(QLineEdit* box) { typeInto(box, box->text()); }
+};
+
+TEST_F(WindowsInCommaLocale, DistributedLoadPositionShowsWhatKuittaaKeeps) {
+    openLoadWindows("6000");
+    typeInto(loads()->Text3(2), "1");
+    click(loads()->KuittausNappula());
+    typeInto(loads()->Text3(1), "5000.5");
+    click(loads()->KuittausNappula());
+    click(loads()->PeruutaNappula());  // row 2 is the current one again
+    ASSERT_EQ(loads()->Text3(0)->text(), "2");
+    EXPECT_EQ(loads()->Text3(1)->text(), "5000.5");
+    retype(loads()->Text3(1));
+    click(loads()->KuittausNappula());
+    EXPECT_EQ(session.model.distributedLoads[2].x, 5000.5);
+}
+
+TEST_F(WindowsInCommaLocale, PointLoadPositionShowsWhatKuittaaKeeps) {
+    openLoadWindows("6000");
+    click(loads()->PistekNappula());
+    typeInto(points()->Text3(1), "5000.5");
+    typeInto(points()->Text3(2), "4");
+    click(points()->KuittausNappula());
+    click(points()->PeruutaNappula());  // row 1 is the current one again
+    ASSERT_EQ(points()->Text3(0)->text(), "1");
+    EXPECT_EQ(points()->Text3(1)->text(), "5000.5");
+    retype(points()->Text3(1));
+    click(points()->KuittausNappula());
+    EXPECT_EQ(session.model.pointLoads[1].x, 5000.5);
+}
+
+TEST_F(WindowsInCommaLocale, DesignReportUsesTheSystemSeparatorOnly) {
+    const std::string path = std::string(RAKSO8_SOURCE_DIR) + "/examples/floor-joist.RKS";
+    ASSERT_TRUE(main->openProject(QString::fromStdString(path)));
+    click(spans()->Laskentanappula());
+    QApplication::processEvents();
+    ASSERT_EQ(main->session().calculated, 1) << messages.texts().join("|").toStdString();
+    mitoitus* w = main->mitoitusWindow();
+    ASSERT_TRUE(w->openFromDiagrams());
+    const int family = *FamilyCodeForKey("C24");
+    w->Palkkivalinta()->setCurrentIndex(family);
+    emit w->Palkkivalinta()->activated(family);
+    QApplication::processEvents();
+    w->Beelok()->setEditText(QStringLiteral("50"));
+    w->hoolok()->setEditText(QStringLiteral("?"));
+    messages.shown.clear();
+    click(w->Laskentanappula());
+    ASSERT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
+
+    const std::string report = w->Tulruutu()->toPlainText().toStdString();
+    const char separator = SystemDecimalSeparator();
+    const char other = separator == '.' ? ',' : '.';
+    ASSERT_NE(test::DecimalWith(report, separator), std::string::npos) << report;
+    const std::size_t at = test::DecimalWith(report, other);
+    EXPECT_EQ(at, std::string::npos) << test::Around(report, at);
+}
+
+}  // namespace
+}  // namespace rakso8
