@@ -10,13 +10,11 @@ namespace rakso8 {
 
 namespace {
 
-constexpr const char* kCalcUsage = "usage: rakso8-cli calc FILE [--json] [--cases] [--english]\n";
+constexpr const char* kCalcUsage = "käyttö: rakso8-cli calc FILE [--json] [--cases] [--english]\n";
 
 bool OneFile(const CommandOptions& options, std::ostream& err, const char* usage) {
     if (options.positional.size() == 1) return true;
-    err << (options.positional.empty() ? "rakso8-cli: no project file given\n"
-                                       : "rakso8-cli: give exactly one project file\n")
-        << usage;
+    WrongFileCount(options, err, usage);
     return false;
 }
 
@@ -27,7 +25,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (!ParseOptions(args, {}, {"--json", "--cases", "--english"}, options, err)) return 2;
     if (!OneFile(options, err, kCalcUsage)) return 2;
     if (options.has("--cases") && !options.has("--json")) {
-        err << "rakso8-cli: --cases goes with --json\n" << kCalcUsage;
+        err << "rakso8-cli: --cases käy vain yhdessä valitsimen --json kanssa\n" << kCalcUsage;
         return 2;
     }
     Session session;
@@ -45,7 +43,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
 int RunBasisCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CommandOptions options;
     if (!ParseOptions(args, {}, {}, options, err)) return 2;
-    if (!OneFile(options, err, "usage: rakso8-cli basis FILE\n")) return 2;
+    if (!OneFile(options, err, "käyttö: rakso8-cli basis FILE\n")) return 2;
     Session session;
     if (!LoadAndCalculate(options.positional.front(), session, err)) return 2;
     out << WithoutCarriageReturns(session.calculationBasis);

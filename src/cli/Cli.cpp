@@ -2,13 +2,22 @@
 
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "files/SafeFile.h"
 #include "model/Version.h"
 
+#include <cerrno>
 #include <ostream>
+#include <sstream>
+#include <string_view>
+#include <unistd.h>
 
 namespace rakso8 {
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+namespace {
+
+constexpr const char* kOutputFailure = "rakso8-cli: Tulostetta ei voitu kirjoittaa: vakiotuloste";
+
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         err << kCliUsage;
         return 2;
@@ -30,8 +39,44 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (command == "compare") return RunCompareCommand(rest, out, err);
     if (command == "report") return RunReportCommand(rest, out, err);
     // (more commands are dispatched here)
-    const char* what = command.starts_with('-') ? "option" : "command";
-    err << "rakso8-cli: unknown " << what << " '" << command << "'\n" << kCliUsage;
+    const char* what = command.starts_with('-') ? "valitsin" : "komento";
+    err << "rakso8-cli: tuntematon " << what << " '" << command << "'\n" << kCliUsage;
+    return 2;
+}
+
+/// Writes all of `bytes` to `fd`; 0, or the errno of the write that failed.
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return ENOSPC;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const int code = RunCommand(args, out, err);
+    if (code == 0 && !out.flush()) {
+        err << kOutputFailure << "\n";
+        return 2;
+    }
+    return code;
+}
+
+int RunCliProgram(const std::vector<std::string>& args, int outFd, std::ostream& err) {
+    // The whole output is made first and written in one go, so that the
+    // failure of any write, and of the close that flushes it, is known with
+    // its reason.
+    std::ostringstream out;
+    const int code = RunCli(args, out, err);
+    int error = WriteAll(outFd, out.view());
+    if (::close(outFd) != 0 && error == 0 && errno != EINTR) error = errno;
+    if (error == 0 || code != 0) return code;
+    err << kOutputFailure << ": " << SystemReason(error) << "\n";
     return 2;
 }
 

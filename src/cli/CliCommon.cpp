@@ -82,27 +82,45 @@ const std::string* CommandOptions::value(const std::string& name) const {
     return nullptr;
 }
 
+std::string RepeatedOptionMessage(const std::string& name) {
+    return "rakso8-cli: valitsin " + name + " on annettu useammin kuin kerran\n";
+}
+
+void WrongFileCount(const CommandOptions& options, std::ostream& err, const char* usage) {
+    err << (options.positional.empty() ? "rakso8-cli: projektitiedosto puuttuu\n"
+                                       : "rakso8-cli: anna täsmälleen yksi projektitiedosto\n")
+        << usage;
+}
+
 bool ParseOptions(const std::vector<std::string>& args, const std::vector<std::string>& valueNames,
                   const std::vector<std::string>& flagNames, CommandOptions& options,
-                  std::ostream& err) {
+                  std::ostream& err, const std::vector<std::string>& repeatable) {
     auto listed = [](const std::vector<std::string>& names, const std::string& word) {
         return std::find(names.begin(), names.end(), word) != names.end();
     };
+    std::vector<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
         if (word.rfind("--", 0) != 0) {
             options.positional.push_back(word);
-        } else if (listed(flagNames, word)) {
-            options.flags.push_back(word);
-        } else if (listed(valueNames, word)) {
-            if (i + 1 >= args.size()) {
-                err << "rakso8-cli: option " << word << " needs a value\n";
-                return false;
-            }
-            options.values.emplace_back(word, args[++i]);
-        } else {
-            err << "rakso8-cli: unknown option '" << word << "'\n" << kCliUsage;
+            continue;
+        }
+        if (!listed(flagNames, word) && !listed(valueNames, word)) {
+            err << "rakso8-cli: tuntematon valitsin '" << word << "'\n" << kCliUsage;
             return false;
+        }
+        if (listed(given, word) && !listed(repeatable, word)) {
+            err << RepeatedOptionMessage(word);
+            return false;
+        }
+        given.push_back(word);
+        if (listed(flagNames, word)) {
+            options.flags.push_back(word);
+        } else if (i + 1 >= args.size()) {
+            err << "rakso8-cli: valitsin " << word << " tarvitsee arvon\n";
+            return false;
+        } else {
+            options.values.emplace_back(word, args[++i]);
         }
     }
     return true;

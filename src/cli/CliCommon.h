@@ -12,14 +12,14 @@ namespace rakso8 {
 
 /// How rakso8-cli is called; --help prints it and every refused command line ends with it.
 inline constexpr const char* kCliUsage =
-    "usage: rakso8-cli calc FILE [--json] [--cases] [--english]\n"
-    "       rakso8-cli basis FILE\n"
-    "       rakso8-cli design FILE --family KEY [options]\n"
-    "       rakso8-cli ltb FILE --family KEY --height H [options]\n"
-    "       rakso8-cli compare FILE [--json] [--english] [design options]\n"
-    "       rakso8-cli report FILE --kind numeric|graphic|design --pdf OUT.pdf [--english]\n"
-    "       [--family KEY [design options]]...\n"
-    "       rakso8-cli --help | --version\n";
+    "käyttö: rakso8-cli calc FILE [--json] [--cases] [--english]\n"
+    "        rakso8-cli basis FILE\n"
+    "        rakso8-cli design FILE --family KEY [valitsimet]\n"
+    "        rakso8-cli ltb FILE --family KEY --height H [valitsimet]\n"
+    "        rakso8-cli compare FILE [--json] [--english] [mitoituksen valitsimet]\n"
+    "        rakso8-cli report FILE --kind numeric|graphic|design --pdf OUT.pdf [--english]\n"
+    "        [--family KEY [mitoituksen valitsimet]]...\n"
+    "        rakso8-cli --help | --version\n";
 
 /// Reads the project file `path` into `session` and runs the calculation as
 /// the distributed-loads window's "&Laske" would (design method from the
@@ -62,10 +62,18 @@ std::optional<double> NumberOption(const CommandOptions& options, const char* na
 Refusal ApplyTimberChoiceOptions(const CommandOptions& options, DesignCode code, DesignSelection& sel);
 
 /// Splits `args` into positional arguments, `valueNames` (each followed by
-/// a value) and `flagNames`. Any other "--" option is an error: returns
-/// false and writes the message to `err`.
+/// a value) and `flagNames`. Any other "--" option is an error, and so is an
+/// option given twice unless it is among `repeatable`: taking one of two
+/// values would silently leave the other unsaid. On an error returns false
+/// and writes the message to `err`.
 bool ParseOptions(const std::vector<std::string>& args, const std::vector<std::string>& valueNames,
                   const std::vector<std::string>& flagNames, CommandOptions& options,
-                  std::ostream& err);
+                  std::ostream& err, const std::vector<std::string>& repeatable = {});
+
+/// The refusal of an option given more than once.
+std::string RepeatedOptionMessage(const std::string& name);
+
+/// The refusal of a command line without exactly one project file, with `usage`.
+void WrongFileCount(const CommandOptions& options, std::ostream& err, const char* usage);
 
 }  // namespace rakso8

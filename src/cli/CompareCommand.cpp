@@ -19,23 +19,28 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kCompareUsage =
-    "usage: rakso8-cli compare FILE [--json] [--english] [--service-class 1..4] [--duration D]\n"
-    "       [--kcr 0.67|1.00] [--deflection-divisor N] [--floor-gluing 0|1|2] [--grade 235|275|355]\n"
-    "       [--tube-width B --tube-height H --wall T] [--diameter D --wall T]\n"
-    "  sizes every section family of the beam's design method (the program chooses each size;\n"
-    "  timber at the family's default width) and lists them by mass per metre.\n"
-    "  The free tubes SPU and PPU are designed only with their sizes given.\n"
-    "  D (--duration): A, B or C under the old methods; long, medium, short or instantaneous\n";
+    "käyttö: rakso8-cli compare FILE [--json] [--english] [--service-class 1..4] [--duration D]\n"
+    "        [--kcr 0.67|1.00] [--deflection-divisor N] [--floor-gluing 0|1|2] [--grade 235|275|355]\n"
+    "        [--tube-width B --tube-height H --wall T] [--diameter D --wall T]\n"
+    "  mitoittaa palkin mitoitusnormin jokaisen profiiliperheen (ohjelma valitsee koon; puu\n"
+    "  perheen oletusleveydellä) ja luettelee ne metripainon mukaan.\n"
+    "  Vapaat putket SPU ja PPU mitoitetaan vain, kun niiden mitat annetaan.\n"
+    "  D (--duration): vanhoilla menetelmillä A, B tai C; Eurokoodilla long, medium, short tai instantaneous\n";
 
-// The typed tube sizes, each within its range.
+// The typed tube sizes, each within its range; 0 or "?" leaves the size
+// to the program, as the refusal of a size says.
 Refusal ApplyTubeSizes(const CommandOptions& o, DesignSelection& sel) {
     const std::pair<const char*, const NumberRange*> sizes[] = {
         {"--tube-width", &kSteelWidthRange}, {"--tube-height", &kSteelHeightRange},
         {"--wall", &kSteelWallRange}, {"--diameter", &kSteelDiameterRange}};
     for (const auto& [name, range] : sizes)
-        if (const auto typed = TypedOption(o, name))
-            if (Refusal r = CheckRange(*range, *typed)) return r;
-    const auto value = [&](const char* name) { return NumberOption(o, name).value_or(0); };
+        if (const auto typed = TypedOption(o, name, true)) {
+            // The range names the design command's option; the refusal names the one typed here.
+            NumberRange typedRange = *range;
+            typedRange.option = name;
+            if (Refusal r = CheckRange(typedRange, *typed)) return r;
+        }
+    const auto value = [&](const char* name) { return NumberOption(o, name, true).value_or(0); };
     sel.height = value("--tube-height");
     sel.wallThickness = value("--wall");
     // Round tubes keep their diameter in the width, as the design window does;
@@ -115,9 +120,7 @@ int RunCompareCommand(const std::vector<std::string>& args, std::ostream& out, s
                       {"--english", "--json"}, options, err))
         return 2;
     if (options.positional.size() != 1) {
-        err << (options.positional.empty() ? "rakso8-cli: no project file given\n"
-                                           : "rakso8-cli: give exactly one project file\n")
-            << kCompareUsage;
+        WrongFileCount(options, err, kCompareUsage);
         return 2;
     }
     Session session;

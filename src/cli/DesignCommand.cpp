@@ -19,17 +19,17 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kDesignUsage =
-    "usage: rakso8-cli design FILE --family KEY [--width B] [--height H] [--service-class 1..4]\n"
-    "       [--duration D] [--kcr 0.67|1.00] [--deflection-divisor N] [--floor-gluing 0|1|2]\n"
-    "       [--english] [--json] [--extra]\n"
-    "       rakso8-cli design FILE --family KEY [--width B] [--height H] [--wall T] [--diameter D]\n"
-    "       [--grade 235|275|355] [--deflection-divisor N] [--english] [--json] [--extra]\n"
+    "käyttö: rakso8-cli design FILE --family KEY [--width B] [--height H] [--service-class 1..4]\n"
+    "        [--duration D] [--kcr 0.67|1.00] [--deflection-divisor N] [--floor-gluing 0|1|2]\n"
+    "        [--english] [--json] [--extra]\n"
+    "        rakso8-cli design FILE --family KEY [--width B] [--height H] [--wall T] [--diameter D]\n"
+    "        [--grade 235|275|355] [--deflection-divisor N] [--english] [--json] [--extra]\n"
     "  KEY: T18 T24 T30 T40 C18 C24 C30 C35 L30 L40 GL24c GL30c GL30h KERTO-S PH P_H\n"
-    "       IPE INP HEA HEB HEM UNP (--height: nominal size), L-T L-E RNPU RSPU (--width),\n"
+    "       IPE INP HEA HEB HEM UNP (--height: nimelliskoko), L-T L-E RNPU RSPU (--width),\n"
     "       RPPU (--diameter), SPU (--width --height --wall), PPU (--diameter --wall)\n"
-    "  a missing, 0 or ? size lets the program choose the first section that passes\n"
-    "  D:   A, B or C under the old methods; long, medium, short or instantaneous under the Eurocode\n"
-    "  round logs take the log size in --width: ?, 150, 170, 200, 230 or NxD (6x170)\n";
+    "  kun koko puuttuu tai on 0 tai ?, ohjelma valitsee ensimmäisen riittävän profiilin\n"
+    "  D:   vanhoilla menetelmillä A, B tai C; Eurokoodilla long, medium, short tai instantaneous\n"
+    "  pyöröhirren koko annetaan valitsimella --width: ?, 150, 170, 200, 230 tai NxD (6x170)\n";
 
 constexpr std::array<const char*, kDurationClassCount> kClassNames{
     "permanent", "longTerm", "mediumTerm", "shortTerm", "instantaneous"};
@@ -261,11 +261,11 @@ const std::vector<std::string>& DesignValueOptions() {
 bool CheckFamilyOption(const CommandOptions& options, std::ostream& err, const char* usage) {
     const std::string* familyKey = options.value("--family");
     if (!familyKey) {
-        err << "rakso8-cli: --family KEY is needed\n" << usage;
+        err << "rakso8-cli: --family KEY puuttuu\n" << usage;
         return false;
     }
     if (!FamilyCodeForKey(*familyKey)) {
-        err << "rakso8-cli: unknown section family '" << *familyKey << "'\n" << usage;
+        err << "rakso8-cli: tuntematon profiiliperhe '" << *familyKey << "'\n" << usage;
         return false;
     }
     return true;
@@ -300,7 +300,7 @@ bool RunDesignFromOptions(const CommandOptions& options, Session& session, std::
         return false;
     }
     if (outcome.block.empty()) {
-        err << "rakso8-cli: the design of " << sel.familyKey << " is not available\n";
+        err << "rakso8-cli: profiiliperheen " << sel.familyKey << " mitoitusta ei ole saatavilla\n";
         return false;
     }
     return true;
@@ -310,9 +310,7 @@ int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, st
     CommandOptions options;
     if (!ParseOptions(args, DesignValueOptions(), {"--english", "--json", "--extra"}, options, err)) return 2;
     if (options.positional.size() != 1) {
-        err << (options.positional.empty() ? "rakso8-cli: no project file given\n"
-                                           : "rakso8-cli: give exactly one project file\n")
-            << kDesignUsage;
+        WrongFileCount(options, err, kDesignUsage);
         return 2;
     }
     if (!CheckFamilyOption(options, err, kDesignUsage)) return 2;

@@ -19,11 +19,11 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kLtbUsage =
-    "usage: rakso8-cli ltb FILE --family HEA|HEB|HEM|IPE --height H [--grade 235|275|355]\n"
-    "       [--lcr L] [--c1 C1] [--c2 C2] [--kz KZ] [--kw KW] [--json]\n"
-    "  H: nominal size (a size between two sizes takes the larger); L in mm.\n"
-    "  Defaults as the calculator is filled: Lcr = first span, Kz = Kw = 1,\n"
-    "  C1 = 1 and C2 = 0.5 (two or more spans: C1 = 1.3, C2 = 1.5).\n";
+    "käyttö: rakso8-cli ltb FILE --family HEA|HEB|HEM|IPE --height H [--grade 235|275|355]\n"
+    "        [--lcr L] [--c1 C1] [--c2 C2] [--kz KZ] [--kw KW] [--json]\n"
+    "  H: nimelliskoko (kahden koon välinen koko valitsee suuremman); L millimetreinä.\n"
+    "  Oletukset kuten laskin ne täyttää: Lcr = ensimmäinen kenttä, Kz = Kw = 1,\n"
+    "  C1 = 1 ja C2 = 0.5 (kaksi kenttää tai enemmän: C1 = 1.3, C2 = 1.5).\n";
 
 
 int Refuse(std::ostream& err, const std::string& message, bool usage = false) {
@@ -40,22 +40,23 @@ int RunLtbCommand(const std::vector<std::string>& args, std::ostream& out, std::
                       {"--json"}, options, err))
         return 2;
     if (options.positional.size() != 1)
-        return Refuse(err, options.positional.empty() ? "no project file given" : "give exactly one project file",
+        return Refuse(err,
+                      options.positional.empty() ? "projektitiedosto puuttuu" : "anna täsmälleen yksi projektitiedosto",
                       true);
     const std::string* family = options.value("--family");
-    if (!family) return Refuse(err, "--family KEY is needed", true);
+    if (!family) return Refuse(err, "--family KEY puuttuu", true);
     const std::string key = *family;
     if (key != "HEA" && key != "HEB" && key != "HEM" && key != "IPE")
-        return Refuse(err, "the Mcr / Mb,Rd calculator is for HEA, HEB, HEM and IPE sections", true);
+        return Refuse(err, "Mcr / Mb,Rd -laskin on vain HEA-, HEB-, HEM- ja IPE-profiileille", true);
     const std::string* heightText = options.value("--height");
-    if (!heightText) return Refuse(err, "--height H (the nominal size) is needed", true);
+    if (!heightText) return Refuse(err, "--height H (nimelliskoko) puuttuu", true);
     const TypedNumber height = *TypedOption(options, "--height");
     if (Refusal r = CheckNominalSize(height)) return Refuse(err, *r);
 
     double fy = 355;
     if (const std::string* grade = options.value("--grade")) {
         if (*grade != "235" && *grade != "275" && *grade != "355")
-            return Refuse(err, "--grade takes 235, 275 or 355");
+            return Refuse(err, "--grade ei kelpaa: anna 235, 275 tai 355");
         fy = *ParseOptionNumber(*grade);
     }
 

@@ -1,6 +1,8 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "files/SafeFile.h"
 #include "print/Pages.h"
+#include "project/ProjectFile.h"
 
 #ifdef RAKSO8_HAVE_RENDER
 #include "render/ReportRenderer.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sys/stat.h>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -23,12 +26,17 @@ namespace rakso8 {
 namespace {
 
 constexpr const char* kReportUsage =
-    "usage: rakso8-cli report FILE --kind numeric|graphic|design --pdf OUT.pdf [--english]\n"
-    "       [--family KEY [design options of rakso8-cli design]]...\n"
-    "  graphic: with --family the page also carries the design and its report\n"
-    "  design:  --family is needed; the design report of the runs\n"
-    "  each --family is one design run with the design options after it, up to\n"
-    "  the next --family; the report lists the runs newest first (the last given first)\n";
+    "käyttö: rakso8-cli report FILE --kind numeric|graphic|design --pdf OUT.pdf [--english]\n"
+    "        [--family KEY [komennon rakso8-cli design mitoitusvalitsimet]]...\n"
+    "  graphic: --family-valitsimella sivulla on myös mitoitus ja sen tuloste\n"
+    "  design:  --family tarvitaan; mitoitusten tuloste\n"
+    "  jokainen --family on yksi mitoitus, jonka valitsimet ovat sen perässä seuraavaan\n"
+    "  --family-valitsimeen asti; tuloste luettelee mitoitukset uusin (viimeksi annettu) ensin\n";
+
+/// The refusal of a file not written, as the program words it.
+std::string SaveFailure(const std::string& path, const std::string& reason) {
+    return "Tiedostoa ei voitu tallentaa: " + path + ": " + reason;
+}
 
 std::optional<ReportKind> KindOf(const std::string& text) {
     if (text == "numeric") return ReportKind::Numeric;
@@ -45,7 +53,8 @@ bool IsDesignOption(const std::string& name) {
 /// The design runs in the order given: each --family with the design
 /// options after it, up to the next --family. With one family the options
 /// before it are its own too, as they always were; with several, an option
-/// before the first belongs to no family and is refused on `err`.
+/// before the first belongs to no family and is refused on `err`. Within
+/// one run an option is given once, as on the design command's line.
 bool SplitDesignRuns(const CommandOptions& options, std::vector<CommandOptions>& runs, std::ostream& err) {
     CommandOptions before;
     for (const auto& [name, value] : options.values) {
@@ -57,47 +66,74 @@ bool SplitDesignRuns(const CommandOptions& options, std::vector<CommandOptions>&
         runs.front().values.insert(runs.front().values.begin(), before.values.begin(), before.values.end());
     } else if (runs.size() > 1 && !before.values.empty()) {
         err << "rakso8-cli: " << before.values.front().first
-            << " stands before the first of several --family options; give it after the family it is for\n"
+            << " on annettu ennen ensimmäistä useista --family-valitsimista; anna se sen profiiliperheen "
+               "jälkeen, jota se koskee\n"
             << kReportUsage;
         return false;
     }
+    for (const CommandOptions& run : runs)
+        for (auto at = run.values.begin(); at != run.values.end(); ++at)
+            if (std::any_of(run.values.begin(), at, [&](const auto& earlier) { return earlier.first == at->first; })) {
+                err << RepeatedOptionMessage(at->first);
+                return false;
+            }
     return true;
+}
+
+/// Why the PDF may not be written at `pdf`: OutputRefusal's targets (the
+/// project read, a device, a FIFO, a link loop), and the file that the
+/// command's own standard output or error goes to, named as /dev/stdout or
+/// otherwise; the rename would take that file from under the stream.
+FileReason PdfTargetRefusal(const std::string& pdf, const std::string& project) {
+    if (FileReason refusal = OutputRefusal(pdf, {project})) return refusal;
+    struct stat target {};
+    if (::stat(pdf.c_str(), &target) != 0) return std::nullopt;
+    const std::pair<int, const char*> streams[] = {{1, "vakiotuloste"}, {2, "virhetuloste"}};
+    for (const auto& [fd, name] : streams) {
+        struct stat stream {};
+        if (::fstat(fd, &stream) == 0 && stream.st_dev == target.st_dev && stream.st_ino == target.st_ino)
+            return std::string("on sama tiedosto kuin komennon ") + name;
+    }
+    return std::nullopt;
 }
 
 /// The kind, the output file and the design runs, or a refusal on `err`.
 bool ReadReportOptions(const CommandOptions& options, ReportKind& kind, std::vector<CommandOptions>& designRuns,
                        std::ostream& err) {
     if (options.positional.size() != 1) {
-        err << (options.positional.empty() ? "rakso8-cli: no project file given\n"
-                                           : "rakso8-cli: give exactly one project file\n")
-            << kReportUsage;
+        WrongFileCount(options, err, kReportUsage);
         return false;
     }
     const std::string* kindText = options.value("--kind");
     const auto parsed = kindText ? KindOf(*kindText) : std::nullopt;
     if (!parsed) {
-        err << (kindText ? "rakso8-cli: unknown report kind '" + *kindText + "'\n"
-                         : std::string("rakso8-cli: --kind numeric|graphic|design is needed\n"))
+        err << (kindText ? "rakso8-cli: tuntematon tulosteen laji '" + *kindText + "'\n"
+                         : std::string("rakso8-cli: --kind numeric|graphic|design puuttuu\n"))
             << kReportUsage;
         return false;
     }
     kind = *parsed;
     const std::string* pdf = options.value("--pdf");
     if (!pdf || pdf->empty()) {
-        err << "rakso8-cli: --pdf OUT.pdf is needed\n" << kReportUsage;
+        err << "rakso8-cli: --pdf OUT.pdf puuttuu\n" << kReportUsage;
         return false;
     }
     if (kind == ReportKind::Numeric && options.values.size() > 2) {
-        err << "rakso8-cli: the numeric report takes no design options\n" << kReportUsage;
+        err << "rakso8-cli: numeerinen tuloste ei ota mitoituksen valitsimia\n" << kReportUsage;
         return false;
     }
     if (!SplitDesignRuns(options, designRuns, err)) return false;
     if (kind == ReportKind::Design && designRuns.empty()) {
-        err << "rakso8-cli: the design report needs a design: give --family KEY\n" << kReportUsage;
+        err << "rakso8-cli: mitoitustuloste tarvitsee mitoituksen: anna --family KEY\n" << kReportUsage;
         return false;
     }
     for (const CommandOptions& run : designRuns)
         if (!CheckFamilyOption(run, err, kReportUsage)) return false;
+    // Before any work: a refused target is known before the project is read.
+    if (FileReason refusal = PdfTargetRefusal(*pdf, WithDefaultExtension(options.positional.front()))) {
+        err << "rakso8-cli: " << SaveFailure(*pdf, *refusal) << "\n";
+        return false;
+    }
     return true;
 }
 
@@ -141,12 +177,11 @@ int WritePdf(const std::string& path, ReportKind kind, const ReportContent& cont
     const auto app = GuiForPages();
     const std::string failure = WriteReportPdf(path, kind, content);
     if (failure.empty()) return 0;
-    err << "rakso8-cli: cannot write '" << path << "': " << failure << "\n";
+    err << "rakso8-cli: " << SaveFailure(path, failure) << "\n";
 #else
     (void)kind;
     (void)content;
-    err << "rakso8-cli: this build has no report pages (built without RAKSO8_BUILD_GUI); '" << path
-        << "' not written\n";
+    err << "rakso8-cli: " << SaveFailure(path, "tässä ohjelman käännöksessä ei ole tulostesivuja (käännetty ilman RAKSO8_BUILD_GUI)") << "\n";
 #endif
     return 2;
 }
@@ -157,7 +192,9 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& /*out*/
     std::vector<std::string> valueNames = DesignValueOptions();
     valueNames.insert(valueNames.end(), {"--kind", "--pdf"});
     CommandOptions options;
-    if (!ParseOptions(args, valueNames, {"--english"}, options, err)) return 2;
+    // Each --family starts a design run with the options after it, so the
+    // design options come again; SplitDesignRuns refuses a repeat within one run.
+    if (!ParseOptions(args, valueNames, {"--english"}, options, err, DesignValueOptions())) return 2;
     ReportKind kind = ReportKind::Numeric;
     std::vector<CommandOptions> designRuns;
     if (!ReadReportOptions(options, kind, designRuns, err)) return 2;
@@ -165,7 +202,7 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& /*out*/
     Session session;
     if (!LoadAndCalculate(options.positional.front(), session, err)) return 2;
     if (session.results.maxAbsMoment == 0) {
-        err << "rakso8-cli: Ei tulosteta (the beam carries no moment)\n";
+        err << "rakso8-cli: Ei tulosteta (palkissa ei ole momenttia)\n";
         return 2;
     }
     session.model.reportLanguage = options.has("--english") ? "englanti" : "suomi";

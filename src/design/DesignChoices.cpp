@@ -28,7 +28,7 @@ template <typename Options>
 Refusal FirstGiven(const Options& names, const std::vector<std::string>& given, const char* owner) {
     for (const char* name : names)
         if (std::find(given.begin(), given.end(), name) != given.end())
-            return std::string(name) + " applies to " + owner + " only";
+            return std::string(name) + " koskee vain " + owner;
     return std::nullopt;
 }
 
@@ -42,13 +42,13 @@ Refusal ChooseEurocodeDuration(DesignSelection& sel, std::string_view name) {
             sel.oldDurationLetter = kClassNames[i];
             return std::nullopt;
         }
-    return "--duration takes long, medium, short or instantaneous under the Eurocode";
+    return "--duration ei kelpaa: anna Eurokoodilla long, medium, short tai instantaneous";
 }
 
 Refusal ChooseOldDuration(DesignSelection& sel, std::string_view name, DesignCode code) {
     const std::string lower = Lower(name);
     if (lower != "a" && lower != "b" && lower != "c")
-        return std::string("--duration takes A, B or C under ") + DesignCodeText(code);
+        return std::string("--duration ei kelpaa: anna mitoitusnormilla ") + DesignCodeText(code) + " A, B tai C";
     sel.oldDurationLetter = std::string(1, static_cast<char>(std::toupper(lower[0])));
     sel.oldDurationIndex = lower[0] - 'a';
     return std::nullopt;
@@ -111,8 +111,8 @@ void ChooseFamily(DesignSelection& sel, int code, bool eurocode) {
 }
 
 Refusal RefuseOtherMaterialOptions(MaterialKind material, const std::vector<std::string>& given) {
-    if (material == MaterialKind::Timber) return FirstGiven(kSteelOnlyOptions, given, "steel");
-    return FirstGiven(kTimberOnlyOptions, given, "timber");
+    if (material == MaterialKind::Timber) return FirstGiven(kSteelOnlyOptions, given, "terästä");
+    return FirstGiven(kTimberOnlyOptions, given, "puuta");
 }
 
 std::optional<int> KcrIndexOfServiceClass(double serviceClass) {
@@ -124,8 +124,8 @@ std::optional<int> KcrIndexOfServiceClass(double serviceClass) {
 Refusal ChooseServiceClass(DesignSelection& sel, std::optional<double> serviceClass, bool eurocode) {
     if (serviceClass) {
         const double sc = *serviceClass;
-        if (sc != 1 && sc != 2 && sc != 3 && sc != 4) return "--service-class takes 1, 2, 3 or 4";
-        if (eurocode && sc == 4) return "the Eurocode has service classes 1 to 3";
+        if (sc != 1 && sc != 2 && sc != 3 && sc != 4) return "--service-class ei kelpaa: anna 1, 2, 3 tai 4";
+        if (eurocode && sc == 4) return "Eurokoodissa käyttöluokkia on vain 1…3";
         sel.serviceClass = sc;
     }
     if (const auto index = KcrIndexOfServiceClass(sel.serviceClass)) sel.kcrIndex = *index;
@@ -133,7 +133,7 @@ Refusal ChooseServiceClass(DesignSelection& sel, std::optional<double> serviceCl
 }
 
 Refusal ChooseShearFactor(DesignSelection& sel, double kcr) {
-    if (kcr != 0.67 && kcr != 1.0) return "--kcr takes 0.67 or 1.00";
+    if (kcr != 0.67 && kcr != 1.0) return "--kcr ei kelpaa: anna 0.67 tai 1.00";
     sel.kcrIndex = kcr == 1.0 ? 1 : 0;
     return std::nullopt;
 }
@@ -150,7 +150,7 @@ Refusal ChooseDeflectionDivisor(DesignSelection& sel, const TypedNumber& divisor
 }
 
 Refusal ChooseFloorGluing(DesignSelection& sel, double gluing) {
-    if (gluing != 0 && gluing != 1 && gluing != 2) return "--floor-gluing takes 0, 1 or 2";
+    if (gluing != 0 && gluing != 1 && gluing != 2) return "--floor-gluing ei kelpaa: anna 0, 1 tai 2";
     sel.floorGluing = static_cast<int>(gluing);
     return std::nullopt;
 }
@@ -171,7 +171,7 @@ Refusal ChooseTimberSizes(DesignSelection& sel, const std::optional<TypedNumber>
 }
 
 Refusal CheckLogSize(std::string_view sizeText, bool heightGiven) {
-    if (heightGiven) return "round logs take their size in --width (?, 170, 6x170)";
+    if (heightGiven) return "pyöröhirren koko annetaan valitsimella --width (?, 170, 6x170)";
     if (!ParseLogSize(sizeText)) return std::string(kLogSizeRefusalTitle) + ": " + kLogSizeRefusal;
     return std::nullopt;
 }
@@ -186,7 +186,7 @@ Refusal ChooseSteelGrade(DesignSelection& sel, std::optional<double> fy) {
     if (fy) {
         if (*fy == 235) sel.steelGradeIndex = 0;
         else if (*fy == 275) sel.steelGradeIndex = 1;
-        else if (*fy != 355) return "--grade takes 235, 275 or 355";
+        else if (*fy != 355) return "--grade ei kelpaa: anna 235, 275 tai 355";
     }
     sel.fy = SteelGradeStrength(sel.steelGradeIndex);
     return std::nullopt;
@@ -209,7 +209,7 @@ Refusal ChooseSteelSizes(DesignSelection& sel, const SteelSizes& sizes) {
         {&kSteelDiameterRange, &sizes.diameter}}};
     const bool used[] = {uses.width, uses.height, uses.wall, uses.diameter};
     for (std::size_t i = 0; i < given.size(); ++i)
-        if (!used[i] && *given[i].second) return sel.familyKey + " takes no " + given[i].first->option;
+        if (!used[i] && *given[i].second) return "profiiliperhe " + sel.familyKey + " ei käytä valitsinta " + given[i].first->option;
     if (Refusal r = FirstOutsideRange(given)) return r;
     auto value = [](const std::optional<TypedNumber>& size) { return size ? size->value : 0.0; };
     // Round tubes take their diameter in the width field, as the design window does.

@@ -84,7 +84,7 @@ void ChooseFamily(DesignSelection& selection, int code, bool eurocode);
 MaterialKind MaterialOf(std::string_view familyKey);
 
 /// The options that only the other material reads are refused ("--grade
-/// applies to steel only"): timber refuses --wall, --diameter, --grade;
+/// koskee vain terästä"): timber refuses --wall, --diameter, --grade;
 /// steel refuses --service-class, --duration, --kcr, --floor-gluing. The
 /// first of these, in that order, that is among `given` is named.
 Refusal RefuseOtherMaterialOptions(MaterialKind material, const std::vector<std::string>& given);
@@ -145,7 +145,7 @@ struct SteelSizes {
 };
 
 /// The sizes of the selection's steel family: a size the family does not
-/// read is refused ("IPE takes no --width"); a given size is 0 or lies
+/// read is refused ("profiiliperhe IPE ei käytä valitsinta --width"); a given size is 0 or lies
 /// within its range (kSteelWidthRange, kSteelHeightRange,
 /// kSteelWallRange, kSteelDiameterRange).
 /// Round tubes keep their diameter in the width, as the design window does.

@@ -299,13 +299,19 @@ std::vector<Field> SplitRecord(std::string_view line, int lineNumber) {
 class RecordReader {
 public:
     RecordReader(std::string_view bytes, bool utf8) : utf8_(utf8) {
+        // DOS copy and old editors end a file with one Ctrl-Z.
+        if (!bytes.empty() && bytes.back() == '\x1A')
+            bytes.remove_suffix(1);
+        // A file of the old Mac ends its lines with CR alone; in a file with
+        // LF a lone CR is a byte of its record, and refused as such.
+        const char lineEnd = bytes.find('\n') == std::string_view::npos ? '\r' : '\n';
         std::size_t pos = 0;
         while (pos < bytes.size()) {
-            std::size_t end = bytes.find('\n', pos);
+            std::size_t end = bytes.find(lineEnd, pos);
             if (end == std::string_view::npos)
                 end = bytes.size();
             std::string_view line = bytes.substr(pos, end - pos);
-            if (!line.empty() && line.back() == '\r')
+            if (lineEnd == '\n' && !line.empty() && line.back() == '\r')
                 line.remove_suffix(1);
             lines_.push_back(line);
             pos = end + 1;

@@ -60,7 +60,7 @@ protected:
 TEST_F(CliTest, WithoutArgumentsPrintsUsageAndFails) {
     const CliRun run = RunCommand({});
     EXPECT_EQ(run.code, 2);
-    EXPECT_NE(run.err.find("usage"), std::string::npos);
+    EXPECT_NE(run.err.find("käyttö: rakso8-cli calc FILE"), std::string::npos);
 }
 
 struct BadCommandCase {
@@ -82,12 +82,12 @@ TEST_P(BadCommandTest, RefusesWithOneMessageAndExitCodeTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadCommandTest,
-    ::testing::Values(BadCommandCase{{"frobnicate"}, "unknown command"},
-                      BadCommandCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
-                      BadCommandCase{{"calc"}, "no project file"},
-                      BadCommandCase{{"calc", "a.RKS", "b.RKS"}, "exactly one"},
-                      BadCommandCase{{"calc", "x.RKS", "--fast"}, "unknown option '--fast'"},
-                      BadCommandCase{{"calc", "x.RKS", "--cases"}, "--cases goes with --json"},
+    ::testing::Values(BadCommandCase{{"frobnicate"}, "tuntematon komento 'frobnicate'"},
+                      BadCommandCase{{"--frobnicate"}, "tuntematon valitsin '--frobnicate'"},
+                      BadCommandCase{{"calc"}, "projektitiedosto puuttuu"},
+                      BadCommandCase{{"calc", "a.RKS", "b.RKS"}, "anna täsmälleen yksi projektitiedosto"},
+                      BadCommandCase{{"calc", "x.RKS", "--fast"}, "tuntematon valitsin '--fast'"},
+                      BadCommandCase{{"calc", "x.RKS", "--cases"}, "--cases käy vain yhdessä valitsimen --json kanssa"},
                       BadCommandCase{{"calc", "/nonexistent/beam.RKS"}, "/nonexistent/beam.RKS"},
                       BadCommandCase{{"basis", "@dir"}, "rakso8-cli: "}));
 
@@ -99,7 +99,7 @@ TEST_F(CliTest, UnknownCommandsAndOptionsEndWithTheUsage) {
         SCOPED_TRACE(args.back());
         const CliRun run = RunCommand(args);
         EXPECT_EQ(run.code, 2);
-        EXPECT_NE(run.err.find("usage: rakso8-cli calc FILE"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("käyttö: rakso8-cli calc FILE"), std::string::npos) << run.err;
     }
 }
 
@@ -108,7 +108,7 @@ TEST_F(CliTest, HelpAndVersionPrintOnStandardOutputAndSucceed) {
         const char* option;
         const char* expectedOut;
     } cases[] = {
-        {"--help", "usage: rakso8-cli calc FILE"},
+        {"--help", "käyttö: rakso8-cli calc FILE"},
         {"-h", "rakso8-cli --help | --version"},
         {"--version", "rakso8-cli 1.40\n"},
     };

@@ -133,9 +133,9 @@ struct BadCompare {
 
 TEST(CompareCommand, BadOptionsAreRefusedWithExitCode2) {
     const BadCompare cases[] = {
-        {{"--grade", "300"}, "--grade takes 235, 275 or 355"},
-        {{"--service-class", "5"}, "--service-class takes 1, 2, 3 or 4"},
-        {{"--kcr", "0.5"}, "--kcr takes 0.67 or 1.00"},
+        {{"--grade", "300"}, "--grade ei kelpaa: anna 235, 275 tai 355"},
+        {{"--service-class", "5"}, "--service-class ei kelpaa: anna 1, 2, 3 tai 4"},
+        {{"--kcr", "0.5"}, "--kcr ei kelpaa: anna 0.67 tai 1.00"},
         {{"--deflection-divisor", "abc"}, "--deflection-divisor 'abc' ei kelpaa"},
         {{"--wall", "1e9"}, "--wall '1e9' ei kelpaa"},
         {{"--family", "C24"}, "--family"},

@@ -85,18 +85,18 @@ TEST_P(DesignRefusalTest, ClearMessageAndCode2) {
 INSTANTIATE_TEST_SUITE_P(
     Options, DesignRefusalTest,
     testing::Values(
-        Refusal{"floor-joist.RKS", {"--family", "C25"}, "unknown section family 'C25'"},
-        Refusal{"floor-joist.RKS", {}, "--family KEY is needed"},
+        Refusal{"floor-joist.RKS", {"--family", "C25"}, "tuntematon profiiliperhe 'C25'"},
+        Refusal{"floor-joist.RKS", {}, "--family KEY puuttuu"},
         Refusal{"floor-joist.RKS", {"--family", "P_H", "--width", "11x170"}, "Koot D=150, 170, 200 ja 230"},
         Refusal{"floor-joist.RKS", {"--family", "P_H", "--width", "3x180"}, "6x170 (1-10 hirttä sallittu)"},
-        Refusal{"floor-joist.RKS", {"--family", "C24", "--duration", "B"}, "long, medium, short or instantaneous"},
-        Refusal{"sall-beam.RKS", {"--family", "T24", "--duration", "long"}, "A, B or C"},
-        Refusal{"floor-joist.RKS", {"--family", "C24", "--service-class", "4"}, "service classes 1 to 3"},
+        Refusal{"floor-joist.RKS", {"--family", "C24", "--duration", "B"}, "anna Eurokoodilla long, medium, short tai instantaneous"},
+        Refusal{"sall-beam.RKS", {"--family", "T24", "--duration", "long"}, "anna mitoitusnormilla SALL A, B tai C"},
+        Refusal{"floor-joist.RKS", {"--family", "C24", "--service-class", "4"}, "Eurokoodissa käyttöluokkia on vain 1…3"},
         Refusal{"floor-joist.RKS", {"--family", "C24", "--width", "0"}, "--width '0' ei kelpaa"},
         Refusal{"floor-joist.RKS", {"--family", "C24", "--height", "2,5"}, "--height '2,5' ei kelpaa"},
-        Refusal{"floor-joist.RKS", {"--family", "C24", "--kcr", "0.8"}, "--kcr takes 0.67 or 1.00"},
+        Refusal{"floor-joist.RKS", {"--family", "C24", "--kcr", "0.8"}, "--kcr ei kelpaa: anna 0.67 tai 1.00"},
         Refusal{"floor-joist.RKS", {"--family", "C24", "--deflection-divisor", "0"}, "väliltä 50 … 2000"},
-        Refusal{"floor-joist.RKS", {"--family", "C24", "--floor-gluing", "3"}, "0, 1 or 2"}));
+        Refusal{"floor-joist.RKS", {"--family", "C24", "--floor-gluing", "3"}, "--floor-gluing ei kelpaa: anna 0, 1 tai 2"}));
 
 }  // namespace
 }  // namespace rakso8

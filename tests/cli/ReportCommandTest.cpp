@@ -29,11 +29,7 @@ std::string ReadFile(const fs::path& path) {
     return s.str();
 }
 
-#ifdef RAKSO8_HAVE_RENDER
-constexpr const char* kWriteFailure = "cannot write";
-#else
-constexpr const char* kWriteFailure = "RAKSO8_BUILD_GUI";
-#endif
+constexpr const char* kWriteFailure = "Tiedostoa ei voitu tallentaa: ";
 
 class ReportCommandTest : public ::testing::Test {
 protected:
@@ -182,12 +178,12 @@ TEST_F(ReportCommandTest, RefusalsExitWith2AndLeaveTheFileAlone) {
     const fs::path pdf = dir / "out.pdf";
     const std::string out = pdf.string();
     const std::vector<Case> cases{
-        {{"--pdf", out}, "--kind numeric|graphic|design is needed"},
-        {{"--kind", "table", "--pdf", out}, "unknown report kind 'table'"},
-        {{"--kind", "numeric"}, "--pdf OUT.pdf is needed"},
-        {{"--kind", "design", "--pdf", out}, "the design report needs a design"},
-        {{"--kind", "numeric", "--pdf", out, "--family", "C24"}, "takes no design options"},
-        {{"--kind", "graphic", "--pdf", out, "--family", "XYZ"}, "unknown section family 'XYZ'"},
+        {{"--pdf", out}, "--kind numeric|graphic|design puuttuu"},
+        {{"--kind", "table", "--pdf", out}, "tuntematon tulosteen laji 'table'"},
+        {{"--kind", "numeric"}, "--pdf OUT.pdf puuttuu"},
+        {{"--kind", "design", "--pdf", out}, "mitoitustuloste tarvitsee mitoituksen: anna --family KEY"},
+        {{"--kind", "numeric", "--pdf", out, "--family", "C24"}, "numeerinen tuloste ei ota mitoituksen valitsimia"},
+        {{"--kind", "graphic", "--pdf", out, "--family", "XYZ"}, "tuntematon profiiliperhe 'XYZ'"},
         {{"--kind", "graphic", "--pdf", out, "--family", "C24", "--service-class", "7"}, "rakso8-cli: "},
         {{"--kind", "graphic", "--pdf", out, "--colour"}, "--colour"},
         {{"--kind", "graphic", "--pdf", (dir / "puuttuu" / "out.pdf").string()}, kWriteFailure},

@@ -105,7 +105,8 @@ TEST_F(ReportManyDesignsTest, OptionsBeforeTheFirstOfSeveralFamiliesAreRefused) 
                                     {"--kind", "design", "--pdf", pdf.string(), "--height", "200", "--family",
                                      "C24", "--family", "C30"});
     EXPECT_EQ(run.code, 2);
-    EXPECT_NE(run.err.find("--height"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--height on annettu ennen ensimmäistä useista --family-valitsimista"), std::string::npos)
+        << run.err;
     EXPECT_FALSE(fs::exists(pdf));
 }
 
@@ -115,7 +116,7 @@ TEST_F(ReportManyDesignsTest, AnUnknownFamilyAmongSeveralIsRefused) {
                                     {"--kind", "graphic", "--pdf", pdf.string(), "--family", "C24", "--family",
                                      "XYZ"});
     EXPECT_EQ(run.code, 2);
-    EXPECT_NE(run.err.find("unknown section family 'XYZ'"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("tuntematon profiiliperhe 'XYZ'"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(pdf));
 }
 

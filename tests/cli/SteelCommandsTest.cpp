@@ -94,10 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"--family", "SPU", "--width", "30", "--height", "100", "--wall", "8"}, "vähintään 40 mm"},
         RefusedCase{{"--family", "SPU", "--width", "100"}, "Anna putkipalkin ulkomitat"},
         RefusedCase{{"--family", "RPPU", "--diameter", "2000"}, "suurin halkaisija"},
-        RefusedCase{{"--family", "INP", "--width", "50"}, "INP takes no --width"},
-        RefusedCase{{"--family", "HEB", "--kcr", "1.00"}, "timber only"},
-        RefusedCase{{"--family", "C24", "--grade", "355"}, "steel only"},
-        RefusedCase{{"--family", "HEA", "--grade", "420"}, "--grade takes 235, 275 or 355"}));
+        RefusedCase{{"--family", "INP", "--width", "50"}, "profiiliperhe INP ei käytä valitsinta --width"},
+        RefusedCase{{"--family", "HEB", "--kcr", "1.00"}, "--kcr koskee vain puuta"},
+        RefusedCase{{"--family", "C24", "--grade", "355"}, "--grade koskee vain terästä"},
+        RefusedCase{{"--family", "HEA", "--grade", "420"}, "--grade ei kelpaa: anna 235, 275 tai 355"}));
 
 // ---------------------------------------------------------------------------
 // The Mcr / Mb,Rd calculator.
@@ -129,7 +129,7 @@ TEST(LtbCommand, DefaultsComeFromTheBeam) {
 TEST(LtbCommand, RefusesSectionsWithoutTheCalculator) {
     const CommandRun run = Command("ltb", "floor-joist.RKS", {"--family", "UNP", "--height", "200"});
     EXPECT_EQ(run.code, 2);
-    EXPECT_NE(run.err.find("HEA, HEB, HEM and IPE"), std::string::npos);
+    EXPECT_NE(run.err.find("Mcr / Mb,Rd -laskin on vain HEA-, HEB-, HEM- ja IPE-profiileille"), std::string::npos);
     EXPECT_EQ(Command("ltb", "floor-joist.RKS", {"--family", "IPE"}).code, 2);
 }
 

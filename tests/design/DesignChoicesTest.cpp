@@ -64,13 +64,13 @@ TEST(DesignChoices, OptionsOfTheOtherMaterialAreRefused) {
         std::optional<std::string> refusal;
     };
     const Case cases[] = {
-        {MaterialKind::Timber, {"--width", "--grade"}, "--grade applies to steel only"},
-        {MaterialKind::Timber, {"--grade", "--wall"}, "--wall applies to steel only"},  // list order
-        {MaterialKind::Timber, {"--diameter"}, "--diameter applies to steel only"},
+        {MaterialKind::Timber, {"--width", "--grade"}, "--grade koskee vain terästä"},
+        {MaterialKind::Timber, {"--grade", "--wall"}, "--wall koskee vain terästä"},  // list order
+        {MaterialKind::Timber, {"--diameter"}, "--diameter koskee vain terästä"},
         {MaterialKind::Timber, {"--service-class", "--kcr", "--duration", "--floor-gluing"}, std::nullopt},
-        {MaterialKind::Steel, {"--kcr", "--service-class"}, "--service-class applies to timber only"},
-        {MaterialKind::Steel, {"--floor-gluing"}, "--floor-gluing applies to timber only"},
-        {MaterialKind::Steel, {"--duration"}, "--duration applies to timber only"},
+        {MaterialKind::Steel, {"--kcr", "--service-class"}, "--service-class koskee vain puuta"},
+        {MaterialKind::Steel, {"--floor-gluing"}, "--floor-gluing koskee vain puuta"},
+        {MaterialKind::Steel, {"--duration"}, "--duration koskee vain puuta"},
         {MaterialKind::Steel, {"--grade", "--wall", "--diameter", "--width"}, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -108,11 +108,11 @@ TEST(DesignChoices, ServiceClassRefusals) {
         const char* refusal;
     };
     const Case cases[] = {
-        {0, false, "--service-class takes 1, 2, 3 or 4"},
-        {5, true, "--service-class takes 1, 2, 3 or 4"},
-        {2.5, false, "--service-class takes 1, 2, 3 or 4"},
-        {kNaN, true, "--service-class takes 1, 2, 3 or 4"},
-        {4, true, "the Eurocode has service classes 1 to 3"},
+        {0, false, "--service-class ei kelpaa: anna 1, 2, 3 tai 4"},
+        {5, true, "--service-class ei kelpaa: anna 1, 2, 3 tai 4"},
+        {2.5, false, "--service-class ei kelpaa: anna 1, 2, 3 tai 4"},
+        {kNaN, true, "--service-class ei kelpaa: anna 1, 2, 3 tai 4"},
+        {4, true, "Eurokoodissa käyttöluokkia on vain 1…3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.serviceClass);
@@ -128,7 +128,7 @@ TEST(DesignChoices, ShearFactorIsOneOfTheListValues) {
     EXPECT_EQ(sel.kcrIndex, 0);
     EXPECT_EQ(ChooseShearFactor(sel, 1.0), std::nullopt);
     EXPECT_EQ(sel.kcrIndex, 1);
-    for (double kcr : {0.5, 0.7, 1.1, kNaN}) EXPECT_EQ(ChooseShearFactor(sel, kcr), "--kcr takes 0.67 or 1.00");
+    for (double kcr : {0.5, 0.7, 1.1, kNaN}) EXPECT_EQ(ChooseShearFactor(sel, kcr), "--kcr ei kelpaa: anna 0.67 tai 1.00");
     EXPECT_EQ(sel.kcrIndex, 1);
 }
 
@@ -194,11 +194,11 @@ TEST(DesignChoices, DurationNamesOfTheOtherMethodAreRefused) {
         const char* refusal;
     };
     const Case cases[] = {
-        {DesignCode::Eurocode, "A", "--duration takes long, medium, short or instantaneous under the Eurocode"},
-        {DesignCode::Eurocode, "longer", "--duration takes long, medium, short or instantaneous under the Eurocode"},
-        {DesignCode::LimitState, "short", "--duration takes A, B or C under RAJA"},
-        {DesignCode::PermissibleStress, "D", "--duration takes A, B or C under SALL"},
-        {DesignCode::PermissibleStress, "", "--duration takes A, B or C under SALL"},
+        {DesignCode::Eurocode, "A", "--duration ei kelpaa: anna Eurokoodilla long, medium, short tai instantaneous"},
+        {DesignCode::Eurocode, "longer", "--duration ei kelpaa: anna Eurokoodilla long, medium, short tai instantaneous"},
+        {DesignCode::LimitState, "short", "--duration ei kelpaa: anna mitoitusnormilla RAJA A, B tai C"},
+        {DesignCode::PermissibleStress, "D", "--duration ei kelpaa: anna mitoitusnormilla SALL A, B tai C"},
+        {DesignCode::PermissibleStress, "", "--duration ei kelpaa: anna mitoitusnormilla SALL A, B tai C"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,7 +223,7 @@ TEST(DesignChoices, DeflectionDivisorAndFloorGluing) {
         EXPECT_EQ(sel.floorGluing, gluing);
     }
     for (double gluing : {3.0, -1.0, 0.5, kNaN})
-        EXPECT_EQ(ChooseFloorGluing(sel, gluing), "--floor-gluing takes 0, 1 or 2");
+        EXPECT_EQ(ChooseFloorGluing(sel, gluing), "--floor-gluing ei kelpaa: anna 0, 1 tai 2");
     EXPECT_EQ(sel.floorGluing, 2);
 }
 
@@ -275,7 +275,7 @@ TEST(DesignChoices, RoundLogSizes) {
     for (const char* text : {"160", "11x170", "x", "-170"}) {
         EXPECT_EQ(CheckLogSize(text, false), refusal) << text;
     }
-    EXPECT_EQ(CheckLogSize("170", true), "round logs take their size in --width (?, 170, 6x170)");
+    EXPECT_EQ(CheckLogSize("170", true), "pyöröhirren koko annetaan valitsimella --width (?, 170, 6x170)");
 }
 
 // --------------------------------------------------------------- steel --
@@ -296,7 +296,7 @@ TEST(DesignChoices, SteelGradeGivesFy) {
     }
     for (double grade : {300.0, 460.0, kNaN}) {
         DesignSelection sel = SelectionOf("IPE");
-        EXPECT_EQ(ChooseSteelGrade(sel, grade), "--grade takes 235, 275 or 355");
+        EXPECT_EQ(ChooseSteelGrade(sel, grade), "--grade ei kelpaa: anna 235, 275 tai 355");
     }
 }
 
@@ -338,9 +338,9 @@ TEST(DesignChoices, SteelSizes) {
         {"IPE", {}, std::nullopt, 0, 0, 0},
         {"SPU", {Typed("10"), Typed("5000"), Typed("1"), none}, std::nullopt, 10, 5000, 1},  // range ends
         {"PPU", {none, none, Typed("100"), Typed("5000")}, std::nullopt, 5000, 0, 100},
-        {"IPE", {Typed("100"), none, none, none}, "IPE takes no --width", 0, 0, 0},
-        {"RPPU", {none, none, Typed("5"), Typed("114.3")}, "RPPU takes no --wall", 0, 0, 0},
-        {"L-T", {none, Typed("50"), none, none}, "L-T takes no --height", 0, 0, 0},
+        {"IPE", {Typed("100"), none, none, none}, "profiiliperhe IPE ei käytä valitsinta --width", 0, 0, 0},
+        {"RPPU", {none, none, Typed("5"), Typed("114.3")}, "profiiliperhe RPPU ei käytä valitsinta --wall", 0, 0, 0},
+        {"L-T", {none, Typed("50"), none, none}, "profiiliperhe L-T ei käytä valitsinta --height", 0, 0, 0},
         {"SPU", {Typed("100"), Typed("-150"), Typed("5"), none},
          "--height '-150' ei kelpaa: anna korkeus väliltä 10 … 5000 mm (0 tai ? = ohjelma valitsee)", 0, 0, 0},
         {"PPU", {none, none, Typed("nan"), Typed("114.3")},

@@ -541,6 +541,42 @@ TEST(ProjectFileReadTest, AcceptsLeadingZerosBlanksEmptyCellsAndBareLineFeeds) {
     EXPECT_EQ(s.model.qk2Duration, kInstantaneous);
 }
 
+/// Line ends of other systems and editors: a file saved with the old Mac's
+/// CR alone, or with the Ctrl-Z (0x1A) that DOS copy and old editors put at
+/// the very end, reads as the same beam as the file with CR LF.
+TEST(ProjectFileReadTest, OldMacLineEndsAndATrailingDosEndOfFileRead) {
+    const std::string crlf = ReadBytes(fs::path(RAKSO8_SOURCE_DIR) / "examples" / "three-span-snow.RKS");
+    ASSERT_NE(crlf.find("\r\n"), std::string::npos);
+    auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    const std::string cr = replaced(crlf, "\r\n", "\r");
+    const std::string lf = replaced(crlf, "\r\n", "\n");
+    const std::pair<const char*, std::string> variants[] = {
+        {"CR", cr},
+        {"CR without the last line end", cr.substr(0, cr.size() - 1)},
+        {"CR LF and Ctrl-Z", crlf + "\x1A"},
+        {"LF and Ctrl-Z", lf + "\x1A"},
+        {"CR and Ctrl-Z", cr + "\x1A"},
+        {"Ctrl-Z right after the last record", crlf.substr(0, crlf.size() - 2) + "\x1A"},
+    };
+    TempDir dir;
+    WriteBytes(dir / "crlf.RKS", crlf);
+    Session expected;
+    const FileError error = OpenProject(expected, (dir / "crlf.RKS").string());
+    ASSERT_FALSE(error.has_value()) << *error;
+    for (const auto& [name, bytes] : variants) {
+        SCOPED_TRACE(name);
+        WriteBytes(dir / "other.RKS", bytes);
+        Session s;
+        const FileError otherError = OpenProject(s, (dir / "other.RKS").string());
+        ASSERT_FALSE(otherError.has_value()) << *otherError;
+        ExpectIdenticalModel(s.model, expected.model);
+    }
+}
+
 TEST(ProjectFileReadTest, AppendsTheExtensionToANameWithoutOne) {
     TempDir dir;
     ASSERT_FALSE(SaveProject(OneSpanSession(), (dir / "palkki.RKS").string()).has_value());
@@ -734,6 +770,17 @@ INSTANTIATE_TEST_SUITE_P(
                           return ReplaceRecord(v, 2, "6000," + std::string(150000, '7') + "x,0");
                       },
                       "rivi 3: kenttä 2 \"7777777777777777777777777777777777777777…\" ei ole luku"},
+        // Only one Ctrl-Z as the very last byte ends a DOS file; one
+        // anywhere else is a byte of a record.
+        MalformedCase{"CtrlZBeforeTheLastRecord",
+                      [](const std::string& v) { return ReplaceRecord(v, 8, "6000,.5,2,0\x1A"); },
+                      "rivi 9: kenttä 4 \"0\\x1A\" ei ole luku"},
+        MalformedCase{"TwoCtrlZAtTheEnd", [](const std::string& v) { return v + "\r\n\x1A\x1A"; },
+                      "ylimääräisiä rivejä"},
+        // A lone CR in a file that ends its lines with LF is a byte of a record.
+        MalformedCase{"LoneCrInAFileOfCrLf",
+                      [](const std::string& v) { return ReplaceRecord(v, 2, "6000,1\r0,0"); },
+                      "rivi 3: kenttä 2 \"1\\r0\" ei ole luku"},
         MalformedCase{"ControlBytesAreEscaped",
                       [](const std::string& v) {
                           return ReplaceRecord(v, 2, std::string("6000,1\x1B[2J\0\r,0", 14));
