@@ -57,19 +57,6 @@ FileReason TargetRefusal(const std::string& real, const std::vector<std::string>
     return std::nullopt;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = ENOSPC;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -89,12 +76,27 @@ bool TakeOverAttributes(int fd, const std::string& real) {
 
 /// Writes the temporary file in full; errno tells why when it fails.
 bool FillTemporary(int fd, std::string_view bytes, const std::string& real) {
-    return WriteAll(fd, bytes) && TakeOverAttributes(fd, real) && ::fsync(fd) == 0;
+    if (const int error = WriteAll(fd, bytes)) {
+        errno = error;
+        return false;
+    }
+    return TakeOverAttributes(fd, real) && ::fsync(fd) == 0;
 }
 
 }  // namespace
 
 std::string SystemReason(int error) { return std::strerror(error); }
+
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return ENOSPC;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
 
 FileReason OutputRefusal(const std::string& path, const std::vector<std::string>& inputs) {
     return TargetRefusal(FollowLinks(path), inputs);

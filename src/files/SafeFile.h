@@ -35,6 +35,11 @@ FileReason ReadRegularFile(const std::string& path, std::string& bytes, long max
 ///   are refused as they are.
 FileReason ReplaceFile(const std::string& path, std::string_view bytes);
 
+/// Writes all of `bytes` to the open descriptor `fd`, going on after partial
+/// writes and interruptions; 0, or the errno of the write that failed (a
+/// write that takes nothing counts as a full disk).
+int WriteAll(int fd, std::string_view bytes);
+
 /// The system's text for an errno value.
 std::string SystemReason(int error);
 

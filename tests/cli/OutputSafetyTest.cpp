@@ -218,7 +218,7 @@ TEST_F(OutputSafetyTest, APdfIsNeverWrittenOverTheProjectOrASpecialFile) {
         {(dir / "loop1").string(), "linkit muodostavat silmukan", [&] { return type(dir / "loop1") == fs::file_type::symlink; }},
         {(dir / "fifo.pdf").string(), "ei ole tavallinen tiedosto",
          [&] { return type(dir / "fifo.pdf") == fs::file_type::fifo; }},
-        {(dir / "folder.pdf").string(), "ei ole tavallinen tiedosto",
+        {(dir / "folder.pdf").string(), std::strerror(EISDIR),
          [&] { return fs::is_empty(dir / "folder.pdf"); }},
         {"/dev/null", "ei ole tavallinen tiedosto",
          [&] { return type("/dev/null") == fs::file_type::character; }},
