@@ -54,9 +54,10 @@ bool RenderReport(QPagedPaintDevice& device, ReportKind kind, const ReportConten
     return painter.end();
 }
 
-std::string WriteReportPdf(const std::string& path, ReportKind kind, const ReportContent& content) {
+std::string WriteReportPdf(const std::string& path, ReportKind kind, const ReportContent& content,
+                           const std::vector<std::string>& keep) {
     // Refused before drawing, so a refused target costs nothing.
-    if (FileReason refusal = OutputRefusal(path)) return *refusal;
+    if (FileReason refusal = OutputRefusal(path, keep)) return *refusal;
     // A report is a few hundred kilobytes at most: drawn in memory, it
     // reaches the disk in one piece through ReplaceFile, which keeps the old
     // file whole when the disk is full.

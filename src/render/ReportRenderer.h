@@ -3,6 +3,7 @@
 #include "print/Pages.h"
 
 #include <string>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -16,8 +17,10 @@ bool RenderReport(QPagedPaintDevice& device, ReportKind kind, const ReportConten
 
 /// Writes the report as a PDF file through ReplaceFile: either the whole
 /// report is at `path` or an existing file there is left as it was. A
-/// target that OutputRefusal refuses is not touched. Returns the reason of a
-/// failure (Finnish, without the path), or an empty text.
-std::string WriteReportPdf(const std::string& path, ReportKind kind, const ReportContent& content);
+/// target that OutputRefusal refuses is not touched, nor one of `keep` (the
+/// project that the report is made of). Returns the reason of a failure
+/// (Finnish, without the path), or an empty text.
+std::string WriteReportPdf(const std::string& path, ReportKind kind, const ReportContent& content,
+                           const std::vector<std::string>& keep = {});
 
 }  // namespace rakso8

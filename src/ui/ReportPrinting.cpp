@@ -13,6 +13,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <string>
+#include <vector>
+
 namespace rakso8 {
 
 namespace {
@@ -104,7 +107,10 @@ void ReportPrinting::saveAsPdf(ReportKind kind) {
     const QString path = choosePdfPath ? choosePdfPath(kind, suggestedFileName(kind)) : QString();
     if (path.isEmpty()) return;
     std::string failure;
-    withNotice([&] { failure = WriteReportPdf(path.toStdString(), kind, content()); });
+    // The dialog lets any file be picked; the open project is not one to replace.
+    std::vector<std::string> keep;
+    if (!window_.currentFile().isEmpty()) keep.push_back(window_.currentFile().toStdString());
+    withNotice([&] { failure = WriteReportPdf(path.toStdString(), kind, content(), keep); });
     if (!failure.empty())
         window_.messages().warn(QStringLiteral("PDF-tiedostoa ") + path +
                                 QStringLiteral(" ei voitu tallentaa: ") + QString::fromStdString(failure));

@@ -148,6 +148,24 @@ TEST_F(PrintingTest, AFullDiskKeepsTheOldPdfAndSaysSo) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("graafinen.pdf")});
 }
 
+/// The dialog lets any file be picked, the open project among them; the
+/// report never takes its place.
+TEST_F(PrintingTest, ThePdfIsNotWrittenOverTheOpenProject) {
+    const QString project = dir.filePath(QStringLiteral("palkki.RKS"));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(kExample), project));
+    ASSERT_TRUE(main->openProject(project));
+    QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+    messages.shown.clear();
+    main->reportPrinting().choosePdfPath = [&](ReportKind, const QString&) { return project; };
+    main->graafinenPdfAction()->trigger();
+    EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("PDF-tiedostoa ") + project +
+                                             QStringLiteral(" ei voitu tallentaa: on sama tiedosto kuin luettava projekti ") +
+                                             project}));
+    QFile copy(project), original(QString::fromUtf8(kExample));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(copy.readAll() == original.readAll()) << "the project was replaced";
+}
+
 /// The printer path draws the same sheet: a printer that writes its pages
 /// to a file takes the graphic page on one A4 sheet.
 TEST_F(PrintingTest, APrinterTakesTheGraphicPageOnOneA4Sheet) {
