@@ -49,10 +49,14 @@ double WebShearStrength(double lambda, double fy) {
     return 0;
 }
 
-/// First moment of half a rectangular tube (cm³) with the corner radius r′
-/// of the old-code rules (r′ = 0: sharp corners, no corner terms).
+/// First moment of half a rectangular tube (cm³) about its centroid, the S
+/// of the web shear stress τ = V·S/(I·2t) (B7), with the corner radius r′ of
+/// the old-code rules. With sharp corners (r′ = 0, a typed tube) the flange
+/// strip t·b and the webs of height h/2 both count the corner squares; the
+/// corner term, a half disc of radius r′ − t = −t taken off, removes that
+/// overlap again, so it stays in for r′ < t as well.
 double HalfSectionFirstMoment(double b, double h, double t, double r) {
-    const double inner = std::max(r - t, 0.0);
+    const double inner = r - t;
     const double corners = kPiSection * r * r / 2.0 * (kHalfDiscCentroid * r + h / 2.0 - r) -
                            kPiSection * inner * inner / 2.0 *
                                (kHalfDiscCentroid * inner + h / 2.0 - r);

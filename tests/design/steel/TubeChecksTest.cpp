@@ -116,6 +116,27 @@ TEST(RectangularTubeOldCode, StockyTubeByHand) {
     EXPECT_NEAR(tube.momentCapacity, 235 * 64.6 / 1000, 0.02);
 }
 
+TEST(RectangularTubeOldCode, TypedSlenderWebTakesTheCornerOverlapOffS) {
+    // Typed 300 × 100 × 4 in S355 (sharp corners, r′ = 0), B7 shear buckling of the webs.
+    // Gross section, r = 2t = 8, flats 284 (web) and 84 (flange), π = 3.1416:
+    //   webs    2·4·284³/12                                  = 15 270 869 mm⁴
+    //   flanges 2·4³·84/12 + 2·4·84·148²                     = 14 720 384
+    //   corners 2·0.1098·(8⁴ − 4⁴) + 2·[100.531·145.395² − 25.133·143.698²] = 3 213 321
+    //   I = 3320.46 cm⁴
+    // Web: c/t = (300 − 2·4)/4 = 73 > 1.37·√(210000/355) = 33.3: class 4.
+    //   hw = 300 − 16 = 284, τcr = 5.34·π²·210000/(10.92·71²) = 201.06 N/mm²,
+    //   λ = √(355/201.06) = 1.3288, τR = 355·(0.84 − 0.26·1.3288) = 175.55 N/mm².
+    // S with r′ = 0: the corner term keeps −(π(r′ − t)²/2)·(0.4244(r′ − t) + h/2 − r′):
+    //   4·100·148 + 4·150² − (3.1416·16/2)·(150 − 0.4244·4) = 59 200 + 90 000 − 3 727.3
+    //   S = 145.473 cm³
+    // VR = 2·4·3320.46·175.55/(100·145.473) = 320.56 kN
+    // (without the corner term S = 149.2 cm³ and VR = 312.56 kN).
+    const TubeCapacity tube = RectangularTubeOldCode(100, 300, 4, 355, true);
+    EXPECT_EQ(tube.webClass, 4);
+    EXPECT_NEAR(tube.secondMoment, 3320.46, 0.01);
+    EXPECT_NEAR(tube.shearCapacity, 320.565, 0.005);
+}
+
 TEST(WallSlenderness, OldCodeFlatWidths) {
     EXPECT_DOUBLE_EQ(WallSlenderness(4, 100, false).ratio, (100 - 16) / 4.0);
     EXPECT_DOUBLE_EQ(WallSlenderness(4, 100, false).radius, 8);
