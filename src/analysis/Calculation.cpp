@@ -10,6 +10,8 @@
 #include "model/Numeric.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace rakso8 {
 
@@ -99,11 +101,41 @@ void ConsequenceClassLines(std::string& text, float kfi) {
     }
 }
 
+/// The factor pairs of the load window's list: γG = 1.15·KFI and γQ = 1.5·KFI
+/// of the three consequence classes (1.27 stands for 1.15·1.1 = 1.265).
+bool IsListedEurocodePair(double gammaG, double gammaQ) {
+    constexpr std::array<std::array<double, 2>, 3> kPairs{{{1.15, 1.5}, {1.27, 1.65}, {1.04, 1.35}}};
+    return std::any_of(kPairs.begin(), kPairs.end(), [&](const std::array<double, 2>& pair) {
+        return std::fabs(gammaG - pair[0]) < 1e-9 && std::fabs(gammaQ - pair[1]) < 1e-9;
+    });
+}
+
+/// The permanent and variable factors as the combination lines write them.
+/// A listed pair is written as the class rule 1.15·KFI / 1.5·KFI; any other
+/// pair is what the passes multiply the loads with (EN 1990 6.4.3.2,
+/// expression 6.10), so the text names exactly those factors.
+struct CombinationFactorTexts {
+    std::string permanent;  // "1.15x1" or "1.35"
+    std::string variable;   // "1.5x1" or "1.5"
+    std::string permanentVariation;  // the factor in the Gk-variation remark
+};
+
+CombinationFactorTexts CombinationFactorsOf(const BeamModel& model) {
+    const double gammaG = model.gammaG == 0 ? 1.15 : model.gammaG;
+    const double gammaQ = model.gammaQ == 0 ? 1.5 : model.gammaQ;
+    if (IsListedEurocodePair(gammaG, gammaQ)) {
+        const std::string k = ShortestDecimal(model.kfi);
+        return {"1.15x" + k, "1.5x" + k, "1.15xKfi"};
+    }
+    return {ShortestDecimal(gammaG), ShortestDecimal(gammaQ), ShortestDecimal(gammaG)};
+}
+
 void EurocodeCombinationLines(std::string& text, const BeamModel& model) {
     const std::string k = ShortestDecimal(model.kfi);
+    const CombinationFactorTexts factors = CombinationFactorsOf(model);
     auto leading = [&](const char* lead, const char* other, double psi) {
-        return "  1.15x" + k + "xGk + 1.5x" + k + "x" + lead + " + 1.5x" + k + "x" +
-               ShortestDecimal(psi) + "x" + other + "  maksi- ja minimiarvot";
+        return "  " + factors.permanent + "xGk + " + factors.variable + "x" + lead + " + " + factors.variable +
+               "x" + ShortestDecimal(psi) + "x" + other + "  maksi- ja minimiarvot";
     };
     ConsequenceClassLines(text, model.kfi);
     Line(text, leading("Qk1", "Qk2", model.qk2Psi0));
@@ -112,6 +144,7 @@ void EurocodeCombinationLines(std::string& text, const BeamModel& model) {
     Line(text, leading("Qk2", "Qk1", model.qk1Psi0));
     Line(text, "  0.9xGk ");
     Line(text);
+    // The permanent load alone is always 1.35·KFI·Gk (EN 1990 expression 6.10, γG,sup with KFI).
     Line(text, "  1.35x" + k + "xGk");
     Line(text, "  0.90xGk");
     Line(text);
@@ -204,8 +237,8 @@ std::string BuildCalculationBasis(const BeamModel& model, const CalculationResul
             Line(text, "Et ole antanut pysyviä G-kuormia! Käytännön rakenteissa on aina rakenteiden "
                        "omaa painoa! ");
         else
-            Line(text, "- Gk-kuormassa kuorman vaihtelua ei ole otettu huomioon.(kertoimet 1.35xKfi, "
-                       "1.15xKfi tai 0.9 läpi koko palkin) ");
+            Line(text, "- Gk-kuormassa kuorman vaihtelua ei ole otettu huomioon.(kertoimet 1.35xKfi, " +
+                           CombinationFactorsOf(model).permanentVariation + " tai 0.9 läpi koko palkin) ");
         Line(text);
         Line(text,
              "- M/V-kuvaajissa on esitetty max-/min-käyrät (kaikki kuormat mukana) sekä "

@@ -134,10 +134,12 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
     return out;
 }
 
-BeamModel BasisModel(DesignCode code, double gammaG, float kfi, double psi1, double psi2, int fixed) {
+BeamModel BasisModel(DesignCode code, double gammaG, double gammaQ, float kfi, double psi1, double psi2,
+                     int fixed) {
     BeamModel m;
     m.designCode = code;
     m.gammaG = gammaG;
+    m.gammaQ = gammaQ;
     m.kfi = kfi;
     m.qk1Psi0 = psi1;
     m.qk2Psi0 = psi2;
@@ -154,7 +156,7 @@ CalculationResults Flags(int g, int q1, int q2) {
 }
 
 TEST(CalculationBasis, EurocodeConsequenceClass2) {
-    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.15, 1.0f, 0.7, 0.7, 0), Flags(1, 1, 0));
+    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.15, 1.5, 1.0f, 0.7, 0.7, 0), Flags(1, 1, 0));
     const std::vector<std::string> expected = Join({kHeader, {
         "Kuormakertoimet Eurokoodi-menettelyn mukaan.",
         "Seuraamus-/luotettavuusluokka CC2/RC2 (Kfi=1.0) Keskisuuret seuraamukset ",
@@ -179,7 +181,7 @@ TEST(CalculationBasis, EurocodeConsequenceClass2) {
 }
 
 TEST(CalculationBasis, EurocodeConsequenceClass1WithWindAndNoPermanentLoad) {
-    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.04, 0.9f, 0.7, 0.6, 20), Flags(0, 1, 1));
+    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.04, 1.35, 0.9f, 0.7, 0.6, 20), Flags(0, 1, 1));
     const std::vector<std::string> expected = Join({kHeader, {
         "Kuormakertoimet Eurokoodi-menettelyn mukaan.",
         "Seuraamus-/luotettavuusluokka CC1/RC1 (Kfi=0.9) Vähäiset seuraamukset",
@@ -204,7 +206,7 @@ TEST(CalculationBasis, EurocodeConsequenceClass1WithWindAndNoPermanentLoad) {
 }
 
 TEST(CalculationBasis, EurocodeConsequenceClass3WithoutImposedLoad) {
-    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.27, 1.1f, 0.7, 0.0, 0), Flags(1, 0, 0));
+    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.27, 1.65, 1.1f, 0.7, 0.0, 0), Flags(1, 0, 0));
     const std::vector<std::string> expected = Join({kHeader, {
         "Kuormakertoimet Eurokoodi-menettelyn mukaan.",
         "Seuraamus-/luotettavuusluokka CC3/RC3 (Kfi=1.1) Suuret seuraamukset",
@@ -230,7 +232,7 @@ TEST(CalculationBasis, EurocodeConsequenceClass3WithoutImposedLoad) {
 }
 
 TEST(CalculationBasis, PermissibleStress) {
-    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::PermissibleStress, 1, 1.0f, 0.7, 0.7, 30), Flags(1, 0, 0));
+    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::PermissibleStress, 1, 1, 1.0f, 0.7, 0.7, 30), Flags(1, 0, 0));
     const std::vector<std::string> expected = Join({kHeader, {
         "Kuormakertoimet SALL-jänn menettelyn mukaan.",
         "  1.0Gk + 1.0Qk1 + 1.0Qk2  ",
@@ -247,7 +249,7 @@ TEST(CalculationBasis, PermissibleStress) {
 }
 
 TEST(CalculationBasis, LimitState) {
-    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::LimitState, 1.2, 1.0f, 0.7, 0.7, 100), Flags(1, 0, 1));
+    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::LimitState, 1.2, 1.6, 1.0f, 0.7, 0.7, 100), Flags(1, 0, 1));
     const std::vector<std::string> expected = Join({kHeader, {
         "Kuormakertoimet RAJA-tilamenettelyn mukaan.",
         "Min/Max-rasituskuviot kertoimilla 1.2 tai 0.9 ja 1.6 (B1 murtorajatila).",
@@ -269,15 +271,81 @@ TEST(CalculationBasis, LimitState) {
 TEST(CalculationBasis, ClassLineFollowsTheKfi) {
     const std::pair<float, const char*> cases[] = {{0.9f, kCC1Line}, {1.0f, kCC2Line}, {1.1f, kCC3Line}};
     for (const auto& [kfi, line] : cases) {
-        const std::string text = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.2, kfi, 0.7, 0.7, 0), Flags(1, 1, 0));
+        const std::string text = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.2, 1.5, kfi, 0.7, 0.7, 0), Flags(1, 1, 0));
         EXPECT_NE(text.find(std::string("\r\n") + line + "\r\n"), std::string::npos) << kfi;
         EXPECT_EQ(text.find("Seuraamus-/luotettavuusluokka"), text.rfind("Seuraamus-/luotettavuusluokka")) << kfi;
     }
-    const std::string none = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.2, 0.5f, 0.7, 0.7, 0), Flags(1, 1, 0));
+    const std::string none = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.2, 1.5, 0.5f, 0.7, 0.7, 0), Flags(1, 1, 0));
     EXPECT_EQ(none.find("Seuraamus-/luotettavuusluokka"), std::string::npos);
 }
 
+/// A factor pair that is none of the list's pairs (typed, or read from a
+/// file) is what the passes use as such: the combination lines print those
+/// factors and no KFI beside them; only the 1.35·KFI·Gk line keeps its KFI,
+/// which the pass of the permanent load alone multiplies in.
+struct TypedPairCase {
+    const char* name;
+    double gammaG, gammaQ;
+    float kfi;
+    const char* qk1Leading;
+    const char* qk2Leading;
+    const char* permanentAlone;
+    const char* variationLine;
+};
+
+class TypedFactorPair : public ::testing::TestWithParam<TypedPairCase> {};
+
+TEST_P(TypedFactorPair, CombinationLinesPrintTheFactorsTheRunUsed) {
+    const TypedPairCase& c = GetParam();
+    const std::string text =
+        BuildCalculationBasis(BasisModel(DesignCode::Eurocode, c.gammaG, c.gammaQ, c.kfi, 0.7, 0.6, 0), Flags(1, 1, 1));
+    const std::vector<std::string> lines = Lines(text);
+    auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has(c.qk1Leading)) << text;
+    EXPECT_TRUE(has(c.qk2Leading)) << text;
+    EXPECT_TRUE(has(c.permanentAlone)) << text;
+    EXPECT_TRUE(has(c.variationLine)) << text;
+    EXPECT_EQ(text.find("1.15x"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Eurocode, TypedFactorPair,
+    ::testing::Values(
+        // EN 1990 Table A1.2(B) as typed: CC3 by γG ≥ 1.265, so KFI 1.1 for 1.35·KFI·Gk.
+        TypedPairCase{"EN1990", 1.35, 1.5, 1.1f, "  1.35xGk + 1.5xQk1 + 1.5x0.6xQk2  maksi- ja minimiarvot",
+                      "  1.35xGk + 1.5xQk2 + 1.5x0.7xQk1  maksi- ja minimiarvot", "  1.35x1.1xGk",
+                      "- Gk-kuormassa kuorman vaihtelua ei ole otettu huomioon.(kertoimet 1.35xKfi, 1.35 tai 0.9 "
+                      "läpi koko palkin) "},
+        TypedPairCase{"BetweenTheClasses", 1.2, 1.5, 1.0f, "  1.2xGk + 1.5xQk1 + 1.5x0.6xQk2  maksi- ja minimiarvot",
+                      "  1.2xGk + 1.5xQk2 + 1.5x0.7xQk1  maksi- ja minimiarvot", "  1.35x1xGk",
+                      "- Gk-kuormassa kuorman vaihtelua ei ole otettu huomioon.(kertoimet 1.35xKfi, 1.2 tai 0.9 "
+                      "läpi koko palkin) "},
+        // The CC1 permanent factor with the CC2 variable one.
+        TypedPairCase{"MixedPair", 1.04, 1.5, 0.9f, "  1.04xGk + 1.5xQk1 + 1.5x0.6xQk2  maksi- ja minimiarvot",
+                      "  1.04xGk + 1.5xQk2 + 1.5x0.7xQk1  maksi- ja minimiarvot", "  1.35x0.9xGk",
+                      "- Gk-kuormassa kuorman vaihtelua ei ole otettu huomioon.(kertoimet 1.35xKfi, 1.04 tai 0.9 "
+                      "läpi koko palkin) "}),
+    [](const ::testing::TestParamInfo<TypedPairCase>& info) { return std::string(info.param.name); });
+
 // --- Whole runs ------------------------------------------------------------
+
+/// γG 1.35 and γQ 1.5 typed straight from EN 1990, one span of 5 m under
+/// gk = 1 and qk1 = 2 kN/m: the run takes them as they are,
+/// Md = (1.35·1 + 1.5·2)·5²/8 = 4.35·3.125 = 13.594 kNm, and so does the text;
+/// γG ≥ 1.265 makes it CC3, whose KFI 1.1 only the permanent pass uses
+/// (1.35·1.1·1·3.125 = 4.641 kNm).
+TEST(CalculateSession, TypedEn1990FactorsAreTheOnesTheTextNames) {
+    Session s = Beam({5000}, 1, 2, 0, 1.35, 1.5);
+    ASSERT_TRUE(CalculateSession(s, CalculationStart::LoadWindow).calculated());
+    const double L = 5000;
+    EXPECT_NEAR(s.results.maxAbsMoment, 4.35 * L * L / 8, Near(4.35 * L * L / 8, 1e-6));
+    EXPECT_NEAR(s.results.governingMomentByClass[kPermanentClass], 1.35 * 1.1 * L * L / 8, 1.0);
+    const std::vector<std::string> lines = Lines(s.calculationBasis);
+    auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has(kCC3Line));
+    EXPECT_TRUE(has("  1.35xGk + 1.5xQk1 + 1.5x0.7xQk2  maksi- ja minimiarvot")) << s.calculationBasis;
+    EXPECT_TRUE(has("  1.35x1.1xGk")) << s.calculationBasis;
+}
 
 /// A factor pair that names no consequence class (γG = 1.2) on a model that
 /// never had one: KFI reads as 1 in the passes, and the basis text and the
@@ -288,7 +356,7 @@ TEST(CalculateSession, MissingKfiReadsAsOneEverywhere) {
     CalculateSession(s, CalculationStart::LoadWindow);
     EXPECT_FLOAT_EQ(s.model.kfi, 1.0f);
     EXPECT_NE(s.calculationBasis.find("\r\n  1.35x1xGk\r\n"), std::string::npos);
-    EXPECT_NE(s.calculationBasis.find("  1.15x1xGk + 1.5x1xQk1 + 1.5x1x0.7xQk2  "), std::string::npos);
+    EXPECT_NE(s.calculationBasis.find("  1.2xGk + 1.5xQk1 + 1.5x0.7xQk2  "), std::string::npos);
     const double m = 5000.0 * 5000.0 / 8;
     EXPECT_NEAR(s.results.governingMomentByClass[kPermanentClass], 1.35 * m, Near(m, 1e-6));
 }
