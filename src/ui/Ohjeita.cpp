@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace rakso8 {
 
 QString Ohjeita::designCaption() {
@@ -54,6 +56,13 @@ Ohjeita::Ohjeita(QWidget* parent)
     bold.setBold(true);
     bold.setItalic(true);
     mbRdlok_->setFont(bold);
+    // A short buckling length gives an Mcr of six figures and more in kNm:
+    // the result boxes take nine figures before the point, up to the
+    // window's edge.
+    for (QLineEdit* box : {mcrlok_, mbRdlok_}) {
+        const int needed = box->fontMetrics().horizontalAdvance(QStringLiteral("999999999.99")) + 12;
+        box->resize(std::min(std::max(box->width(), needed), Twips(9600 - 120) - box->x()), box->height());
+    }
     const std::vector<QWidget*> labels{
         addLabel(QStringLiteral("C1               Lcr"), 840, 5520), addLabel(QStringLiteral("Kz"), 2940, 5670),
         addLabel(QStringLiteral("Kw"), 2940, 6150), addLabel(QStringLiteral("C2"), 6600, 5520),

@@ -20,7 +20,14 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 namespace rakso8 {
 
@@ -87,6 +94,45 @@ QString WindowRefusal(const std::string& refusal) {
     return text;
 }
 
+/// What a list's frame, arrow and inner margins take of its width (pixels).
+int ListChrome(const QComboBox* list) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    const QRect field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    // The text keeps two pixels from either side of its field.
+    return list->width() - field.width() + 4;
+}
+
+/// The width (pixels) at which `list` shows the widest of `texts` whole,
+/// and never less than it has.
+int WidthFor(const QComboBox* list, const QStringList& texts) {
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, list->fontMetrics().horizontalAdvance(text));
+    return std::max(list->width(), widest + ListChrome(list) + 2);
+}
+
+QStringList AllFamilyEntries() {
+    QStringList entries;
+    for (int code = 0; code < kFamilyCount; ++code) {
+        const SectionFamilyInfo family = *FamilyByCode(code);
+        entries << QString::fromUtf8(family.eurocodeEntry) << QString::fromUtf8(family.oldEntry);
+    }
+    return entries;
+}
+
+QStringList AllSizeEntries(bool widths) {
+    QStringList entries;
+    for (const SizeListKind kind :
+         {SizeListKind::Sawn, SizeListKind::Glulam, SizeListKind::Kerto, SizeListKind::Log, SizeListKind::Rspu,
+          SizeListKind::Rnpu, SizeListKind::Rppu, SizeListKind::Ipe, SizeListKind::Inp, SizeListKind::He,
+          SizeListKind::Unp, SizeListKind::EqualAngle, SizeListKind::UnequalAngle})
+        entries << Texts(widths ? SizeCatalogue(kind).widths : SizeCatalogue(kind).heights);
+    return entries;
+}
+
 void Paint(QWidget* strip, const QColor& colour) {
     QPalette palette = strip->palette();
     palette.setColor(QPalette::Window, colour);
@@ -105,9 +151,9 @@ QString mitoitus::designCaption() {
 mitoitus::mitoitus(MDIForm1& main) : main_(main) {
     setObjectName(QStringLiteral("mitoitus"));
     setWindowTitle(designCaption());
-    setMinimumSize(Twips(9000), Twips(6400));
     buildControls();
     buildSketches();
+    layOut();
     connect(&main_.workflow(), &Workflow::changed, this, &mitoitus::showStage);
     showStage(main_.workflow().stage());
 }
@@ -228,6 +274,72 @@ void mitoitus::buildSketches() {
     text3_->hide();
 }
 
+void mitoitus::layOut() {
+    // Columns left to right; a wider column moves every control right of it.
+    const int column1 = std::max({WidthFor(palkkivalinta_, AllFamilyEntries()),
+                                  WidthFor(ailok_, kOldDurations + kEurocodeDurations + kSteelGrades +
+                                                       QStringList{kEurocodeDurationsChosen, kEurocodeDurationsRestored}),
+                                  WidthFor(koslok_, kOldMoisture + kServiceClasses),
+                                  taipsel_->fontMetrics().horizontalAdvance(taipsel_->text()) + 12});
+    const int grow1 = column1 - palkkivalinta_->width();
+    const int grow2 = std::max(WidthFor(kcrlok_, kKcr) - kcrlok_->width(),
+                               WidthFor(taiplok_, kDeflectionDivisors) - taiplok_->width());
+    // Round logs are typed as "N x D": ten logs of the largest diameter.
+    const int grow3 = WidthFor(beelok_, AllSizeEntries(true) << QStringLiteral("10x230")) - beelok_->width();
+    const int grow4 = std::max(WidthFor(lattialok_, kFloorGluing) - lattialok_->width(),
+                               WidthFor(hoolok_, AllSizeEntries(false)) - hoolok_->width());
+    const auto shiftOf = [&](int left) {
+        int shift = 0;
+        if (left >= Twips(2880)) shift += grow1;
+        if (left >= Twips(4080)) shift += grow2;
+        if (left >= Twips(4920)) shift += grow3;
+        if (left >= Twips(6000)) shift += grow4;
+        return shift;
+    };
+    for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        control->move(control->x() + shiftOf(control->x()), control->y());
+    for (QWidget* box : std::initializer_list<QWidget*>{palkkivalinta_, taipsel_, ailok_, koslok_})
+        box->resize(column1, box->height());
+    for (QWidget* box : std::initializer_list<QWidget*>{kcrlok_, taiplok_, beelok_, lattialok_, hoolok_, text1_2_}) {
+        const int grow = box == beelok_ ? grow3 : box == lattialok_ || box == hoolok_ || box == text1_2_ ? grow4 : grow2;
+        box->resize(box->width() + grow, box->height());
+    }
+    // The wall box sits under the height box and ends with it.
+    teelok_->resize(hoolok_->geometry().right() + 1 - teelok_->x(), teelok_->height());
+    // The sketch stands above the width box and ends where the box begins.
+    sketchBottom_ = beelok_->y() - 2;
+    int right = 0;
+    for (const QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        right = std::max(right, control->geometry().right());
+    tulruutu_->resize(std::max(tulruutu_->width(), right + 1 - tulruutu_->x()), tulruutu_->height());
+    setMinimumSize(windowWidth(), Twips(6400));
+}
+
+int mitoitus::windowWidth() const {
+    return std::max(Twips(9000), tulruutu_->geometry().right() + 1 + Twips(105));
+}
+
+void mitoitus::fitReport() {
+    // The report's columns are laid out for a wide page: the box takes the
+    // widest line and the window the box, so no line hides behind the edge.
+    const QFontMetrics metrics = tulruutu_->fontMetrics();
+    int widest = 0;
+    const int tabStop = static_cast<int>(std::ceil(tulruutu_->tabStopDistance()));
+    for (const QString& line : tulruutu_->toPlainText().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, line, tabStop).width());
+    const int chrome = tulruutu_->width() - tulruutu_->viewport()->width();
+    const int margins = 2 * static_cast<int>(std::ceil(tulruutu_->document()->documentMargin())) + 4;
+    const int needed = widest + margins + chrome + tulruutu_->verticalScrollBar()->sizeHint().width();
+    if (needed <= tulruutu_->width()) return;
+    tulruutu_->resize(needed, tulruutu_->height());
+    setMinimumWidth(windowWidth());
+    if (width() >= windowWidth()) return;
+    if (QMdiSubWindow* f = frame())
+        f->resize(f->width() - width() + windowWidth(), f->height());
+    else
+        resize(windowWidth(), height());
+}
+
 void mitoitus::showStage(Workflow::Stage stage) {
     // Opening the window from the diagrams is what enables it.
     if (!ResultsOpen(stage)) setWindowEnabled(false);
@@ -255,7 +367,7 @@ bool mitoitus::openFromDiagrams() {
         if (frame()) connect(frame(), &QMdiSubWindow::aboutToActivate, this, &mitoitus::showReport);
     }
     RefillDesignLists();
-    if (frame()) frame()->resize(Twips(9000) + frame()->width() - width(), frame()->height());
+    if (frame()) frame()->resize(windowWidth() + frame()->width() - width(), frame()->height());
     setWindowEnabled(true);
     showInFront();
     return true;
@@ -391,7 +503,10 @@ void mitoitus::showSketch(int family) {
     const int n = SectionSketchOf(family);
     if (n < 1) return;
     PictureBox* picture = Picture(n);
-    picture->resize(Twips(615), Twips(FamilyKeyForCode(family, true) == "HEM" ? 1299 : 1200));
+    int height = Twips(FamilyKeyForCode(family, true) == "HEM" ? 1299 : 1200);
+    // Drawn at full height the sketch would lie over the top of the width box.
+    if (!beelok_->isHidden()) height = std::min(height, sketchBottom_ - picture->y());
+    picture->resize(Twips(615), height);
     picture->show();
     text3_->setVisible(family == 8);
 }
@@ -569,8 +684,7 @@ void mitoitus::changeEvent(QEvent* event) {
 
 // --- The design run ----------------------------------------------------------
 
-Refusal mitoitus::readSizes() {
-    DesignSelection& sel = main_.session().design.selection;
+Refusal mitoitus::readSizes(DesignSelection& sel) {
     if (IsLogKey(sel.familyKey)) {
         logSizeText_ = beelok_->currentText().trimmed();
         return std::nullopt;
@@ -594,9 +708,24 @@ Refusal mitoitus::readSizes() {
     return ChooseSteelSizes(sel, sizes);
 }
 
-Refusal mitoitus::readChoices() {
-    if (Refusal refusal = readSizes()) return refusal;
-    return ReadDeflectionDivisor(main_.session().design.selection, taiplok_->currentText());
+Refusal mitoitus::readChoices(DesignSelection& selection) {
+    if (Refusal refusal = readSizes(selection)) return refusal;
+    return ReadDeflectionDivisor(selection, taiplok_->currentText());
+}
+
+std::optional<DesignState> mitoitus::previewDesign() {
+    const Session& s = main_.session();
+    DesignState design = s.design;
+    DesignSelection& sel = design.selection;
+    if (!kcrlok_->isHidden() && !kKcr.contains(kcrlok_->currentText())) return std::nullopt;
+    sel.kcrIndex = kcrlok_->currentText() == kKcr[1] ? 1 : 0;
+    if (readChoices(sel)) return std::nullopt;
+    DesignRunInput input;
+    input.logSizeText = ToUtf8(logSizeText_);
+    input.report = {ReportLanguageOf(s.model.reportLanguage), Today(), SystemDecimalSeparator()};
+    DesignPreview preview = PreviewDesign(s.model, s.results, std::move(design), input);
+    if (!preview.ran) return std::nullopt;
+    return std::move(preview.design);
 }
 
 void mitoitus::refuseDesign(const QString& message, const QString& title) {
@@ -628,7 +757,7 @@ void mitoitus::RunDesign() {
         s.model.kcr = *kcr;
         setKcrText(kKcr[sel.kcrIndex]);
     }
-    if (const Refusal refusal = readChoices()) {
+    if (const Refusal refusal = readChoices(sel)) {
         refuseDesign(WindowRefusal(*refusal));
         return;
     }
@@ -657,7 +786,7 @@ void mitoitus::afterRun() {
     steel->clearCalculatorResults();
     if (s.model.isEurocode()) {
         ohjeitapuu()->setButtonsEnabled(true);
-        prefillTimberCalculator();
+        prefillTimberCalculator(s.design);
     } else {
         ohjeitapuu()->setButtonsEnabled(false);
         ohjeitapuu()->clearResult();
@@ -667,14 +796,14 @@ void mitoitus::afterRun() {
     setFocus();
 }
 
-void mitoitus::prefillTimberCalculator() {
-    const Session& s = main_.session();
-    const DesignSelection& sel = s.design.selection;
+void mitoitus::prefillTimberCalculator(const DesignState& design) {
+    const DesignSelection& sel = design.selection;
     const std::string& key = sel.familyKey;
     if (!(IsEurocodeSawnKey(key) || IsEurocodeGlulamKey(key) || IsKertoKey(key))) return;
     const int cIndex = IsKertoKey(key) ? 2 : IsEurocodeGlulamKey(key) ? 1 : 0;
-    ohjeitapuu()->setCharacteristicStrength(s.design.timberValues.fmk);
-    ohjeitapuu()->prefill(sel.width, sel.height, s.design.timberValues.E005, s.model.memberLengths[1], cIndex);
+    ohjeitapuu()->setCharacteristicStrength(design.timberValues.fmk);
+    ohjeitapuu()->prefill(sel.width, sel.height, design.timberValues.E005, main_.session().model.memberLengths[1],
+                          cIndex);
 }
 
 void mitoitus::refreshInformation() {
@@ -683,6 +812,7 @@ void mitoitus::refreshInformation() {
 
 void mitoitus::showReport() {
     tulruutu_->setPlainText(WithoutCarriageReturns(FromUtf8(main_.session().design.selection.reportText)));
+    fitReport();
 }
 
 void mitoitus::colourStrips() {
@@ -700,10 +830,15 @@ Ohjeitapuu* mitoitus::ohjeitapuu() {
 
 void mitoitus::ShowExtraInformation() {
     Session& s = main_.session();
-    const DesignSelection& sel = s.design.selection;
-    const std::string& key = sel.familyKey;
     const bool eurocode = s.model.isEurocode();
-    const QString text = FromUtf8(s.design.extraInformationText);
+    // No design since the calculation (it empties the report): the window
+    // describes the design that the boxes as they stand would give.
+    std::optional<DesignState> preview;
+    if (s.design.selection.reportText.empty()) preview = previewDesign();
+    const DesignState& design = preview ? *preview : s.design;
+    const DesignSelection& sel = design.selection;
+    const std::string& key = sel.familyKey;
+    const QString text = FromUtf8(design.extraInformationText);
     Ohjeita* steel = main_.ohjeita();
     if (sel.material == MaterialKind::Timber) {
         Ohjeitapuu* timber = ohjeitapuu();
@@ -711,10 +846,15 @@ void mitoitus::ShowExtraInformation() {
         timber->show();
         timber->raise();
         steel->hide();
-        if (!eurocode || IsLogKey(key))
+        if (!eurocode || IsLogKey(key)) {
             piilota_kiepkaavat_puu();
-        else
+        } else {
             nayta_kiepkaavat_puu();
+            if (preview) {
+                timber->setButtonsEnabled(true);
+                prefillTimberCalculator(design);
+            }
+        }
         piilota_kiepkaavat();
         return;
     }
@@ -725,8 +865,11 @@ void mitoitus::ShowExtraInformation() {
     steel->showInFront();
     if (ohjeitapuu_) ohjeitapuu_->hide();
     piilota_kiepkaavat_puu();
-    const bool rolled = key == "HEA" || key == "HEB" || key == "HEM" || key == "IPE";
-    if (eurocode && rolled) {
+    if (BucklingCalculatorApplies(s.model.designCode, key)) {
+        if (preview) {
+            steel->clearCalculatorResults();
+            steel->setSection(design.steelSection, sel.width, sel.fy);
+        }
         nayta_kiepkaavat();
         steel->prefillCalculator(PrefilledBucklingCalculator(s.model));
     } else {

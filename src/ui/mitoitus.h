@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/DesignState.h"
 #include "design/SizeCatalogue.h"
 #include "ui/WindowHelpers.h"
 #include "ui/Workflow.h"
@@ -109,6 +110,12 @@ protected:
 private:
     void buildControls();
     void buildSketches();
+    /// Widens the boxes whose longest text the drawn size cannot hold and
+    /// moves the controls right of them over by as much.
+    void layOut();
+    /// Widens the report box, and the window with it, to the widest line shown.
+    void fitReport();
+    int windowWidth() const;
     QComboBox* addCombo(const char* name, int left, int top, int width, bool editable);
     void fillFamilies();
     void fillOldDurations();
@@ -129,19 +136,23 @@ private:
     // The design run's steps around the core.
     /// Reads the size boxes into the selection; the refusal of a size that
     /// is no number or lies outside its range.
-    std::optional<std::string> readSizes();
+    std::optional<std::string> readSizes(DesignSelection& selection);
     /// The sizes, then the deflection limit as the box shows it.
-    std::optional<std::string> readChoices();
+    std::optional<std::string> readChoices(DesignSelection& selection);
+    /// The design of the boxes as they stand, kept out of the report; the
+    /// refusal leaves nothing.
+    std::optional<DesignState> previewDesign();
     /// Shows why no design was made, after clearing the last one's result.
     void refuseDesign(const QString& message, const QString& title = QString());
     /// Empties the strips and the height box of the last design.
     void clearShownResult();
     void afterRun();
-    void prefillTimberCalculator();
+    void prefillTimberCalculator(const DesignState& design);
     void refreshInformation();
 
     MDIForm1& main_;
     bool loaded_ = false;
+    int sketchBottom_ = 0;  // pixels: where the sketches end above the width box
     SizeListKind loadedListKind_ = SizeListKind::None;
     QString gradeListKind_ = QStringLiteral("puu");
     QString logSizeText_ = QStringLiteral("?");

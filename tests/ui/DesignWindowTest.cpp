@@ -17,6 +17,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <cmath>
@@ -388,6 +391,10 @@ TEST_P(DesignRunTest, LaskePutsTheBlockOfDesignFirstAndColoursTheStrips) {
     const nlohmann::json j = nlohmann::json::parse(json.out);
 
     EXPECT_EQ(w->Tulruutu()->toPlainText().toStdString(), text.out);
+    // The whole width of the report is in view: no line needs the scroll bar.
+    QApplication::processEvents();
+    EXPECT_EQ(w->Tulruutu()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(w->Tulruutu()->geometry().right(), w->width());
     EXPECT_EQ(colour(w->Lujuusvaroitus()), j["strengthOk"].get<bool>() ? kGreen : kRed);
     EXPECT_EQ(colour(w->Taipumavaroitus()), j["deflectionOk"].get<bool>() ? kGreen : kRed);
     EXPECT_EQ(main->workflow().stage(), Workflow::Stage::Designed);
@@ -410,6 +417,102 @@ INSTANTIATE_TEST_SUITE_P(
         DesignCase{"PpuWallLimited", "floor-joist.RKS", "PPU", "100", "", "60", {"--diameter", "100", "--wall", "60"}},
         DesignCase{"OldMethodSawn", "raja-beam.RKS", "T24", "50", "?", "", {"--width", "50"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- What fits ----------------------------------------------------------------
+
+/// The width (pixels) that a text box shows its text in: a line edit's
+/// contents less the two-pixel margins Qt draws inside them, or a list's
+/// edit field as the style lays it out.
+int TextRoom(const QLineEdit* box) {
+    const QMargins margins = box->textMargins();
+    return box->contentsRect().width() - margins.left() - margins.right() - 4;
+}
+
+int TextRoom(const QComboBox* list) {
+    if (list->isEditable()) return TextRoom(list->lineEdit());
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = false;
+    option.frame = list->hasFrame();
+    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width() -
+           4;
+}
+
+int Advance(const QWidget* box, const QString& text) { return box->fontMetrics().horizontalAdvance(text); }
+
+/// Every entry that a list of the window holds, in both methods and for
+/// every family, shows whole in the list's box.
+TEST_F(DesignWindowTest, EveryListEntryFitsItsBox) {
+    for (const char* example : {"floor-joist.RKS", "raja-beam.RKS"}) {
+        mitoitus* w = open(example);
+        const std::vector<QComboBox*> lists{w->Palkkivalinta(), w->Ailok(), w->Koslok(), w->kcrlok(),
+                                            w->lattialok(),     w->Taiplok(), w->Beelok(), w->hoolok()};
+        for (int code = 0; code < w->Palkkivalinta()->count(); ++code) {
+            choose(w->Palkkivalinta(), code);
+            QApplication::processEvents();
+            for (const QComboBox* list : lists) {
+                if (list->isHidden()) continue;
+                for (int i = 0; i < list->count(); ++i)
+                    EXPECT_LE(Advance(list, list->itemText(i)), TextRoom(list))
+                        << example << " family " << code << " " << list->objectName().toStdString() << ": "
+                        << list->itemText(i).toStdString();
+            }
+        }
+        // The Eurocode durations that the list holds from loading to the first refill.
+        for (const QString& text : {QStringLiteral("Qk1_Aikaluokka lyhytaikainen"), QStringLiteral("Qk1_Aikaluokka keskipitkä"),
+                                   QStringLiteral(" Aikaluokkat ja valittu!")})
+            EXPECT_LE(Advance(w->Ailok(), text), TextRoom(w->Ailok())) << text.toStdString();
+        for (const QString& text : {QStringLiteral("kcr=0.67"), QStringLiteral("kcr=1.00")})
+            EXPECT_LE(Advance(w->kcrlok(), text), TextRoom(w->kcrlok())) << text.toStdString();
+        // No control reaches past the window or into another.
+        for (const QWidget* control : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (control->isHidden()) continue;
+            EXPECT_LE(control->geometry().right(), w->width()) << control->objectName().toStdString();
+        }
+    }
+}
+
+/// A round log given as "2x170" (or ten logs of 230) shows whole in the
+/// width box, and the section sketch beside it covers none of the box.
+TEST_F(DesignWindowTest, TheWidthBoxShowsWhatIsTypedInIt) {
+    mitoitus* w = open("floor-joist.RKS");
+    chooseFamily(w, "P_H");
+    QComboBox* box = w->Beelok();
+    for (const QString& text : {QStringLiteral("2x170"), QStringLiteral("10x230"), QStringLiteral("1219")}) {
+        box->setEditText(text);
+        EXPECT_LE(Advance(box, text), TextRoom(box)) << text.toStdString();
+    }
+    const QRect field = box->lineEdit()->geometry().translated(box->pos());
+    for (const QPoint& at : {field.topLeft() + QPoint(2, 2), field.center(), field.bottomLeft() + QPoint(2, -2),
+                            field.topRight() + QPoint(-2, 2)}) {
+        const QWidget* shown = w->childAt(at);
+        EXPECT_TRUE(shown == box || box->isAncestorOf(shown))
+            << "at " << at.x() << "," << at.y() << ": " << (shown ? shown->objectName().toStdString() : "nothing");
+    }
+}
+
+/// The Mcr and Mb,Rd boxes hold the large figures of short buckling
+/// lengths: IPE 300 with Lcr = 100 mm gives Mcr of about 1.1·10⁵ kNm
+/// (A = π²·E·Iz/Lcr² = 1.25·10⁹ N, √(Iw/Iz + Lcr²·G·It/(π²·E·Iz) + (C2·zg)²)
+/// − C2·zg = 87.7 mm).
+TEST_F(DesignWindowTest, TheMcrBoxesShowLargeFiguresWhole) {
+    mitoitus* w = open("floor-joist.RKS");
+    chooseFamily(w, "IPE");
+    w->hoolok()->setEditText(QStringLiteral("300"));
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(w->Command3(), Qt::LeftButton);
+    Ohjeita* info = main->ohjeita();
+    ASSERT_TRUE(info->calculatorVisible());
+    for (const QString& lcr : {QStringLiteral("1000"), QStringLiteral("100")}) {
+        info->LcLok()->setText(lcr);
+        QTest::mouseClick(info->Command1(), Qt::LeftButton);
+        for (const QLineEdit* box : {info->Mcrlok(), info->MbRdlok()})
+            EXPECT_LE(Advance(box, box->text()), TextRoom(box)) << lcr.toStdString() << ": " << box->text().toStdString();
+    }
+    EXPECT_GT(info->Mcrlok()->text().toDouble(), 1e5);
+    EXPECT_LE(Advance(info->Mcrlok(), QStringLiteral("3274.15")), TextRoom(info->Mcrlok()));
+    EXPECT_LE(info->Mcrlok()->geometry().right(), info->width());
+}
 
 TEST_F(DesignWindowTest, PpuWallIsLimitedToHalfTheDiameter) {
     mitoitus* w = open("floor-joist.RKS");
@@ -502,6 +605,38 @@ TEST_F(DesignWindowTest, TimberCalculatorGivesTheWorkedKcrit) {
     EXPECT_FALSE(info->tuloslok()->isHidden());
 }
 
+/// "Lisätietoa" before the first "&LASKE" after a calculation: the window
+/// shows what a design of the boxes gives (C24 of the floor joist, b = 50 as
+/// listed, E0,05 = 7400 N/mm² of C24 in EN 338, L = the 4800 mm span) and the
+/// report stays as it was, empty. With "?" the height is the one "&LASKE"
+/// then finds.
+TEST_F(DesignWindowTest, InformationBeforeTheFirstDesignDescribesTheBoxes) {
+    for (const QString& height : {QStringLiteral("200"), QStringLiteral("?")}) {
+        SCOPED_TRACE(height.toStdString());
+        mitoitus* w = open("floor-joist.RKS");
+        w->hoolok()->setEditText(height);
+        QTest::mouseClick(w->Command3(), Qt::LeftButton);
+        Ohjeitapuu* info = w->ohjeitapuu();
+        ASSERT_TRUE(info->isVisible());
+        EXPECT_TRUE(info->text().contains(QStringLiteral("C24  ominaislujuus taivutukselle fm,k")));
+        EXPECT_TRUE(info->text().contains(QStringLiteral("TÄRKEÄÄ TIETOA KIEPAHTAMISESTA")));
+        EXPECT_TRUE(info->calculatorVisible());
+        EXPECT_TRUE(info->Laskenappi()->isEnabled());
+        EXPECT_EQ(info->bLok()->text(), QStringLiteral("50"));
+        EXPECT_EQ(info->ELok()->text(), QStringLiteral("7400"));
+        EXPECT_EQ(info->LLok()->text(), QStringLiteral("4800"));
+        EXPECT_EQ(info->cLok()->text(), QStringLiteral("0.78"));
+        const QString shownHeight = info->hLok()->text();
+        EXPECT_TRUE(w->Tulruutu()->toPlainText().isEmpty());
+        EXPECT_TRUE(main->session().design.selection.reportText.empty());
+
+        QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+        EXPECT_EQ(shownHeight, w->Text1_2()->text());
+        EXPECT_FALSE(w->Tulruutu()->toPlainText().isEmpty());
+        info->hide();
+    }
+}
+
 TEST_F(DesignWindowTest, OldMethodsShowNoTimberCalculator) {
     mitoitus* w = open("sall-beam.RKS");
     QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
@@ -558,6 +693,59 @@ TEST_F(DesignWindowTest, SteelCalculatorGivesMcrOfTheClosedForm) {
     w->piilota_kiepkaavat();
     EXPECT_FALSE(info->calculatorVisible());
 }
+
+/// Which methods get the Mcr calculator for a rolled I or H section: every
+/// method with design resistances (the Eurocode and the limit-state RAJA of
+/// B7), not the permissible stresses of SALL. Shown, it is filled for the
+/// beam's first span: raja-beam has one span of 6000 mm (C1 = 1, C2 = 0.5),
+/// floor-joist one of 4800 mm.
+struct RolledCalculatorCase {
+    const char* name;
+    const char* example;
+    const char* family;
+    const char* height;
+    bool shown;
+    const char* lcr;
+};
+
+void PrintTo(const RolledCalculatorCase& c, std::ostream* os) { *os << c.name; }
+
+class RolledCalculatorTest : public DesignWindowTest,
+                             public ::testing::WithParamInterface<RolledCalculatorCase> {};
+
+TEST_P(RolledCalculatorTest, ShownAndFilledUnlessSall) {
+    const RolledCalculatorCase& c = GetParam();
+    mitoitus* w = open(c.example);
+    chooseFamily(w, c.family);
+    w->hoolok()->setEditText(QString::fromLatin1(c.height));
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(w->Command3(), Qt::LeftButton);
+    Ohjeita* info = main->ohjeita();
+    ASSERT_TRUE(info->isVisible());
+    EXPECT_EQ(info->calculatorVisible(), c.shown);
+    EXPECT_EQ(info->Command1()->isVisible(), c.shown);
+    EXPECT_EQ(info->LcLok()->isVisible(), c.shown);
+    if (!c.shown) return;
+    EXPECT_EQ(info->LcLok()->text(), QString::fromLatin1(c.lcr));
+    EXPECT_EQ(info->C1lok()->text(), QStringLiteral("1"));
+    EXPECT_EQ(info->C2lok()->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(info->Kzlok()->text(), QStringLiteral("1"));
+    EXPECT_EQ(info->Kwlok()->text(), QStringLiteral("1"));
+    QTest::mouseClick(info->Command1(), Qt::LeftButton);
+    EXPECT_GT(info->Mcrlok()->text().toDouble(), 0);
+    EXPECT_GT(info->MbRdlok()->text().toDouble(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, RolledCalculatorTest,
+    ::testing::Values(RolledCalculatorCase{"RajaHea", "raja-beam.RKS", "HEA", "300", true, "6000"},
+                      RolledCalculatorCase{"RajaHeb", "raja-beam.RKS", "HEB", "300", true, "6000"},
+                      RolledCalculatorCase{"RajaHem", "raja-beam.RKS", "HEM", "300", true, "6000"},
+                      RolledCalculatorCase{"RajaIpe", "raja-beam.RKS", "IPE", "400", true, "6000"},
+                      RolledCalculatorCase{"RajaInp", "raja-beam.RKS", "INP", "400", false, ""},
+                      RolledCalculatorCase{"EurocodeHea", "floor-joist.RKS", "HEA", "300", true, "4800"},
+                      RolledCalculatorCase{"SallHea", "sall-beam.RKS", "HEA", "300", false, ""}),
+    [](const ::testing::TestParamInfo<RolledCalculatorCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DesignWindowTest, TubesShowNoSteelCalculator) {
     mitoitus* w = open("floor-joist.RKS");

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace rakso8 {
 
@@ -132,6 +133,16 @@ DesignRunOutcome RunDesign(const BeamModel& model, const CalculationResults& res
     if (!DesignResultsAreFinite(design)) return {false, kDesignResultsNotFinite, "", ""};
     sel.reportText = outcome.block + sel.reportText;
     return outcome;
+}
+
+DesignPreview PreviewDesign(const BeamModel& model, const CalculationResults& results, DesignState design,
+                            const DesignRunInput& input) {
+    BeamModel beam = model;
+    if (const auto kcr = PrepareDesignRun(design.selection, model.isEurocode())) beam.kcr = *kcr;
+    DesignPreview preview;
+    preview.ran = RunDesign(beam, results, design, input).ran;
+    preview.design = std::move(design);
+    return preview;
 }
 
 std::string BuildDesignReport(const BeamModel& model, const CalculationResults& results,

@@ -117,6 +117,11 @@ BucklingResistance CalculateBucklingResistance(const SteelSection& section, doub
     return out;
 }
 
+bool BucklingCalculatorApplies(DesignCode code, std::string_view familyKey) {
+    if (code == DesignCode::PermissibleStress) return false;
+    return familyKey == "HEA" || familyKey == "HEB" || familyKey == "HEM" || familyKey == "IPE";
+}
+
 BucklingCalculatorInput PrefilledBucklingCalculator(const BeamModel& model) {
     BucklingCalculatorInput input;
     input.lcr = ShortestDecimal(model.memberLengths[1]);

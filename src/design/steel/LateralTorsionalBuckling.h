@@ -4,6 +4,7 @@
 #include "model/BeamModel.h"
 
 #include <string>
+#include <string_view>
 
 namespace rakso8 {
 
@@ -30,6 +31,12 @@ double TubeSlendernessLimit(double sideRatio, double fy);
 /// lateral-torsional buckling check.
 TubeBucklingScreening ScreenTubeLateralBuckling(const BeamModel& model, double b, double h,
                                                 double t, double fy);
+
+/// Whether the Mcr / Mb,Rd calculator serves a design of `familyKey`: the
+/// rolled I and H sections (HEA, HEB, HEM, IPE) under a method that works
+/// with design resistances, the Eurocode or the limit-state method of B7.
+/// Permissible stresses (SALL) have no Mb,Rd to set against the moment.
+bool BucklingCalculatorApplies(DesignCode code, std::string_view familyKey);
 
 /// Inputs of the Mcr / Mb,Rd calculator as typed (any decimal separator).
 struct BucklingCalculatorInput {
