@@ -105,6 +105,8 @@ private:
     void pen(int width, LineStyle style = LineStyle::Solid) {
         c_.setPenWidth(width);
         c_.setLineStyle(style);
+        // Dots of 0.4 mm, 0.8 mm apart: a printer's own dots are a pixel.
+        c_.setDashPattern(style == LineStyle::Solid ? 0 : 4, style == LineStyle::Solid ? 0 : 8);
     }
     void across(double y) { c_.line(l_.x0, y, right(), y); }
 
