@@ -83,7 +83,7 @@ std::vector<CanvasOp> DesignLines(const RecordingCanvas& page) {
 
 /// Checks the flow of `history` over `pages`: every line exactly once and in
 /// order, `spacing` apart, none below the bottom margin, the first one of
-/// page 1 at `firstTop` and of each further page at the top margin, and
+/// page 1 at `firstTop` and of each further page below its head, and
 /// every page but the last filled.
 void ExpectFlowedOverPages(const SheetPages& pages, const test::DesignHistory& history, double firstTop,
                            double spacing) {
@@ -94,7 +94,7 @@ void ExpectFlowedOverPages(const SheetPages& pages, const test::DesignHistory& h
         SCOPED_TRACE("page " + std::to_string(p + 1));
         const std::vector<CanvasOp> lines = DesignLines(pages.page(p));
         ASSERT_FALSE(lines.empty());
-        EXPECT_DOUBLE_EQ(lines.front().y1, p == 0 ? firstTop : kPageMargin);
+        EXPECT_DOUBLE_EQ(lines.front().y1, p == 0 ? firstTop : kContinuedTop);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             drawn.push_back(lines[i].text);
             EXPECT_DOUBLE_EQ(lines[i].y1, lines.front().y1 + static_cast<double>(i) * spacing) << lines[i].text;

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rakso8 {
@@ -66,11 +67,32 @@ protected:
         return {b.m, b.r, history.text, true, true, {language, "12-12-2026", '.'}};
     }
 
-    /// The non-blank lines of every page of `pdf`, page by page.
+    /// The non-blank lines of every page of `pdf`, page by page, without the
+    /// frame that every page must have: its number of all pages as the last
+    /// line and, from page 2 on, the beam's identification as the first.
     static std::vector<std::vector<std::string>> PageLines(const fs::path& pdf) {
         std::vector<std::vector<std::string>> pages;
-        for (int p = 1; p <= test::PdfPageCount(pdf.string()); ++p)
-            pages.push_back(test::NonBlankLines(test::PdfPageText(pdf.string(), p)));
+        const int count = test::PdfPageCount(pdf.string());
+        for (int p = 1; p <= count; ++p) {
+            std::vector<std::string> lines = test::NonBlankLines(test::PdfPageText(pdf.string(), p));
+            const std::string number = std::to_string(p) + "/" + std::to_string(count);
+            const std::vector<std::string> foot = {"sivu " + number, "page " + number};
+            if (lines.empty() || std::find(foot.begin(), foot.end(), lines.back()) == foot.end()) {
+                ADD_FAILURE() << "page " << p << " does not end with its number " << number;
+            } else {
+                lines.pop_back();
+            }
+            if (p > 1) {
+                const std::vector<std::string> head = {"Palkin tunnus: P1 Pvm 12-12-2026",
+                                                       "Beam Id: P1 Date 12-12-2026"};
+                if (lines.empty() || std::find(head.begin(), head.end(), lines.front()) == head.end()) {
+                    ADD_FAILURE() << "page " << p << " does not start with the beam's identification";
+                } else {
+                    lines.erase(lines.begin());
+                }
+            }
+            pages.push_back(std::move(lines));
+        }
         return pages;
     }
 
