@@ -155,7 +155,7 @@ void DrawReport(ReportPages& pages, ReportKind kind, const ReportContent& conten
     switch (kind) {
         case ReportKind::Numeric: DrawNumericReport(laidOut, content); break;
         case ReportKind::Graphic: DrawGraphicReport(laidOut, content); break;
-        case ReportKind::Design: DrawDesignReport(laidOut, content.designReport); break;
+        case ReportKind::Design: DrawDesignReport(laidOut, content); break;
     }
     const int count = laidOut.count();
     for (int i = 0; i < count; ++i) {

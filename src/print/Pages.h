@@ -108,6 +108,9 @@ struct ReportContent {
 void DrawNumericReport(ReportPages& pages, const ReportContent& content);
 /// The design report history in size 8, its left edge 20 mm in.
 void DrawDesignReport(ReportPages& pages, const std::string& designReport);
+/// The design report printed on its own: the numeric report's
+/// identification lines (NumericReportIdentification), then the history.
+void DrawDesignReport(ReportPages& pages, const ReportContent& content);
 /// The one-page graphic report (DrawGraphicPage); a design report that does
 /// not fit below the diagrams continues on further pages.
 void DrawGraphicReport(ReportPages& pages, const ReportContent& content);

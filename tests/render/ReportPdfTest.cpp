@@ -97,8 +97,9 @@ protected:
     }
 
     /// The design report on `pdf`: more than one page, none empty, and the
-    /// pages read in turn give every line of the history once and in order.
-    void ExpectDesignReportPages(const fs::path& pdf) {
+    /// pages read in turn give the `header` lines and then every line of the
+    /// history once and in order.
+    void ExpectDesignReportPages(const fs::path& pdf, const std::vector<std::string>& header) {
         const std::vector<std::vector<std::string>> pages = PageLines(pdf);
         ASSERT_GT(pages.size(), 1u);
         std::vector<std::string> read;
@@ -106,7 +107,10 @@ protected:
             EXPECT_FALSE(pages[p].empty()) << "page " << p + 1;
             read.insert(read.end(), pages[p].begin(), pages[p].end());
         }
-        EXPECT_EQ(read, PrintedLines(history));
+        std::vector<std::string> expected = header;
+        const std::vector<std::string> lines = PrintedLines(history);
+        expected.insert(expected.end(), lines.begin(), lines.end());
+        EXPECT_EQ(read, expected);
     }
 
     /// The graphic report on `pdf`: page 1 holds the diagrams and their
@@ -134,7 +138,8 @@ protected:
 TEST_F(ReportPdfTest, ADozenDesignBlocksRunOnOverFurtherPdfPages) {
     const fs::path pdf = dir / "mitoitus.pdf";
     ASSERT_EQ(WriteReportPdf(pdf.string(), ReportKind::Design, Content(ReportLanguage::Finnish)), "");
-    ExpectDesignReportPages(pdf);
+    ExpectDesignReportPages(pdf, {"Pvm 12-12-2026", "Palkin tunnus:P1",
+                                  "Rakso8 v.1.40 Ins tsto Kelvaro Laskennan suoritti:Matti"});
 }
 
 TEST_F(ReportPdfTest, TheGraphicPageContinuesADozenDesignBlocksInBothLanguages) {
@@ -162,7 +167,7 @@ TEST_F(ReportPdfTest, APrinterTakesADozenDesignBlocksOnFurtherSheets) {
         printer.setFullPage(true);
         ASSERT_TRUE(RenderReport(printer, ReportKind::Design, Content(ReportLanguage::English)));
     }
-    ExpectDesignReportPages(pdf);
+    ExpectDesignReportPages(pdf, {"Date 12-12-2026", "Beam Id:P1", "Structural Engineer:Matti"});
 }
 
 }  // namespace
