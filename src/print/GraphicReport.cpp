@@ -1,6 +1,7 @@
 #include "print/GraphicReport.h"
 
 #include "drawing/GridStep.h"
+#include "print/Identification.h"
 #include "model/Limits.h"
 #include "model/Numeric.h"
 #include "model/Version.h"
@@ -112,10 +113,10 @@ private:
 
     void header() {
         c_.text(1570, 100, t(" Pvm ", " Date ") + content_.options.date);
-        c_.text(200, 100, t("Palkin tunnus: ", "Beam Id: ") + m_.beamId);
-        c_.text(200, 150, english_ ? "Structural Engineer: " + m_.designerName
-                                   : std::string("Rakso8 v.") + kProgramVersion + " Laskennan suoritti: " +
-                                         m_.designerName);
+        c_.text(200, 100, t("Palkin tunnus: ", "Beam Id: ") + PrintedBeamId(m_.beamId));
+        const std::string designer = PrintedDesigner(m_.designerName);
+        c_.text(200, 150, english_ ? "Structural Engineer: " + designer
+                                   : std::string("Rakso8 v.") + kProgramVersion + " Laskennan suoritti: " + designer);
     }
 
     void frames() {

@@ -4,6 +4,7 @@
 #include "model/LoadCoverage.h"
 #include "model/Numeric.h"
 #include "model/Version.h"
+#include "print/Identification.h"
 
 #include <algorithm>
 
@@ -79,13 +80,17 @@ void AddLoadTable(std::vector<ReportLine>& out, const Row* rows, int count, int 
 
 void AddIdentification(std::vector<ReportLine>& out, const BeamModel& m, const Texts& t, const std::string& date) {
     out.push_back({{kDateColumn, std::string(t("Pvm ", "Date ")) + date}});
-    out.push_back({{kLeft, t("Palkin tunnus:", "Beam Id:")}, {0, m.beamId}});
+    // The boxes' own labels left out, the blank after the report's label
+    // that the box's label brought along is the report's own.
+    const std::string id = " " + PrintedBeamId(m.beamId);
+    const std::string designer = " " + PrintedDesigner(m.designerName);
+    out.push_back({{kLeft, t("Palkin tunnus:", "Beam Id:")}, {0, id}});
     if (t.english())
-        out.push_back({{kLeft, "Structural Engineer:"}, {0, m.designerName}});
+        out.push_back({{kLeft, "Structural Engineer:"}, {0, designer}});
     else
         out.push_back({{kLeft, std::string("Rakso8 v.") + kProgramVersion +
                                    " Ins tsto Kelvaro  Laskennan suoritti:"},
-                       {0, m.designerName}});
+                       {0, designer}});
 }
 
 void AddHeader(std::vector<ReportLine>& out, const BeamModel& m, const Texts& t, char sep,

@@ -1,5 +1,7 @@
 #include "print/Pages.h"
 
+#include "print/Identification.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -141,7 +143,7 @@ void DrawPageFrame(Canvas& page, const ReportContent& content, int number, int c
     if (number > 1) {
         // The graphic page's header line, where the text of every report
         // stays clear of it.
-        page.text(200, kPageMargin, (english ? "Beam Id: " : "Palkin tunnus: ") + content.model.beamId);
+        page.text(200, kPageMargin, (english ? "Beam Id: " : "Palkin tunnus: ") + PrintedBeamId(content.model.beamId));
         page.text(1570, kPageMargin, (english ? " Date " : " Pvm ") + content.options.date);
     }
     const std::string foot =

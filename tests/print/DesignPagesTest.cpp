@@ -142,8 +142,8 @@ TEST(DesignPagesTest, TheDesignReportOnItsOwnStartsWithTheNumericReportsHeader) 
     };
     const Case cases[] = {
         {ReportLanguage::Finnish,
-         {"Pvm 12-12-2026", "Palkin tunnus:", "P1", "Rakso8 v.1.40 Ins tsto Kelvaro  Laskennan suoritti:", "Matti"}},
-        {ReportLanguage::English, {"Date 12-12-2026", "Beam Id:", "P1", "Structural Engineer:", "Matti"}},
+         {"Pvm 12-12-2026", "Palkin tunnus:", " P1", "Rakso8 v.1.40 Ins tsto Kelvaro  Laskennan suoritti:", " Matti"}},
+        {ReportLanguage::English, {"Date 12-12-2026", "Beam Id:", " P1", "Structural Engineer:", " Matti"}},
     };
     const test::DesignHistory history = test::MakeDesignHistory(1, 3);
     const HandBeam b;

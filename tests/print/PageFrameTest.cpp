@@ -76,6 +76,33 @@ TEST_P(PageFrameTest, EveryPageHasItsNumberAtTheFootAndTheIdentificationAtTheTop
     }
 }
 
+// The boxes' own labels, typed before the id and the name, are printed
+// once: as the report's labels.
+TEST_P(PageFrameTest, TheBoxesLabelsArePrintedOnce) {
+    const Case& c = GetParam();
+    b.m.beamId = " Palkin tunnus: Välipohjapalkki P1";
+    b.m.designerName = " Palkin mitoittaja: Ins. Maija";
+    DrawReport(pages, c.kind, {b.m, b.r, history.text, true, true, {c.language, "12-12-2026", '.'}});
+    ASSERT_GE(pages.count(), 2);
+    for (int p = 0; p < pages.count(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        std::string all;
+        for (const CanvasOp& op : pages.page(p).ops(CanvasOp::Kind::Text)) all += op.text + "\n";
+        const auto count = [&all](const std::string& what) {
+            int n = 0;
+            for (std::size_t at = all.find(what); at != std::string::npos; at = all.find(what, at + 1)) ++n;
+            return n;
+        };
+        // The Finnish reports have their own "Palkin tunnus:", the English ones none.
+        EXPECT_EQ(count("Palkin tunnus"), c.language == ReportLanguage::Finnish ? 1 : 0);
+        EXPECT_EQ(count("mitoittaja"), 0);
+        EXPECT_EQ(count("Välipohjapalkki P1"), 1);
+        if (p == 0) {
+            EXPECT_EQ(count("Ins. Maija"), 1);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     AllReports, PageFrameTest,
     ::testing::Values(Case{ReportKind::Numeric, ReportLanguage::Finnish, "Palkin tunnus: P1", "sivu "},

@@ -138,8 +138,8 @@ protected:
 TEST_F(ReportPdfTest, ADozenDesignBlocksRunOnOverFurtherPdfPages) {
     const fs::path pdf = dir / "mitoitus.pdf";
     ASSERT_EQ(WriteReportPdf(pdf.string(), ReportKind::Design, Content(ReportLanguage::Finnish)), "");
-    ExpectDesignReportPages(pdf, {"Pvm 12-12-2026", "Palkin tunnus:P1",
-                                  "Rakso8 v.1.40 Ins tsto Kelvaro Laskennan suoritti:Matti"});
+    ExpectDesignReportPages(pdf, {"Pvm 12-12-2026", "Palkin tunnus: P1",
+                                  "Rakso8 v.1.40 Ins tsto Kelvaro Laskennan suoritti: Matti"});
 }
 
 TEST_F(ReportPdfTest, TheGraphicPageContinuesADozenDesignBlocksInBothLanguages) {
@@ -167,7 +167,7 @@ TEST_F(ReportPdfTest, APrinterTakesADozenDesignBlocksOnFurtherSheets) {
         printer.setFullPage(true);
         ASSERT_TRUE(RenderReport(printer, ReportKind::Design, Content(ReportLanguage::English)));
     }
-    ExpectDesignReportPages(pdf, {"Date 12-12-2026", "Beam Id:P1", "Structural Engineer:Matti"});
+    ExpectDesignReportPages(pdf, {"Date 12-12-2026", "Beam Id: P1", "Structural Engineer: Matti"});
 }
 
 }  // namespace
