@@ -131,6 +131,19 @@ private:
 
 }  // namespace
 
+ReportInfo ReportInformation(ReportKind kind, const ReportContent& content) {
+    const bool english = content.options.english();
+    std::string report;
+    switch (kind) {
+        case ReportKind::Numeric: report = english ? "numeric report" : "numeerinen tuloste"; break;
+        case ReportKind::Graphic: report = english ? "graphic report" : "graafinen tuloste"; break;
+        case ReportKind::Design: report = english ? "design report" : "mitoitustuloste"; break;
+    }
+    const std::string id = PrintedBeamId(content.model.beamId);
+    return {id.empty() ? report : id + " - " + report, PrintedDesigner(content.model.designerName),
+            english ? "Rakso8 beam calculation" : "Rakso8 palkkilaskelma"};
+}
+
 void DrawPageFrame(Canvas& page, const ReportContent& content, int number, int count) {
     const bool english = content.options.english();
     SetPageScale(page);

@@ -119,6 +119,16 @@ void DrawGraphicReport(ReportPages& pages, const ReportContent& content);
 /// identification. The report is laid out first, measured on the first page,
 /// so that M is known when the pages are drawn.
 void DrawReport(ReportPages& pages, ReportKind kind, const ReportContent& content);
+/// What a file of the report tells of itself: the title names the beam and
+/// the report, the author is the designer, the subject the program's work;
+/// in the report's language, without the id and designer boxes' labels.
+struct ReportInfo {
+    std::string title;
+    std::string author;
+    std::string subject;
+};
+ReportInfo ReportInformation(ReportKind kind, const ReportContent& content);
+
 /// The head (from the second page on) and the foot of page `number` of `count`.
 void DrawPageFrame(Canvas& page, const ReportContent& content, int number, int count);
 

@@ -170,5 +170,49 @@ TEST_F(ReportPdfTest, APrinterTakesADozenDesignBlocksOnFurtherSheets) {
     ExpectDesignReportPages(pdf, {"Date 12-12-2026", "Beam Id: P1", "Structural Engineer: Matti"});
 }
 
+/// The value of a field of pdfinfo's listing ("Title", "Author"), blanks trimmed.
+std::string PdfInfoField(const fs::path& pdf, const std::string& field) {
+    const std::string info = test::CommandOutput("pdfinfo '" + pdf.string() + "' 2>&1");
+    const std::string key = "\n" + field + ":";
+    const std::size_t at = ("\n" + info).find(key);
+    if (at == std::string::npos) return "<no " + field + ">";
+    std::string value = info.substr(at + key.size() - 1);
+    value = value.substr(0, value.find('\n'));
+    return test::CollapsedSpace(value);
+}
+
+// A PDF names its beam and report in the title and its designer as the
+// author, as the file managers and readers show them; the boxes' labels
+// are left out there too.
+TEST_F(ReportPdfTest, ThePdfIsTitledByBeamAndReportAndAuthoredByTheDesigner) {
+    struct Case {
+        ReportKind kind;
+        ReportLanguage language;
+        const char* title;
+        const char* subject;
+    };
+    const Case cases[] = {
+        {ReportKind::Numeric, ReportLanguage::Finnish, "Välipohjapalkki P1 - numeerinen tuloste", "Rakso8 palkkilaskelma"},
+        {ReportKind::Graphic, ReportLanguage::Finnish, "Välipohjapalkki P1 - graafinen tuloste", "Rakso8 palkkilaskelma"},
+        {ReportKind::Design, ReportLanguage::Finnish, "Välipohjapalkki P1 - mitoitustuloste", "Rakso8 palkkilaskelma"},
+        {ReportKind::Numeric, ReportLanguage::English, "Välipohjapalkki P1 - numeric report", "Rakso8 beam calculation"},
+        {ReportKind::Graphic, ReportLanguage::English, "Välipohjapalkki P1 - graphic report", "Rakso8 beam calculation"},
+        {ReportKind::Design, ReportLanguage::English, "Välipohjapalkki P1 - design report", "Rakso8 beam calculation"},
+    };
+    b.m.beamId = " Palkin tunnus: Välipohjapalkki P1";
+    b.m.designerName = " Palkin mitoittaja: Ins. Maija Virtanen";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const fs::path pdf = dir / "tiedot.pdf";
+        ASSERT_EQ(WriteReportPdf(pdf.string(), c.kind, Content(c.language)), "");
+        EXPECT_EQ(PdfInfoField(pdf, "Title"), c.title);
+        EXPECT_EQ(PdfInfoField(pdf, "Author"), "Ins. Maija Virtanen");
+        EXPECT_EQ(PdfInfoField(pdf, "Subject"), c.subject);
+        EXPECT_EQ(PdfInfoField(pdf, "Creator"), "Rakso8 v.1.40");
+        // The pages are all there still.
+        EXPECT_GE(test::PdfPageCount(pdf.string()), 1);
+    }
+}
+
 }  // namespace
 }  // namespace rakso8
