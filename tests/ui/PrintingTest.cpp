@@ -91,6 +91,17 @@ TEST_F(PrintingTest, WithoutAPrinterTheNumericReportIsSavedAsPdf) {
     EXPECT_FALSE(main->tulostusKaynnissa()->isVisible());
 }
 
+// The id box starts with its label " Palkin tunnus: "; the file is named
+// after what was typed after it.
+TEST_F(PrintingTest, ThePdfNameLeavesTheIdBoxsLabelOut) {
+    session.model.beamId = " Palkin tunnus: Välipohjapalkki P1";
+    const QString path = dir.filePath(QStringLiteral("nimi.pdf"));
+    messages.answers = {MessageBoxes::Answer::Ok, MessageBoxes::Answer::Ok};
+    answerSaveDialog(path);
+    main->numeerinenAction()->trigger();
+    EXPECT_EQ(suggestedName, QString::fromUtf8("Välipohjapalkki_P1-numeerinen.pdf"));
+}
+
 TEST_F(PrintingTest, DeclinedPdfOrCancelledDialogWritesNothing) {
     const QString path = dir.filePath(QStringLiteral("graafinen.pdf"));
     messages.answers = {MessageBoxes::Answer::Ok, MessageBoxes::Answer::Cancel};
