@@ -55,6 +55,13 @@ public:
     /// Pen width in device pixels (1 = the thinnest line).
     virtual void setPenWidth(int pixels) = 0;
     virtual void setLineStyle(LineStyle style) = 0;
+    /// Dashed and dotted lines as dashes `dash` long with `gap` between
+    /// them, in user units along the line. 0 leaves the surface its own
+    /// pattern, whose dots are one device pixel: invisible on a fine printer.
+    virtual void setDashPattern(double dash, double gap) {
+        (void)dash;
+        (void)gap;
+    }
     virtual void setDrawMode(DrawMode mode) = 0;
     virtual void setFont(double pointSize, bool bold) = 0;
     /// The face of the text font ("Arial"); an empty name or a surface

@@ -64,15 +64,21 @@ int LastGridLine(const DiagramFrame& frame) {
 
 void DrawGrid(Canvas& picture, const DiagramFrame& frame, double length) {
     picture.setForeColor(kGray);
+    // The picture spans 1.1 lengths of the beam. Dots of 1/250 of it are a
+    // few pixels in the window and stay visible on a printed copy, where a
+    // pixel-sized dot would not.
+    const double dot = 1.1 * length / 250;
     const int last = LastGridLine(frame);
     for (int n = 1; n <= last; ++n) {
         const bool dotted = frame.grid.halved && n % 2 == 1;
         picture.setLineStyle(dotted ? LineStyle::Dotted : LineStyle::Solid);
+        picture.setDashPattern(dotted ? dot : 0, dotted ? 2 * dot : 0);
         const double y = n * frame.gridStepPlot();
         picture.line(0, y, length, y);
         picture.line(0, -y, length, -y);
     }
     picture.setLineStyle(LineStyle::Solid);
+    picture.setDashPattern(0, 0);
 }
 
 std::string LabelText(double value, const DiagramFrame& frame) {

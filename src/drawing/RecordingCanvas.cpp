@@ -22,6 +22,11 @@ void RecordingCanvas::setForeColor(Rgb color) { style_.foreColor = color; }
 void RecordingCanvas::setBackColor(Rgb color) { backColor_ = color; }
 void RecordingCanvas::setPenWidth(int pixels) { style_.penWidth = pixels < 1 ? 1 : pixels; }
 void RecordingCanvas::setLineStyle(LineStyle style) { style_.lineStyle = style; }
+
+void RecordingCanvas::setDashPattern(double dash, double gap) {
+    style_.dash = dash;
+    style_.gap = gap;
+}
 void RecordingCanvas::setDrawMode(DrawMode mode) { style_.drawMode = mode; }
 
 void RecordingCanvas::setFont(double pointSize, bool bold) {
@@ -117,6 +122,7 @@ void RecordingCanvas::replay(Canvas& target) const {
         target.setForeColor(op.style.foreColor);
         target.setPenWidth(op.style.penWidth);
         target.setLineStyle(op.style.lineStyle);
+        target.setDashPattern(op.style.dash, op.style.gap);
         target.setDrawMode(op.style.drawMode);
         target.setFont(op.style.fontSize, op.style.bold);
         target.setFontFamily(op.style.fontFamily);

@@ -23,6 +23,8 @@ struct CanvasStyle {
     Rgb foreColor = kBlack;
     int penWidth = 1;
     LineStyle lineStyle = LineStyle::Solid;
+    double dash = 0;  // the dash pattern in user units; 0 = the surface's own
+    double gap = 0;
     DrawMode drawMode = DrawMode::Copy;
     double fontSize = 8;
     bool bold = false;
@@ -54,6 +56,7 @@ public:
     void setBackColor(Rgb color) override;
     void setPenWidth(int pixels) override;
     void setLineStyle(LineStyle style) override;
+    void setDashPattern(double dash, double gap) override;
     void setDrawMode(DrawMode mode) override;
     void setFont(double pointSize, bool bold) override;
     void setFontFamily(const std::string& family) override;

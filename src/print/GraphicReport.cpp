@@ -1,6 +1,7 @@
 #include "print/GraphicReport.h"
 
 #include "drawing/GridStep.h"
+#include "print/Identification.h"
 #include "model/Limits.h"
 #include "model/Numeric.h"
 #include "model/Version.h"
@@ -105,15 +106,17 @@ private:
     void pen(int width, LineStyle style = LineStyle::Solid) {
         c_.setPenWidth(width);
         c_.setLineStyle(style);
+        // Dots of 0.4 mm, 0.8 mm apart: a printer's own dots are a pixel.
+        c_.setDashPattern(style == LineStyle::Solid ? 0 : 4, style == LineStyle::Solid ? 0 : 8);
     }
     void across(double y) { c_.line(l_.x0, y, right(), y); }
 
     void header() {
         c_.text(1570, 100, t(" Pvm ", " Date ") + content_.options.date);
-        c_.text(200, 100, t("Palkin tunnus: ", "Beam Id: ") + m_.beamId);
-        c_.text(200, 150, english_ ? "Structural Engineer: " + m_.designerName
-                                   : std::string("Rakso8 v.") + kProgramVersion + " Laskennan suoritti: " +
-                                         m_.designerName);
+        c_.text(200, 100, t("Palkin tunnus: ", "Beam Id: ") + PrintedBeamId(m_.beamId));
+        const std::string designer = PrintedDesigner(m_.designerName);
+        c_.text(200, 150, english_ ? "Structural Engineer: " + designer
+                                   : std::string("Rakso8 v.") + kProgramVersion + " Laskennan suoritti: " + designer);
     }
 
     void frames() {

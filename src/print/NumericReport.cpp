@@ -4,6 +4,7 @@
 #include "model/LoadCoverage.h"
 #include "model/Numeric.h"
 #include "model/Version.h"
+#include "print/Identification.h"
 
 #include <algorithm>
 
@@ -77,16 +78,24 @@ void AddLoadTable(std::vector<ReportLine>& out, const Row* rows, int count, int 
     out.push_back({});
 }
 
-void AddHeader(std::vector<ReportLine>& out, const BeamModel& m, const Texts& t, char sep,
-               const std::string& date) {
+void AddIdentification(std::vector<ReportLine>& out, const BeamModel& m, const Texts& t, const std::string& date) {
     out.push_back({{kDateColumn, std::string(t("Pvm ", "Date ")) + date}});
-    out.push_back({{kLeft, t("Palkin tunnus:", "Beam Id:")}, {0, m.beamId}});
+    // The boxes' own labels left out, the blank after the report's label
+    // that the box's label brought along is the report's own.
+    const std::string id = " " + PrintedBeamId(m.beamId);
+    const std::string designer = " " + PrintedDesigner(m.designerName);
+    out.push_back({{kLeft, t("Palkin tunnus:", "Beam Id:")}, {0, id}});
     if (t.english())
-        out.push_back({{kLeft, "Structural Engineer:"}, {0, m.designerName}});
+        out.push_back({{kLeft, "Structural Engineer:"}, {0, designer}});
     else
         out.push_back({{kLeft, std::string("Rakso8 v.") + kProgramVersion +
                                    " Ins tsto Kelvaro  Laskennan suoritti:"},
-                       {0, m.designerName}});
+                       {0, designer}});
+}
+
+void AddHeader(std::vector<ReportLine>& out, const BeamModel& m, const Texts& t, char sep,
+               const std::string& date) {
+    AddIdentification(out, m, t, date);
     out.push_back({{kLeft, t("Pys kuorman osavarm kerr=", "Load factor of dead load=")},
                    {0, Bare(m.gammaG, sep)},
                    {0, t("Muutt kuorman osav kerr=", "Load factor of imposed load=")},
@@ -200,6 +209,12 @@ void AddResults(std::vector<ReportLine>& out, const BeamModel& m, const Calculat
 }
 
 } // namespace
+
+std::vector<ReportLine> NumericReportIdentification(const BeamModel& model, const ReportOptions& options) {
+    std::vector<ReportLine> out;
+    AddIdentification(out, model, Texts(options.english()), options.date);
+    return out;
+}
 
 std::vector<ReportLine> BuildNumericReport(const BeamModel& model,
                                            const CalculationResults& results,

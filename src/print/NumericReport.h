@@ -36,6 +36,10 @@ std::vector<ReportLine> BuildNumericReport(const BeamModel& model,
                                            const CalculationResults& results,
                                            const ReportOptions& options);
 
+/// The first three lines of the numeric report: the date, the beam id and
+/// the designer. The design report printed on its own starts with them too.
+std::vector<ReportLine> NumericReportIdentification(const BeamModel& model, const ReportOptions& options);
+
 /// One report item placed on a row: `x` from the left margin.
 struct PlacedItem {
     int row = 0;

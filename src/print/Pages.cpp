@@ -1,6 +1,11 @@
 #include "print/Pages.h"
 
+#include "print/Identification.h"
+
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace rakso8 {
 
@@ -21,7 +26,7 @@ Canvas& PageFlow::nextLine(double& y) {
     if (y_ + height > kPageHeight - kPageMargin) {
         page_ = &pages_.newPage();
         startPage_(*page_);
-        y_ = kPageMargin;
+        y_ = kContinuedTop;
     }
     y = y_;
     y_ += height;
@@ -81,11 +86,98 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
-void DrawReport(ReportPages& pages, ReportKind kind, const ReportContent& content) {
+namespace {
+
+/// A recorded page that measures its text on a real page, which follows
+/// its scale and font: the report is laid out as it will be printed.
+class MeasuredPage : public RecordingCanvas {
+public:
+    explicit MeasuredPage(Canvas& measure) : measure_(measure) {}
+
+    void setScale(double left, double top, double right, double bottom) override {
+        RecordingCanvas::setScale(left, top, right, bottom);
+        measure_.setScale(left, top, right, bottom);
+    }
+    void setFont(double pointSize, bool bold) override {
+        RecordingCanvas::setFont(pointSize, bold);
+        measure_.setFont(pointSize, bold);
+    }
+    void setFontFamily(const std::string& family) override {
+        RecordingCanvas::setFontFamily(family);
+        measure_.setFontFamily(family);
+    }
+    double averageCharWidth() const override { return measure_.averageCharWidth(); }
+    double textWidth(const std::string& utf8) const override { return measure_.textWidth(utf8); }
+    double lineHeight() const override { return measure_.lineHeight(); }
+
+private:
+    Canvas& measure_;
+};
+
+class MeasuredPages : public ReportPages {
+public:
+    explicit MeasuredPages(Canvas& measure) : measure_(measure) {}
+    Canvas& newPage() override {
+        pages_.push_back(std::make_unique<MeasuredPage>(measure_));
+        return *pages_.back();
+    }
+    int count() const { return static_cast<int>(pages_.size()); }
+    const RecordingCanvas& page(int index) const { return *pages_.at(static_cast<std::size_t>(index)); }
+
+private:
+    Canvas& measure_;
+    std::vector<std::unique_ptr<MeasuredPage>> pages_;
+};
+
+}  // namespace
+
+ReportInfo ReportInformation(ReportKind kind, const ReportContent& content) {
+    const bool english = content.options.english();
+    std::string report;
     switch (kind) {
-        case ReportKind::Numeric: DrawNumericReport(pages, content); break;
-        case ReportKind::Graphic: DrawGraphicReport(pages, content); break;
-        case ReportKind::Design: DrawDesignReport(pages, content.designReport); break;
+        case ReportKind::Numeric: report = english ? "numeric report" : "numeerinen tuloste"; break;
+        case ReportKind::Graphic: report = english ? "graphic report" : "graafinen tuloste"; break;
+        case ReportKind::Design: report = english ? "design report" : "mitoitustuloste"; break;
+    }
+    const std::string id = PrintedBeamId(content.model.beamId);
+    return {id.empty() ? report : id + " - " + report, PrintedDesigner(content.model.designerName),
+            english ? "Rakso8 beam calculation" : "Rakso8 palkkilaskelma"};
+}
+
+void DrawPageFrame(Canvas& page, const ReportContent& content, int number, int count) {
+    const bool english = content.options.english();
+    SetPageScale(page);
+    page.setForeColor(kBlack);
+    page.setPenWidth(1);
+    page.setLineStyle(LineStyle::Solid);
+    page.setDashPattern(0, 0);
+    page.setFontFamily("Arial");
+    page.setFont(8, false);
+    if (number > 1) {
+        // The graphic page's header line, where the text of every report
+        // stays clear of it.
+        page.text(200, kPageMargin, (english ? "Beam Id: " : "Palkin tunnus: ") + PrintedBeamId(content.model.beamId));
+        page.text(1570, kPageMargin, (english ? " Date " : " Pvm ") + content.options.date);
+    }
+    const std::string foot =
+        (english ? "page " : "sivu ") + std::to_string(number) + "/" + std::to_string(count);
+    page.text((kPageWidth - page.textWidth(foot)) / 2, kFootTop, foot);
+}
+
+void DrawReport(ReportPages& pages, ReportKind kind, const ReportContent& content) {
+    Canvas& first = pages.newPage();
+    MeasuredPages laidOut(first);
+    switch (kind) {
+        case ReportKind::Numeric: DrawNumericReport(laidOut, content); break;
+        case ReportKind::Graphic: DrawGraphicReport(laidOut, content); break;
+        case ReportKind::Design: DrawDesignReport(laidOut, content); break;
+    }
+    const int count = laidOut.count();
+    for (int i = 0; i < count; ++i) {
+        // A page is finished before the next one starts, as a printer needs.
+        Canvas& page = i == 0 ? first : pages.newPage();
+        laidOut.page(i).replay(page);
+        DrawPageFrame(page, content, i + 1, count);
     }
 }
 

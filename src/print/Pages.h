@@ -19,6 +19,11 @@ inline constexpr double kPageHeight = 2970;
 /// Text flowing over pages stops this far above the bottom edge and starts
 /// this far below the top edge of a following page.
 inline constexpr double kPageMargin = 100;
+/// Pages after the first carry the beam's identification at the top margin;
+/// their text starts this far down, below it.
+inline constexpr double kContinuedTop = 170;
+/// The top of the page number "sivu N/M", below the bottom margin.
+inline constexpr double kFootTop = 2880;
 
 /// Where a report draws: a canvas for each new page. The report sets the
 /// page's scale and font itself.
@@ -103,10 +108,28 @@ struct ReportContent {
 void DrawNumericReport(ReportPages& pages, const ReportContent& content);
 /// The design report history in size 8, its left edge 20 mm in.
 void DrawDesignReport(ReportPages& pages, const std::string& designReport);
+/// The design report printed on its own: the numeric report's
+/// identification lines (NumericReportIdentification), then the history.
+void DrawDesignReport(ReportPages& pages, const ReportContent& content);
 /// The one-page graphic report (DrawGraphicPage); a design report that does
 /// not fit below the diagrams continues on further pages.
 void DrawGraphicReport(ReportPages& pages, const ReportContent& content);
-/// The report of `kind`.
+/// The report of `kind`, every page numbered "sivu N/M" ("page N/M") at
+/// the foot, and every page after the first headed by the beam's
+/// identification. The report is laid out first, measured on the first page,
+/// so that M is known when the pages are drawn.
 void DrawReport(ReportPages& pages, ReportKind kind, const ReportContent& content);
+/// What a file of the report tells of itself: the title names the beam and
+/// the report, the author is the designer, the subject the program's work;
+/// in the report's language, without the id and designer boxes' labels.
+struct ReportInfo {
+    std::string title;
+    std::string author;
+    std::string subject;
+};
+ReportInfo ReportInformation(ReportKind kind, const ReportContent& content);
+
+/// The head (from the second page on) and the foot of page `number` of `count`.
+void DrawPageFrame(Canvas& page, const ReportContent& content, int number, int count);
 
 }  // namespace rakso8

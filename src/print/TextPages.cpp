@@ -40,10 +40,13 @@ void FlowDesignLines(PageFlow& flow, const std::string& designReport) {
         }
 }
 
-void DrawNumericReport(ReportPages& pages, const ReportContent& content) {
+namespace {
+
+/// Lines of the numeric report from its top on the first page, running on
+/// to further pages; returns the flow, whose next line follows the last.
+PageFlow FlowNumericLines(ReportPages& pages, const std::vector<ReportLine>& lines) {
     Canvas& first = pages.newPage();
     StartNumericPage(first);
-    const std::vector<ReportLine> lines = BuildNumericReport(content.model, content.results, content.options);
     const PlacedReport placed = PlaceReportItems(
         lines, first.averageCharWidth(), [&first](const std::string& text) { return first.textWidth(text); });
     PageFlow flow(pages, first, kNumericTop, StartNumericPage);
@@ -57,6 +60,25 @@ void DrawNumericReport(ReportPages& pages, const ReportContent& content) {
         }
         page->text(kNumericLeft + item.x, y, item.text);
     }
+    return flow;
+}
+
+}  // namespace
+
+void DrawNumericReport(ReportPages& pages, const ReportContent& content) {
+    FlowNumericLines(pages, BuildNumericReport(content.model, content.results, content.options));
+}
+
+void DrawDesignReport(ReportPages& pages, const ReportContent& content) {
+    PageFlow header = FlowNumericLines(pages, NumericReportIdentification(content.model, content.options));
+    // An empty line of the header's font between it and the first block.
+    double y = 0;
+    header.nextLine(y);
+    header.nextLine(y);
+    Canvas& page = header.page();
+    StartDesignPage(page);
+    PageFlow flow(pages, page, y, StartDesignPage);
+    FlowDesignLines(flow, content.designReport);
 }
 
 void DrawDesignReport(ReportPages& pages, const std::string& designReport) {

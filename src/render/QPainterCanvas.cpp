@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace rakso8 {
@@ -69,6 +70,11 @@ void QPainterCanvas::setLineStyle(LineStyle style) {
     applyPen(fore_);
 }
 
+void QPainterCanvas::setDashPattern(double dash, double gap) {
+    dash_ = dash;
+    gap_ = gap;
+}
+
 void QPainterCanvas::setDrawMode(DrawMode mode) {
     painter_.setCompositionMode(mode == DrawMode::Xor ? QPainter::RasterOp_SourceXorDestination
                                                       : QPainter::CompositionMode_SourceOver);
@@ -123,8 +129,26 @@ void QPainterCanvas::moveTo(double x, double y) {
     currentY_ = y;
 }
 
+void QPainterCanvas::applyDashes(double userLength, double deviceLength) {
+    if (lineStyle_ == LineStyle::Solid || dash_ <= 0 || userLength <= 0) return;
+    // Qt measures dashes in pen widths. A dash keeps at least a pixel, so a
+    // small picture still shows its dots.
+    const double pixelsPerUnit = deviceLength / userLength;
+    const double width = penWidth_;
+    QPen pen = painter_.pen();
+    pen.setDashPattern({std::max(dash_ * pixelsPerUnit, 1.0) / width, std::max(gap_ * pixelsPerUnit, 1.0) / width});
+    // Square caps would lengthen every dash by the pen's width.
+    pen.setCapStyle(Qt::FlatCap);
+    painter_.setPen(pen);
+}
+
 void QPainterCanvas::lineTo(double x, double y) {
-    painter_.drawLine(toDevice(currentX_, currentY_), toDevice(x, y));
+    const QPointF from = toDevice(currentX_, currentY_);
+    const QPointF to = toDevice(x, y);
+    const QPointF d = to - from;
+    applyDashes(std::hypot(x - currentX_, y - currentY_), std::hypot(d.x(), d.y()));
+    painter_.drawLine(from, to);
+    applyPen(fore_);
     currentX_ = x;
     currentY_ = y;
 }

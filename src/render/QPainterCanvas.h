@@ -23,6 +23,7 @@ public:
     void setBackColor(Rgb color) override;
     void setPenWidth(int pixels) override;
     void setLineStyle(LineStyle style) override;
+    void setDashPattern(double dash, double gap) override;
     void setDrawMode(DrawMode mode) override;
     void setFont(double pointSize, bool bold) override;
     void setFontFamily(const std::string& family) override;
@@ -41,6 +42,9 @@ public:
 
 private:
     void applyPen(Rgb color);
+    /// The pen's dash pattern for a line of `userLength` user units that is
+    /// `deviceLength` pixels long.
+    void applyDashes(double userLength, double deviceLength);
     /// User units per device pixel along x and y (positive).
     double userPerPixelX() const;
     double userPerPixelY() const;
@@ -52,6 +56,8 @@ private:
     Rgb back_ = kWhite;
     int penWidth_ = 1;
     LineStyle lineStyle_ = LineStyle::Solid;
+    double dash_ = 0;
+    double gap_ = 0;
     QFont font_;
     double currentX_ = 0;
     double currentY_ = 0;

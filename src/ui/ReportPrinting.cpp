@@ -1,5 +1,6 @@
 #include "ui/ReportPrinting.h"
 
+#include "print/Identification.h"
 #include "render/ReportRenderer.h"
 #include "ui/MDIForm1.h"
 #include "ui/TulostusKaynnissa.h"
@@ -83,7 +84,8 @@ void ReportPrinting::print(ReportKind kind) {
 }
 
 QString ReportPrinting::suggestedFileName(ReportKind kind) const {
-    QString beam = QString::fromStdString(window_.session().model.beamId).trimmed();
+    // The id box's own label is no part of the beam's name.
+    QString beam = QString::fromStdString(PrintedBeamId(window_.session().model.beamId));
     // Letters of every alphabet stay: "Välipohja" is no "V_lipohja".
     beam.replace(QRegularExpression(QStringLiteral("[^\\w-]+"), QRegularExpression::UseUnicodePropertiesOption),
                  QStringLiteral("_"));

@@ -64,10 +64,21 @@ protected:
         return RunOnExample("report", "floor-joist.RKS", options);
     }
 
-    /// The text of every page of `pdf` in turn, blanks collapsed.
+    /// The text of every page of `pdf` in turn, blanks collapsed, without
+    /// each page's frame: its number as the last line and, from page 2 on,
+    /// the beam's identification as the first.
     static std::string AllPages(const fs::path& pdf) {
         std::string text;
-        for (int p = 1; p <= test::PdfPageCount(pdf.string()); ++p) text += test::PdfPageText(pdf.string(), p) + "\n";
+        const int count = test::PdfPageCount(pdf.string());
+        for (int p = 1; p <= count; ++p) {
+            std::vector<std::string> lines = test::NonBlankLines(test::PdfPageText(pdf.string(), p));
+            const std::string number = std::to_string(p) + "/" + std::to_string(count);
+            EXPECT_TRUE(!lines.empty() && (lines.back() == "sivu " + number || lines.back() == "page " + number))
+                << "page " << p << " ends without its number";
+            if (!lines.empty()) lines.pop_back();
+            if (p > 1 && !lines.empty()) lines.erase(lines.begin());
+            for (const std::string& line : lines) text += line + "\n";
+        }
         return test::CollapsedSpace(text);
     }
 

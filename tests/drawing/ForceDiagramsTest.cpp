@@ -110,6 +110,12 @@ TEST(PlotMomentDiagram, GridOfHalvedStepHasDottedOddLinesAndLabelsEvery10kNm) {
         const int n = static_cast<int>(i / 2) + 1;
         EXPECT_NEAR(std::abs(grid[i].y1), n * scale.gridStep, 1e-9);
         EXPECT_EQ(grid[i].style.lineStyle, n % 2 == 1 ? LineStyle::Dotted : LineStyle::Solid);
+        if (n % 2 == 0) continue;
+        // The picture is 3300 mm of beam wide (−150…3150) and some 400 to
+        // 1000 pixels on screen: a dot of 1/250 of it is 2 to 4 pixels,
+        // seen on screen as on a printed copy of the window.
+        EXPECT_NEAR(grid[i].style.dash, 3300.0 / 250, 1e-9);
+        EXPECT_NEAR(grid[i].style.gap, 2 * 3300.0 / 250, 1e-9);
     }
     EXPECT_TRUE(c.hasText("-10"));
     EXPECT_TRUE(c.hasText("10"));

@@ -83,7 +83,7 @@ std::vector<CanvasOp> DesignLines(const RecordingCanvas& page) {
 
 /// Checks the flow of `history` over `pages`: every line exactly once and in
 /// order, `spacing` apart, none below the bottom margin, the first one of
-/// page 1 at `firstTop` and of each further page at the top margin, and
+/// page 1 at `firstTop` and of each further page below its head, and
 /// every page but the last filled.
 void ExpectFlowedOverPages(const SheetPages& pages, const test::DesignHistory& history, double firstTop,
                            double spacing) {
@@ -94,7 +94,7 @@ void ExpectFlowedOverPages(const SheetPages& pages, const test::DesignHistory& h
         SCOPED_TRACE("page " + std::to_string(p + 1));
         const std::vector<CanvasOp> lines = DesignLines(pages.page(p));
         ASSERT_FALSE(lines.empty());
-        EXPECT_DOUBLE_EQ(lines.front().y1, p == 0 ? firstTop : kPageMargin);
+        EXPECT_DOUBLE_EQ(lines.front().y1, p == 0 ? firstTop : kContinuedTop);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             drawn.push_back(lines[i].text);
             EXPECT_DOUBLE_EQ(lines[i].y1, lines.front().y1 + static_cast<double>(i) * spacing) << lines[i].text;
@@ -131,6 +131,39 @@ TEST(DesignPagesTest, TwoDesignBlocksAlreadyRunPastTheGraphicPage) {
     SheetPages pages;
     DrawGraphicReport(pages, {b.m, b.r, history.text, true, true, {ReportLanguage::Finnish, "12-12-2026", '.'}});
     ExpectFlowedOverPages(pages, history, 2010 + 4 * 30, 30);
+}
+
+// Printed on its own, the design report names its beam, designer and date
+// with the numeric report's header lines, above the first block.
+TEST(DesignPagesTest, TheDesignReportOnItsOwnStartsWithTheNumericReportsHeader) {
+    struct Case {
+        ReportLanguage language;
+        std::vector<std::string> header;  // the texts in order
+    };
+    const Case cases[] = {
+        {ReportLanguage::Finnish,
+         {"Pvm 12-12-2026", "Palkin tunnus:", " P1", "Rakso8 v.1.40 Ins tsto Kelvaro  Laskennan suoritti:", " Matti"}},
+        {ReportLanguage::English, {"Date 12-12-2026", "Beam Id:", " P1", "Structural Engineer:", " Matti"}},
+    };
+    const test::DesignHistory history = test::MakeDesignHistory(1, 3);
+    const HandBeam b;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header.front());
+        RecordingPages pages;
+        DrawReport(pages, ReportKind::Design, {b.m, b.r, history.text, true, true, {c.language, "12-12-2026", '.'}});
+        ASSERT_EQ(pages.count(), 1);
+        const std::vector<CanvasOp> texts = pages.page(0).ops(CanvasOp::Kind::Text);
+        ASSERT_GT(texts.size(), c.header.size());
+        for (std::size_t i = 0; i < c.header.size(); ++i) EXPECT_EQ(texts[i].text, c.header[i]);
+        // Arial 10 from the numeric report's 10 mm margin: the date at tab
+        // column 50 of 16-unit characters, the id at column 11.
+        EXPECT_DOUBLE_EQ(texts[0].x1, 100 + 49 * 16);
+        EXPECT_DOUBLE_EQ(texts[1].x1, 100 + 10 * 16);
+        EXPECT_DOUBLE_EQ(texts[1].style.fontSize, 10);
+        const CanvasOp& firstLine = texts[c.header.size()];
+        EXPECT_EQ(firstLine.text, history.lines.front());
+        EXPECT_GE(firstLine.y1, texts[c.header.size() - 1].y1 + 40) << "below the header's last line of 40 units";
+    }
 }
 
 }  // namespace

@@ -221,5 +221,24 @@ TEST(DesignReportPagesTest, LinesStart20mmInAndLongLinesBreakAtBlanks) {
     EXPECT_EQ(texts[5].text, std::string(20, 'x'));
 }
 
+// The hand beam's grids are halved (25.5 kNm over 5 kNm steps, 21 kN over
+// 5 kN steps), so every odd line is dotted. A dot is a few tenths of a
+// millimetre with a gap about as long again or longer: seen on paper, where
+// the device's own dots (a pixel of 600 dpi) vanish.
+TEST_F(GraphicReportTest, DottedGridLinesHaveDotsOfAFewTenthsOfAMillimetre) {
+    const RecordingCanvas& page = Draw();
+    int dotted = 0;
+    for (const CanvasOp& op : page.ops(CanvasOp::Kind::Line)) {
+        if (op.style.lineStyle != LineStyle::Dotted) continue;
+        ++dotted;
+        EXPECT_GE(op.style.dash, 2) << "0.2 mm";
+        EXPECT_LE(op.style.dash, 6) << "0.6 mm";
+        EXPECT_GE(op.style.gap, op.style.dash);
+        EXPECT_LE(op.style.gap, 15) << "1.5 mm";
+    }
+    // ±5, ±15, ±25 kNm and ±5, ±15 kN.
+    EXPECT_EQ(dotted, 10);
+}
+
 }  // namespace
 }  // namespace rakso8

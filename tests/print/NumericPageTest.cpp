@@ -45,7 +45,7 @@ TEST_F(NumericPageTest, ItemsStandAtTheirTabColumnsInArial10) {
     EXPECT_EQ(date.style.fontFamily, "Arial");
     EXPECT_NEAR(date.style.fontSize, 10, 1e-9);
     const CanvasOp id = Text("Palkin tunnus:");
-    const CanvasOp name = Text("P1");
+    const CanvasOp name = Text(" P1");
     EXPECT_NEAR(id.x1, Column(11), 1e-9);
     // "Palkin tunnus:" is 14 characters of 10 units; the id follows directly.
     EXPECT_NEAR(name.x1, Column(11) + 140, 1e-9);

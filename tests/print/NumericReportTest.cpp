@@ -48,8 +48,8 @@ TEST_F(NumericReportTest, HeaderLinesInFinnish) {
     const auto lines = Report();
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], Spaces(49) + "Pvm 12-12-2026");
-    EXPECT_EQ(lines[1], Spaces(10) + "Palkin tunnus:P1");
-    EXPECT_EQ(lines[2], Spaces(10) + "Rakso8 v.1.40 Ins tsto Kelvaro  Laskennan suoritti:Matti");
+    EXPECT_EQ(lines[1], Spaces(10) + "Palkin tunnus: P1");
+    EXPECT_EQ(lines[2], Spaces(10) + "Rakso8 v.1.40 Ins tsto Kelvaro  Laskennan suoritti: Matti");
     EXPECT_EQ(lines[3],
               Spaces(10) + "Pys kuorman osavarm kerr= 1.15 Muutt kuorman osav kerr= 1.5 ");
 }
@@ -59,8 +59,8 @@ TEST_F(NumericReportTest, EnglishHeaderHasNoVersion) {
     const auto lines = Report();
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], Spaces(49) + "Date 12-12-2026");
-    EXPECT_EQ(lines[1], Spaces(10) + "Beam Id:P1");
-    EXPECT_EQ(lines[2], Spaces(10) + "Structural Engineer:Matti");
+    EXPECT_EQ(lines[1], Spaces(10) + "Beam Id: P1");
+    EXPECT_EQ(lines[2], Spaces(10) + "Structural Engineer: Matti");
     EXPECT_EQ(Find(lines, "Rakso8"), -1);
     EXPECT_EQ(Find(lines, "1.40"), -1);
     EXPECT_NE(Find(lines, "Total lenght of beam  = 9000  Load width = 1000 "), -1);

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rakso8 {
@@ -66,17 +67,39 @@ protected:
         return {b.m, b.r, history.text, true, true, {language, "12-12-2026", '.'}};
     }
 
-    /// The non-blank lines of every page of `pdf`, page by page.
+    /// The non-blank lines of every page of `pdf`, page by page, without the
+    /// frame that every page must have: its number of all pages as the last
+    /// line and, from page 2 on, the beam's identification as the first.
     static std::vector<std::vector<std::string>> PageLines(const fs::path& pdf) {
         std::vector<std::vector<std::string>> pages;
-        for (int p = 1; p <= test::PdfPageCount(pdf.string()); ++p)
-            pages.push_back(test::NonBlankLines(test::PdfPageText(pdf.string(), p)));
+        const int count = test::PdfPageCount(pdf.string());
+        for (int p = 1; p <= count; ++p) {
+            std::vector<std::string> lines = test::NonBlankLines(test::PdfPageText(pdf.string(), p));
+            const std::string number = std::to_string(p) + "/" + std::to_string(count);
+            const std::vector<std::string> foot = {"sivu " + number, "page " + number};
+            if (lines.empty() || std::find(foot.begin(), foot.end(), lines.back()) == foot.end()) {
+                ADD_FAILURE() << "page " << p << " does not end with its number " << number;
+            } else {
+                lines.pop_back();
+            }
+            if (p > 1) {
+                const std::vector<std::string> head = {"Palkin tunnus: P1 Pvm 12-12-2026",
+                                                       "Beam Id: P1 Date 12-12-2026"};
+                if (lines.empty() || std::find(head.begin(), head.end(), lines.front()) == head.end()) {
+                    ADD_FAILURE() << "page " << p << " does not start with the beam's identification";
+                } else {
+                    lines.erase(lines.begin());
+                }
+            }
+            pages.push_back(std::move(lines));
+        }
         return pages;
     }
 
     /// The design report on `pdf`: more than one page, none empty, and the
-    /// pages read in turn give every line of the history once and in order.
-    void ExpectDesignReportPages(const fs::path& pdf) {
+    /// pages read in turn give the `header` lines and then every line of the
+    /// history once and in order.
+    void ExpectDesignReportPages(const fs::path& pdf, const std::vector<std::string>& header) {
         const std::vector<std::vector<std::string>> pages = PageLines(pdf);
         ASSERT_GT(pages.size(), 1u);
         std::vector<std::string> read;
@@ -84,7 +107,10 @@ protected:
             EXPECT_FALSE(pages[p].empty()) << "page " << p + 1;
             read.insert(read.end(), pages[p].begin(), pages[p].end());
         }
-        EXPECT_EQ(read, PrintedLines(history));
+        std::vector<std::string> expected = header;
+        const std::vector<std::string> lines = PrintedLines(history);
+        expected.insert(expected.end(), lines.begin(), lines.end());
+        EXPECT_EQ(read, expected);
     }
 
     /// The graphic report on `pdf`: page 1 holds the diagrams and their
@@ -112,7 +138,8 @@ protected:
 TEST_F(ReportPdfTest, ADozenDesignBlocksRunOnOverFurtherPdfPages) {
     const fs::path pdf = dir / "mitoitus.pdf";
     ASSERT_EQ(WriteReportPdf(pdf.string(), ReportKind::Design, Content(ReportLanguage::Finnish)), "");
-    ExpectDesignReportPages(pdf);
+    ExpectDesignReportPages(pdf, {"Pvm 12-12-2026", "Palkin tunnus: P1",
+                                  "Rakso8 v.1.40 Ins tsto Kelvaro Laskennan suoritti: Matti"});
 }
 
 TEST_F(ReportPdfTest, TheGraphicPageContinuesADozenDesignBlocksInBothLanguages) {
@@ -140,7 +167,51 @@ TEST_F(ReportPdfTest, APrinterTakesADozenDesignBlocksOnFurtherSheets) {
         printer.setFullPage(true);
         ASSERT_TRUE(RenderReport(printer, ReportKind::Design, Content(ReportLanguage::English)));
     }
-    ExpectDesignReportPages(pdf);
+    ExpectDesignReportPages(pdf, {"Date 12-12-2026", "Beam Id: P1", "Structural Engineer: Matti"});
+}
+
+/// The value of a field of pdfinfo's listing ("Title", "Author"), blanks trimmed.
+std::string PdfInfoField(const fs::path& pdf, const std::string& field) {
+    const std::string info = test::CommandOutput("pdfinfo '" + pdf.string() + "' 2>&1");
+    const std::string key = "\n" + field + ":";
+    const std::size_t at = ("\n" + info).find(key);
+    if (at == std::string::npos) return "<no " + field + ">";
+    std::string value = info.substr(at + key.size() - 1);
+    value = value.substr(0, value.find('\n'));
+    return test::CollapsedSpace(value);
+}
+
+// A PDF names its beam and report in the title and its designer as the
+// author, as the file managers and readers show them; the boxes' labels
+// are left out there too.
+TEST_F(ReportPdfTest, ThePdfIsTitledByBeamAndReportAndAuthoredByTheDesigner) {
+    struct Case {
+        ReportKind kind;
+        ReportLanguage language;
+        const char* title;
+        const char* subject;
+    };
+    const Case cases[] = {
+        {ReportKind::Numeric, ReportLanguage::Finnish, "Välipohjapalkki P1 - numeerinen tuloste", "Rakso8 palkkilaskelma"},
+        {ReportKind::Graphic, ReportLanguage::Finnish, "Välipohjapalkki P1 - graafinen tuloste", "Rakso8 palkkilaskelma"},
+        {ReportKind::Design, ReportLanguage::Finnish, "Välipohjapalkki P1 - mitoitustuloste", "Rakso8 palkkilaskelma"},
+        {ReportKind::Numeric, ReportLanguage::English, "Välipohjapalkki P1 - numeric report", "Rakso8 beam calculation"},
+        {ReportKind::Graphic, ReportLanguage::English, "Välipohjapalkki P1 - graphic report", "Rakso8 beam calculation"},
+        {ReportKind::Design, ReportLanguage::English, "Välipohjapalkki P1 - design report", "Rakso8 beam calculation"},
+    };
+    b.m.beamId = " Palkin tunnus: Välipohjapalkki P1";
+    b.m.designerName = " Palkin mitoittaja: Ins. Maija Virtanen";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const fs::path pdf = dir / "tiedot.pdf";
+        ASSERT_EQ(WriteReportPdf(pdf.string(), c.kind, Content(c.language)), "");
+        EXPECT_EQ(PdfInfoField(pdf, "Title"), c.title);
+        EXPECT_EQ(PdfInfoField(pdf, "Author"), "Ins. Maija Virtanen");
+        EXPECT_EQ(PdfInfoField(pdf, "Subject"), c.subject);
+        EXPECT_EQ(PdfInfoField(pdf, "Creator"), "Rakso8 v.1.40");
+        // The pages are all there still.
+        EXPECT_GE(test::PdfPageCount(pdf.string()), 1);
+    }
 }
 
 }  // namespace

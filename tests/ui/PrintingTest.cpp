@@ -91,6 +91,17 @@ TEST_F(PrintingTest, WithoutAPrinterTheNumericReportIsSavedAsPdf) {
     EXPECT_FALSE(main->tulostusKaynnissa()->isVisible());
 }
 
+// The id box starts with its label " Palkin tunnus: "; the file is named
+// after what was typed after it.
+TEST_F(PrintingTest, ThePdfNameLeavesTheIdBoxsLabelOut) {
+    session.model.beamId = " Palkin tunnus: Välipohjapalkki P1";
+    const QString path = dir.filePath(QStringLiteral("nimi.pdf"));
+    messages.answers = {MessageBoxes::Answer::Ok, MessageBoxes::Answer::Ok};
+    answerSaveDialog(path);
+    main->numeerinenAction()->trigger();
+    EXPECT_EQ(suggestedName, QString::fromUtf8("Välipohjapalkki_P1-numeerinen.pdf"));
+}
+
 TEST_F(PrintingTest, DeclinedPdfOrCancelledDialogWritesNothing) {
     const QString path = dir.filePath(QStringLiteral("graafinen.pdf"));
     messages.answers = {MessageBoxes::Answer::Ok, MessageBoxes::Answer::Cancel};
@@ -207,13 +218,16 @@ TEST_F(PrintingTest, TheMenuSavesTheDesignReportOfTheDesignWindowAsPdf) {
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished());
-    // The report's first line begins with the section the window designed
-    // ("C24 50 x 300 jako 600"); pdftotext reorders the columns after it.
+    // Below the beam's identification, the report's first line begins with
+    // the section the window designed ("C24 50 x 300 jako 600"); pdftotext
+    // reorders the columns after it.
     const QString section = QString::fromStdString(session.design.selection.reportText)
                                 .simplified()
                                 .section(QLatin1Char(' '), 0, 5);
-    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).simplified().startsWith(section))
-        << section.toStdString();
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    const qsizetype id = printed.indexOf(QString::fromUtf8("Palkin tunnus: Välipohjan vasa VP1"));
+    EXPECT_GE(id, 0) << printed.left(200).toStdString();
+    EXPECT_GT(printed.indexOf(section), id) << section.toStdString();
 }
 
 }  // namespace
