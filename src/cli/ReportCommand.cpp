@@ -33,11 +33,6 @@ constexpr const char* kReportUsage =
     "  jokainen --family on yksi mitoitus, jonka valitsimet ovat sen perässä seuraavaan\n"
     "  --family-valitsimeen asti; tuloste luettelee mitoitukset uusin (viimeksi annettu) ensin\n";
 
-/// The refusal of a file not written, as the program words it.
-std::string SaveFailure(const std::string& path, const std::string& reason) {
-    return "Tiedostoa ei voitu tallentaa: " + path + ": " + reason;
-}
-
 std::optional<ReportKind> KindOf(const std::string& text) {
     if (text == "numeric") return ReportKind::Numeric;
     if (text == "graphic") return ReportKind::Graphic;
@@ -131,7 +126,7 @@ bool ReadReportOptions(const CommandOptions& options, ReportKind& kind, std::vec
         if (!CheckFamilyOption(run, err, kReportUsage)) return false;
     // Before any work: a refused target is known before the project is read.
     if (FileReason refusal = PdfTargetRefusal(*pdf, WithDefaultExtension(options.positional.front()))) {
-        err << "rakso8-cli: " << SaveFailure(*pdf, *refusal) << "\n";
+        err << "rakso8-cli: " << NotSavedMessage(*pdf, *refusal) << "\n";
         return false;
     }
     return true;
@@ -177,11 +172,11 @@ int WritePdf(const std::string& path, ReportKind kind, const ReportContent& cont
     const auto app = GuiForPages();
     const std::string failure = WriteReportPdf(path, kind, content);
     if (failure.empty()) return 0;
-    err << "rakso8-cli: " << SaveFailure(path, failure) << "\n";
+    err << "rakso8-cli: " << NotSavedMessage(path, failure) << "\n";
 #else
     (void)kind;
     (void)content;
-    err << "rakso8-cli: " << SaveFailure(path, "tässä ohjelman käännöksessä ei ole tulostesivuja (käännetty ilman RAKSO8_BUILD_GUI)") << "\n";
+    err << "rakso8-cli: " << NotSavedMessage(path, "tässä ohjelman käännöksessä ei ole tulostesivuja (käännetty ilman RAKSO8_BUILD_GUI)") << "\n";
 #endif
     return 2;
 }

@@ -87,6 +87,10 @@ bool FillTemporary(int fd, std::string_view bytes, const std::string& real) {
 
 std::string SystemReason(int error) { return std::strerror(error); }
 
+std::string NotSavedMessage(const std::string& path, const std::string& reason) {
+    return "Tiedostoa ei voitu tallentaa: " + path + ": " + reason;
+}
+
 int WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());

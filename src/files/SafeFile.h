@@ -40,6 +40,10 @@ FileReason ReplaceFile(const std::string& path, std::string_view bytes);
 /// write that takes nothing counts as a full disk).
 int WriteAll(int fd, std::string_view bytes);
 
+/// How both programs say that `path` was not written: "Tiedostoa ei voitu
+/// tallentaa: PATH: REASON".
+std::string NotSavedMessage(const std::string& path, const std::string& reason);
+
 /// The system's text for an errno value.
 std::string SystemReason(int error);
 

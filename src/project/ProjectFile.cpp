@@ -609,7 +609,7 @@ std::string ProjectContent(const BeamModel& model) {
 
 FileError SaveProject(const Session& session, const std::string& path) {
     if (FileReason reason = ReplaceFile(path, ProjectBytes(session.model, session.results)))
-        return "Tiedostoa ei voitu tallentaa: " + path + ": " + *reason;
+        return NotSavedMessage(path, *reason);
     return std::nullopt;
 }
 

@@ -713,17 +713,26 @@ Refusal mitoitus::readChoices(DesignSelection& selection) {
     return ReadDeflectionDivisor(selection, taiplok_->currentText());
 }
 
+bool mitoitus::readShearFactor(DesignSelection& selection) const {
+    // A typed kcr that is neither entry would be read as 0.67 without a word.
+    if (!kcrlok_->isHidden() && !kKcr.contains(kcrlok_->currentText())) return false;
+    selection.kcrIndex = kcrlok_->currentText() == kKcr[1] ? 1 : 0;
+    return true;
+}
+
+DesignRunInput mitoitus::runInput() const {
+    DesignRunInput input;
+    input.logSizeText = ToUtf8(logSizeText_);
+    input.report = {ReportLanguageOf(main_.session().model.reportLanguage), Today(), SystemDecimalSeparator()};
+    return input;
+}
+
 std::optional<DesignState> mitoitus::previewDesign() {
     const Session& s = main_.session();
     DesignState design = s.design;
     DesignSelection& sel = design.selection;
-    if (!kcrlok_->isHidden() && !kKcr.contains(kcrlok_->currentText())) return std::nullopt;
-    sel.kcrIndex = kcrlok_->currentText() == kKcr[1] ? 1 : 0;
-    if (readChoices(sel)) return std::nullopt;
-    DesignRunInput input;
-    input.logSizeText = ToUtf8(logSizeText_);
-    input.report = {ReportLanguageOf(s.model.reportLanguage), Today(), SystemDecimalSeparator()};
-    DesignPreview preview = PreviewDesign(s.model, s.results, std::move(design), input);
+    if (!readShearFactor(sel) || readChoices(sel)) return std::nullopt;
+    DesignPreview preview = PreviewDesign(s.model, s.results, std::move(design), runInput());
     if (!preview.ran) return std::nullopt;
     return std::move(preview.design);
 }
@@ -747,12 +756,10 @@ void mitoitus::RunDesign() {
     const bool eurocode = s.model.isEurocode();
     palkkivalinta_->setCurrentIndex(sel.family);
     SelectFamily();
-    // A typed kcr that is neither entry would be read as 0.67 without a word.
-    if (!kcrlok_->isHidden() && !kKcr.contains(kcrlok_->currentText())) {
+    if (!readShearFactor(sel)) {
         refuseDesign(QStringLiteral("Valitse kcr alasvetovalikolla: kcr=0.67 tai kcr=1.00"));
         return;
     }
-    sel.kcrIndex = kcrlok_->currentText() == kKcr[1] ? 1 : 0;
     if (const auto kcr = PrepareDesignRun(sel, eurocode)) {
         s.model.kcr = *kcr;
         setKcrText(kKcr[sel.kcrIndex]);
@@ -762,10 +769,7 @@ void mitoitus::RunDesign() {
         return;
     }
 
-    DesignRunInput input;
-    input.logSizeText = ToUtf8(logSizeText_);
-    input.report = {ReportLanguageOf(s.model.reportLanguage), Today(), SystemDecimalSeparator()};
-    const DesignRunOutcome outcome = rakso8::RunDesign(s.model, s.results, s.design, input);
+    const DesignRunOutcome outcome = rakso8::RunDesign(s.model, s.results, s.design, runInput());
     if (!outcome.ran) {
         if (IsLogKey(sel.familyKey)) beelok_->setEditText(QStringLiteral("?"));
         refuseDesign(FromUtf8(outcome.message), FromUtf8(outcome.title));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/DesignState.h"
+#include "design/report/DesignRun.h"
 #include "design/SizeCatalogue.h"
 #include "ui/WindowHelpers.h"
 #include "ui/Workflow.h"
@@ -141,6 +142,10 @@ private:
     std::optional<std::string> readChoices(DesignSelection& selection);
     /// The design of the boxes as they stand, kept out of the report; the
     /// refusal leaves nothing.
+    /// The kcr entry into `selection`; false when the box holds neither entry.
+    bool readShearFactor(DesignSelection& selection) const;
+    /// The log sizes and report options of a design run from this window.
+    DesignRunInput runInput() const;
     std::optional<DesignState> previewDesign();
     /// Shows why no design was made, after clearing the last one's result.
     void refuseDesign(const QString& message, const QString& title = QString());

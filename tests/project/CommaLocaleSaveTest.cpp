@@ -3,6 +3,7 @@
 
 #include "project/ProjectFile.h"
 #include "support/CommaLocale.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,8 @@ namespace rakso8 {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadBytes;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class SaveInCommaLocale : public test::CommaLocaleTest<> {
 protected:

@@ -2,6 +2,7 @@
 
 #include "model/LoadCategories.h"
 #include "support/FileSizeLimit.h"
+#include "support/FileBytes.h"
 #include "support/TextLines.h"
 
 #include <gtest/gtest.h>
@@ -28,20 +29,14 @@ namespace rakso8 {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::WriteBytes;
 using test::Lines;
 
 // ---------------------------------------------------------------------------
 // Helpers.
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
 
 /// Removes a directory tree, also one that a test made read-only.
 void ForceRemove(const fs::path& path) {

@@ -3,6 +3,7 @@
 #include "print/HandBeam.h"
 #include "render/ReportRenderer.h"
 #include "support/FileSizeLimit.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +19,10 @@ namespace rakso8 {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::WriteBytes;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::size_t EntryCount(const fs::path& folder) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
