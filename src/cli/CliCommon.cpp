@@ -2,6 +2,7 @@
 
 #include "analysis/Preparation.h"
 #include "model/Geometry.h"
+#include "model/InputRules.h"
 #include "project/ProjectFile.h"
 #include "session/SessionCalculation.h"
 
@@ -49,7 +50,7 @@ std::optional<double> ParseOptionNumber(const std::string& text) {
 std::optional<TypedNumber> TypedOption(const CommandOptions& o, const char* name, bool questionIsZero) {
     const std::string* v = o.value(name);
     if (!v) return std::nullopt;
-    if (questionIsZero && *v == "?") return TypedNumber{0, *v};
+    if (questionIsZero && LeavesSizeToProgram(*v)) return TypedNumber{0, *v};
     return TypedNumber{ParseOptionNumber(*v).value_or(std::numeric_limits<double>::quiet_NaN()), *v};
 }
 

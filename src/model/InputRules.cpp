@@ -17,6 +17,13 @@ std::optional<std::string> NegativeOrNotFinite(double value, const char* what, c
     return std::nullopt;
 }
 
+/// The text without the blanks and tabs around it.
+std::string_view WithoutBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
 std::string Hex(const char* format, unsigned value) {
     char text[16];
     std::snprintf(text, sizeof text, format, value);
@@ -52,9 +59,10 @@ std::string QuotedCharacter(std::string_view character) {
 
 }  // namespace
 
+bool LeavesSizeToProgram(std::string_view text) { return WithoutBlanks(text) == "?"; }
+
 std::optional<double> ReadEntryNumber(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    text = WithoutBlanks(text);
     if (text.empty()) return 0.0;
     std::string number(text);
     if (const std::size_t comma = number.find(','); comma != std::string::npos) number[comma] = '.';

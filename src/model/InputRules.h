@@ -37,6 +37,10 @@ std::optional<std::string> StiffnessRefusal(double stiffness);
 /// double ("1e400"), so that no such text ever turns into 0 or another number.
 std::optional<double> ReadEntryNumber(std::string_view text);
 
+/// Whether a size typed as `text` ("?", blanks around it aside) leaves the
+/// size to the program, as 0 does: the size lists offer "?" for that.
+bool LeavesSizeToProgram(std::string_view text);
+
 /// The message for a text that ReadEntryNumber does not take.
 std::string NotANumberMessage(std::string_view text);
 

@@ -65,8 +65,9 @@ QStringList Texts(const std::vector<std::string>& texts) {
 /// The number in a size box, read whole: "?" and an empty box are 0, which
 /// lets the program choose; nothing for a text that is no number.
 std::optional<double> SizeOf(const QString& text) {
-    if (text.trimmed() == QStringLiteral("?")) return 0.0;
-    return ReadEntryNumber(ToUtf8(text));
+    const std::string typed = ToUtf8(text);
+    if (LeavesSizeToProgram(typed)) return 0.0;
+    return ReadEntryNumber(typed);
 }
 
 /// Reads the text of a size box into `size`; the refusal when it is no number.
