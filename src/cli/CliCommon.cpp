@@ -1,9 +1,9 @@
 #include "cli/CliCommon.h"
 
 #include "analysis/Preparation.h"
-#include "model/Geometry.h"
 #include "model/InputRules.h"
 #include "project/ProjectFile.h"
+#include "session/BeamEditor.h"
 #include "session/SessionCalculation.h"
 
 #include <algorithm>
@@ -21,12 +21,17 @@ bool LoadAndCalculate(const std::string& path, Session& session, std::ostream& e
         return false;
     };
     // The reader's message names the file itself.
-    if (const FileError error = OpenProject(session, path)) {
+    Session opened;
+    if (const FileError error = OpenProject(opened, path)) {
         err << "rakso8-cli: " << *error << "\n";
         return false;
     }
-
-    ApplySpanGeometry(session.model);
+    // The spans and the load table as the program takes them from the same file.
+    BeamEditor editor(session);
+    for (std::string note : editor.adoptOpenedBeam(std::move(opened)).notes) {
+        std::replace(note.begin(), note.end(), '\n', ' ');
+        err << "rakso8-cli: " << path << ": " << note << "\n";
+    }
     ApplyLoadWindowDefaults(session.model);
     const CalculationReport report = CalculateSession(session, CalculationStart::LoadWindow);
     if (report.refusal) return fail(*report.refusal);

@@ -33,6 +33,8 @@ struct DesignSelection {
     double logDiameter = 0;
     double logCount = 1;
     std::string reportText;          // the design report, newest block first
+
+    bool operator==(const DesignSelection&) const = default;
 };
 
 /// The steel section under check (units as the section tables: mm, cm², cm⁴, cm³, cm⁶, kg/m).

@@ -95,31 +95,6 @@ int RowCount(const BeamModel& model) { return std::clamp(model.pointCount, 0, kM
 
 }  // namespace
 
-bool SettleDistributedRows(BeamModel& model) {
-    const double L = model.totalLength;
-    const int n = RowCount(model);
-    double largest = 1e-6;
-    for (int i = 1; i <= n; ++i) {
-        const DistributedLoadRow& row = Row(model, i);
-        if (row.x <= L) largest = std::max(largest, std::abs(row.gk) + std::abs(row.qSum()));
-    }
-    model.loadScaleMax = largest;
-
-    bool pushed = false;
-    for (int i = 1; i <= n; ++i) {
-        double& x = model.distributedLoads[Index(i)].x;
-        const double previous = Row(model, i - 1).x;
-        if (x < previous) x = previous;
-        if (i >= 3 && x <= Row(model, i - 2).x) {
-            x = previous + L / 100;
-            pushed = true;
-        }
-        if (x > L) x = L;
-        if (x == L) break;
-    }
-    return pushed;
-}
-
 int LastDrawnDistributedRow(const BeamModel& model) {
     const int n = RowCount(model);
     for (int i = 1; i <= n; ++i)

@@ -3,6 +3,7 @@
 #include "drawing/BeamScheme.h"
 #include "drawing/Canvas.h"
 #include "model/BeamModel.h"
+#include "model/LoadTable.h"
 
 namespace rakso8 {
 
@@ -11,21 +12,6 @@ inline constexpr Rgb kLoadPictureBack{192, 255, 255};
 inline constexpr Rgb kPermanentLoadColour{122, 199, 112};
 inline constexpr Rgb kQk1LoadColour{255, 255, 175};
 inline constexpr Rgb kQk2LoadColour{84, 154, 253};
-
-/// The message of a third break point at one position.
-inline constexpr const char* kBreakPointOrderMessage =
-    "Kuormapinnan taitepisteet (x-koord.) jatkuvasti etenevässä järjestyksessä! \n"
-    "Älä anna enempää kuin kahdet kuormien intensiteettiarvot samaan kohtaan!\n"
-    "KORJAA SYÖTE!";
-
-/// Puts the x column of the distributed-load table in order before it is
-/// drawn: sets `loadScaleMax` to the largest |gk| + |qk1 + qk2| of the rows
-/// on the beam (at least 10⁻⁶); then, row by row up to the first row at the
-/// beam's end, raises an x below the previous one to it, pushes a third row
-/// at one position right by L/100 and cuts an x beyond the end to L.
-/// Returns true when a row was pushed (the window shows
-/// kBreakPointOrderMessage).
-bool SettleDistributedRows(BeamModel& model);
 
 /// The row that the distributed-load picture ends with: the first row at
 /// the beam's end, else `pointCount`.

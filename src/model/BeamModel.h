@@ -16,6 +16,7 @@ struct DistributedLoadRow {
     double qk2 = 0;
 
     double qSum() const { return qk1 + qk2; }
+    bool operator==(const DistributedLoadRow&) const = default;
     /// Share of qk2 in the imposed load, percent.
     double qk2Share() const { return qk2 > 0 ? 100.0 * qk2 / (qk1 + qk2) : 0.0; }
 };
@@ -28,6 +29,7 @@ struct PointLoadRow {
     double Qk2 = 0;
 
     double qSum() const { return Qk1 + Qk2; }
+    bool operator==(const PointLoadRow&) const = default;
     double qk2Share() const { return Qk2 > 0 ? 100.0 * Qk2 / (Qk1 + Qk2) : 0.0; }
 };
 
@@ -103,6 +105,8 @@ struct BeamModel {
     std::string reportLanguage;  // "englanti" for English reports
 
     bool isEurocode() const { return designCode == DesignCode::Eurocode; }
+    /// Field by field, as an edit is told from no edit.
+    bool operator==(const BeamModel&) const = default;
 };
 
 /// The number of supports and of spans, held to the tables whatever a file said.

@@ -645,7 +645,6 @@ FileError ReadProject(Session& session, std::string_view bytes, const std::strin
     session.results.solvedSpanCount = run.solvedSpanCount;
     session.calculated = 0;
     session.modelChanged = 1;
-    session.loadWindowsStale = 1;
     session.design.selection.kcrIndex = session.model.kcr == 0.67f ? 0 : 1;
     return std::nullopt;
 }

@@ -18,7 +18,6 @@ struct Session {
     // Flags that tie the windows together.
     int modelChanged = 0;      // an edit invalidated the results
     int calculated = 0;        // results exist that match the model; set only by CalculateSession
-    int loadWindowsStale = 0;  // a load window must redraw on its next focus
 
     std::string calculationBasis;  // the explanatory text of the last run
 };

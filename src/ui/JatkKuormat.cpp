@@ -33,11 +33,11 @@ namespace {
 /// consequence classes CC3 and CC1 fix the duration class with the pair.
 enum class DurationList { Enable, Disable, Keep };
 
-/// What choosing a permanent-load factor from the list sets.
+/// What choosing a permanent-load factor from the list shows; the factors
+/// themselves are the editor's (kOfferedFactorPairs).
 struct FactorPair {
     const char* permanent;
     const char* variable;
-    double gammaQ;
     int codeFamily;
     const char* label4;
     const char* label5;
@@ -46,24 +46,22 @@ struct FactorPair {
 };
 
 const FactorPair kFactorPairs[] = {
-    {"1.0", "1.0", 1, 1, "Pysyvän kuorman    kerroin (SALL)=", "Muuttuvan kuorman  kerroin (SALL)=", false,
+    {"1.0", "1.0", 1, "Pysyvän kuorman    kerroin (SALL)=", "Muuttuvan kuorman  kerroin (SALL)=", false,
      DurationList::Enable},
-    {"1.20", "1.60", 1.6, 1, "Pysyvän kuorman    kerroin (RAJA)=", "Muuttuvan kuorman kerroin  (RAJA)=", false,
+    {"1.20", "1.60", 1, "Pysyvän kuorman    kerroin (RAJA)=", "Muuttuvan kuorman kerroin  (RAJA)=", false,
      DurationList::Enable},
-    {"1.15", "1.5", 1.5, 2, "Pysyvän kuorman    kerroin   Eurokoodi  1,15xKfi =",
+    {"1.15", "1.5", 2, "Pysyvän kuorman    kerroin   Eurokoodi  1,15xKfi =",
      "Muuttuvan kuormankerroin Eurokoodi 1,5xKfi=", true, DurationList::Keep},
-    {"1.27", "1.65", 1.65, 2, "Pysyvän kuorman    kerroin  1,15xKfi =", "Muuttuvan kuorman kerroin 1,5xKfi =",
+    {"1.27", "1.65", 2, "Pysyvän kuorman    kerroin  1,15xKfi =", "Muuttuvan kuorman kerroin 1,5xKfi =",
      true, DurationList::Disable},
-    {"1.04", "1.35", 1.35, 2, "Pysyvän kuorman    kerroin  1,15xKfi =", "Muuttuvan kuorman kerroin 1,5xKfi =",
+    {"1.04", "1.35", 2, "Pysyvän kuorman    kerroin  1,15xKfi =", "Muuttuvan kuorman kerroin 1,5xKfi =",
      true, DurationList::Disable},
 };
 
-QString TableFullMessage() {
-    return QStringLiteral("Jatkuvien kuormien taulukkoon mahtuu enintään %1 pistettä. "
-                          "Anna viimeinen piste palkin päähän (X = %2).")
-        .arg(kMaxDistributedRows);
+/// The boxes of a row as the editor takes them.
+LoadRowEntry LoadRowEntryOf(const LoadEntryRow::TypedNumbers& typed) {
+    return {typed[1], typed[2], typed[3], typed[4], typed[5]};
 }
-
 
 }  // namespace
 
@@ -101,26 +99,20 @@ JatkKuormat::JatkKuormat(MDIForm1& main) : main_(main) {
     setWindowTitle(designCaption());
     buildControls();
 
-    // The load-combination part of the window's load: qk1 starts as
-    // category A and qk2 as snow, the factor boxes as 1.15 and 1.5.
-    BeamModel& model = main_.session().model;
+    // The load-combination part of the window shows the beam's categories
+    // and factors: for a fresh beam category A and snow, 1.15 and 1.5.
+    const BeamModel& model = main_.session().model;
     lastRunCodeFamily_ = 0;
     fillLists();
-    combo1_->setCurrentIndex(kDefaultQk1CategoryRow);
-    combo3_->setCurrentIndex(kDefaultQk2CategoryRow);
-    SelectQk1Category(model, kDefaultQk1CategoryRow);
-    SelectQk2Category(model, kDefaultQk2CategoryRow);
-    pysoslok_->setEditText(QStringLiteral("1.15"));
-    muuoslok_->setEditText(QStringLiteral("1.5"));
-    if (model.gammaG == 0) model.kfi = 1;
-    if (model.gammaQ == 0) model.kfi = 1;
-    model.gammaG = ParseDecimal(ToUtf8(pysoslok_->currentText()));
-    model.gammaQ = ParseDecimal(ToUtf8(muuoslok_->currentText()));
-    model.currentPoint = 1;
+    combo1_->setCurrentIndex(FindQk1Category(model.qk1Category).value_or(kDefaultQk1CategoryRow));
+    combo3_->setCurrentIndex(FindQk2Category(model.qk2Category).value_or(kDefaultQk2CategoryRow));
+    pysoslok_->setEditText(BoxNumber(model.gammaG));
+    muuoslok_->setEditText(BoxNumber(model.gammaQ));
 
     connect(&main_.workflow(), &Workflow::changed, this, &JatkKuormat::showStage);
     connect(&main_.workflow(), &Workflow::changed, this, &JatkKuormat::refreshRow);
     connect(&main_.workflow(), &Workflow::modelReplaced, this, &JatkKuormat::showReplacedModel);
+    connect(&main_.workflow(), &Workflow::loadPicturesStale, this, [this] { picturesStale_ = true; });
     showStage(main_.workflow().stage());
 }
 
@@ -322,34 +314,41 @@ void JatkKuormat::showStage(Workflow::Stage stage) {
 void JatkKuormat::focusEntryBox(int index) { RefocusEntry(Text3(index)); }
 
 void JatkKuormat::redrawPictures() {
-    Session& session = main_.session();
-    BeamModel& model = session.model;
+    const BeamModel& model = main_.session().model;
     DrawBeamStrip(kuva2_->canvas(), model.beamStart, model.totalLength, 1000, model.supportCount,
                   model.supportPositions, {model.startFixed != 0, model.endFixed != 0});
     DrawStripDimensions(kuva2_->canvas(), model, SystemDecimalSeparator());
-    if (model.loadScaleMax == 0) model.loadScaleMax = 1e-7;
     drawLoads();
     DrawInfoBox(kuva3_->canvas());
 }
 
 void JatkKuormat::drawLoads() {
-    BeamModel& model = main_.session().model;
+    const BeamModel& model = main_.session().model;
     if (model.totalLength <= 0) {
         kuva1_->canvas().clear();
         return;
     }
-    const bool pushed = SettleDistributedRows(model);
+    // The picture needs the rows in order; the note comes after it is drawn.
+    const EditOutcome settled = main_.workflow().editor().settleDistributedRows();
     DrawDistributedLoads(kuva1_->canvas(), model, SystemDecimalSeparator());
-    if (pushed) main_.messages().inform(QString::fromUtf8(kBreakPointOrderMessage));
+    inform(settled);
+}
+
+void JatkKuormat::drawSettledLoads() {
+    const BeamModel& model = main_.session().model;
+    if (model.totalLength <= 0)
+        kuva1_->canvas().clear();
+    else
+        DrawDistributedLoads(kuva1_->canvas(), model, SystemDecimalSeparator());
+}
+
+void JatkKuormat::inform(const EditOutcome& outcome) {
+    for (const std::string& note : outcome.notes) main_.messages().inform(FromUtf8(note));
 }
 
 void JatkKuormat::entryGotFocus() {
-    Session& session = main_.session();
     kuva1_->setEnabled(true);
-    if (session.loadWindowsStale == 1) {
-        redrawPictures();
-        session.loadWindowsStale = 0;
-    }
+    if (std::exchange(picturesStale_, false)) redrawPictures();
     // A refused text waits in its box for the user to put it right.
     if (!entry_->anyTyped()) showCurrentRow();
 }
@@ -369,15 +368,17 @@ void JatkKuormat::showReplacedModel() {
     pysoslok_->setEditText(BoxNumber(model.gammaG));
     muuoslok_->setEditText(BoxNumber(model.gammaQ));
     // The labels name the method of the opened beam, not of the last one.
-    showDesignCodeLabels();
+    showDesignCodeLabels(model.designCode);
 }
 
 void JatkKuormat::showCurrentRow() {
-    BeamModel& model = main_.session().model;
-    model.currentPoint = std::clamp(model.currentPoint, 1, kRows);
-    DistributedLoadRow& row = model.distributedLoads[Index(model.currentPoint)];
-    if (model.currentPoint == 1) row.x = 0;
-    if (row.x > model.totalLength) row.x = model.totalLength;
+    main_.workflow().editor().stepDistributedRow(0);
+    showRow();
+}
+
+void JatkKuormat::showRow() {
+    const BeamModel& model = main_.session().model;
+    const DistributedLoadRow& row = model.distributedLoads[Index(model.currentPoint)];
     entry_->show(model.currentPoint, row.x, row.gk, row.qk1, row.qk2, model.qk2FixedPercent);
 }
 
@@ -389,11 +390,8 @@ void JatkKuormat::entryTyped() {
 void JatkKuormat::entryEdited() { main_.workflow().loadsEdited(); }
 
 void JatkKuormat::stepRow(int delta) {
-    BeamModel& model = main_.session().model;
-    // Row 0 holds the zeros the table starts from; it is no row to edit.
-    model.currentPoint = std::clamp(model.currentPoint + delta, 1, kRows);
-    const DistributedLoadRow& row = model.distributedLoads[Index(model.currentPoint)];
-    entry_->show(model.currentPoint, row.x, row.gk, row.qk1, row.qk2, model.qk2FixedPercent);
+    main_.workflow().editor().stepDistributedRow(delta);
+    showRow();
 }
 
 void JatkKuormat::entryLostFocus() { storeTypedBoxes(); }
@@ -403,96 +401,45 @@ bool JatkKuormat::storeTypedBoxes() {
     const auto typed = entry_->readTyped(main_.messages());
     if (!typed) return false;
     entry_->forgetTyping();
-    BeamModel& model = main_.session().model;
-    const int k = std::clamp(model.currentPoint, 1, kRows);
-    DistributedLoadRow& row = model.distributedLoads[Index(k)];
-    const auto& [unused, x, gk, qk1, qk2, percent] = *typed;
-    (void)unused;
-    // Each warning speaks of what was typed just now, once.
-    QStringList notes;
-    if (x) {
-        if (k == 1 && *x != 0) {
-            notes << QStringLiteral("1.pisteen oltava X=0 !");
-            Text3(1)->setText(QStringLiteral("0"));
-        }
-        row.x = k == 1 ? 0 : std::abs(*x);
-    }
-    if ((gk && *gk < 0) || (qk1 && *qk1 < 0) || (qk2 && *qk2 < 0))
-        notes << QStringLiteral(" Varoitus! Anna vain positiivisia kuormia (alas päin vaikuttavia)!");
-    if (gk) row.gk = *gk;
-    if (qk1) row.qk1 = *qk1;
-    if (qk2) row.qk2 = *qk2;
-    if (percent) {
-        double share = *percent;
-        if (share < 0 || share > 100) {
-            notes << QStringLiteral("%-arvo välill 0-100");
-            Text3(5)->setText(QStringLiteral("0"));
-            share = 0;
-        }
-        model.qk2FixedPercent = static_cast<int>(std::nearbyint(share));
-        model.qk2MovingPercent = 100 - model.qk2FixedPercent;
-    }
-    for (const QString& note : notes) main_.messages().inform(note);
+    // The boxes then show what was kept: row 1 at 0, a share out of range as 0.
+    inform(main_.workflow().editor().editDistributedRow(LoadRowEntryOf(*typed)));
     return true;
 }
 
 bool JatkKuormat::entryPending() const { return entry_->anyTyped(); }
 
-void JatkKuormat::prepareRow() {
-    BeamModel& model = main_.session().model;
-    DistributedLoadRow& row = model.distributedLoads[Index(model.currentPoint)];
-    if (model.currentPoint == 2 && row.x == 0) {
-        // The first proposal: a uniform load over the whole beam.
-        const DistributedLoadRow& first = model.distributedLoads[1];
-        row = {model.totalLength, first.gk, first.qk1, first.qk2};
-    }
-    entry_->show(model.currentPoint, row.x, row.gk, row.qk1, row.qk2, model.qk2FixedPercent);
-}
-
 void JatkKuormat::kuittaa() {
-    BeamModel& model = main_.session().model;
     // Enter in a box confirms what the box holds, as leaving it would.
     if (!storeTypedBoxes()) return;
     main_.workflow().loadsEdited();
-    model.currentPoint = std::clamp(model.currentPoint, 1, kRows);
-    model.pointCount = model.currentPoint;
-    drawLoads();
-    if (model.distributedLoads[Index(model.currentPoint)].x < model.totalLength) {
-        if (model.currentPoint < kRows) {
-            ++model.currentPoint;
-            prepareRow();
-        } else {
-            main_.messages().inform(TableFullMessage().arg(BoxNumber(model.totalLength)));
-        }
-    }
+    const EditOutcome outcome = main_.workflow().editor().confirmDistributedRow();
+    drawSettledLoads();
+    showRow();
+    inform(outcome);
     laske_->setEnabled(true);
     pistek_->setEnabled(true);
     RefocusEntry(Text3(1));
 }
 
 void JatkKuormat::korjaa() {
-    BeamModel& model = main_.session().model;
     laske_->setEnabled(false);
     main_.workflow().loadsEdited();
-    model.currentPoint = std::max(model.currentPoint - 2, 0);
-    model.pointCount = model.currentPoint;
-    drawLoads();
-    ++model.currentPoint;
-    ++model.pointCount;
-    prepareRow();
+    const EditOutcome outcome = main_.workflow().editor().correctDistributedRows();
+    drawSettledLoads();
+    showRow();
+    inform(outcome);
     RefocusEntry(Text3(1));
 }
 
 void JatkKuormat::chooseDesignCodeLabels() {
-    BeamModel& model = main_.session().model;
-    model.designCode = DesignCodeFromFactors(model.gammaG, model.gammaQ);
-    codeFamily_ = model.isEurocode() ? 2 : 1;
-    showDesignCodeLabels();
+    const BeamModel& model = main_.session().model;
+    const DesignCode code = DesignCodeFromFactors(model.gammaG, model.gammaQ);
+    codeFamily_ = code == DesignCode::Eurocode ? 2 : 1;
+    showDesignCodeLabels(code);
 }
 
-void JatkKuormat::showDesignCodeLabels() {
-    const BeamModel& model = main_.session().model;
-    switch (model.designCode) {
+void JatkKuormat::showDesignCodeLabels(DesignCode code) {
+    switch (code) {
         case DesignCode::PermissibleStress:
             label4_->setText(QStringLiteral("Pysyvän kuorman    kerroin (SALL)="));
             label5_->setText(QStringLiteral("Muuttuvan kuorman  kerroin (SALL)="));
@@ -509,12 +456,9 @@ void JatkKuormat::showDesignCodeLabels() {
 }
 
 void JatkKuormat::laske() {
-    BeamModel& model = main_.session().model;
+    const BeamModel& model = main_.session().model;
     if (!storeTypedBoxes() || !applyFactors(true)) return;
-    if (model.distributedLoads[2].x > model.totalLength) {
-        model.distributedLoads[2].x = model.totalLength;
-        model.pointCount = 2;
-    }
+    main_.workflow().editor().holdSecondRowToBeam();
     if (codeFamily_ != lastRunCodeFamily_ && lastRunCodeFamily_ != 0)
         main_.messages().inform(QStringLiteral(
             "Mitoitusnormia vaihdettaessa tarkistithan, että antamasi kuormitus täyttää myös ko. normin kuormien "
@@ -537,12 +481,11 @@ void JatkKuormat::pictureMoved(double x) {
 }
 
 void JatkKuormat::picturePressed(double x) {
-    BeamModel& model = main_.session().model;
     laske_->setEnabled(false);
     main_.workflow().loadsEdited();
-    const double at = SnappedLoadPosition(model, x, 0.5);
+    const double at = SnappedLoadPosition(main_.session().model, x, 0.5);
     Text3(1)->setText(BoxNumber(at));
-    model.distributedLoads[Index(std::clamp(model.currentPoint, 1, kRows))].x = at;
+    main_.workflow().editor().placeDistributedRow(at);
     RefocusEntry(Text3(2));
 }
 
@@ -550,22 +493,18 @@ void JatkKuormat::mousePressEvent(QMouseEvent* event) {
     MdiChild::mousePressEvent(event);
     // Only the window's own background redraws; the pictures have their own clicks.
     if (childAt(event->position().toPoint()) != nullptr) return;
-    main_.session().loadWindowsStale = 1;
     redrawPictures();
-    main_.session().loadWindowsStale = 0;
     RefocusEntry(Text3(2));
 }
 
 void JatkKuormat::qk1Chosen(int row) {
-    BeamModel& model = main_.session().model;
-    SelectQk1Category(model, row);
+    const EditOutcome outcome = main_.workflow().editor().chooseQk1Category(row);
     main_.workflow().loadsEdited();
-    if (row == 8 || row == 9)
-        main_.messages().inform(QStringLiteral("Jatkuvissa rakenteissa anna lumikuorma Qk2-kuormana!"));
+    inform(outcome);
 }
 
 void JatkKuormat::qk2Chosen(int row) {
-    SelectQk2Category(main_.session().model, row);
+    main_.workflow().editor().chooseQk2Category(row);
     main_.workflow().loadsEdited();
 }
 
@@ -577,32 +516,39 @@ void JatkKuormat::factorTyped() {
 }
 
 bool JatkKuormat::applyFactors(bool tell) {
-    BeamModel& model = main_.session().model;
     std::array<double, 2> factors{};
     const std::array<QComboBox*, 2> boxes{pysoslok_, muuoslok_};
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const QString text = boxes[i]->currentText();
-        const std::optional<double> value = ReadEntryNumber(ToUtf8(text));
-        std::optional<std::string> refusal =
-            value ? LoadFactorRefusal(*value) : std::optional<std::string>(NotANumberMessage(ToUtf8(text)));
-        if (refusal) {
-            if (tell && text != refusedFactor_) {
-                refusedFactor_ = text;
-                main_.messages().inform(FromUtf8(*refusal));
-            }
-            if (tell) RefocusRefused(boxes[i]->lineEdit());
-            return false;
+    std::optional<std::string> refusal;
+    std::size_t refused = 0;
+    for (std::size_t i = 0; i < boxes.size() && !refusal; ++i) {
+        const std::string text = ToUtf8(boxes[i]->currentText());
+        const std::optional<double> value = ReadEntryNumber(text);
+        if (!value) {
+            refusal = NotANumberMessage(text);
+            refused = i;
+        } else {
+            factors[i] = *value;
         }
-        factors[i] = *value;
+    }
+    if (!refusal) {
+        EditOutcome outcome = main_.workflow().editor().setFactors(factors[0], factors[1]);
+        refusal = std::move(outcome.refusal);
+        refused = static_cast<std::size_t>(std::max(outcome.refusedEntry, 0));
+    }
+    if (refusal) {
+        const QString text = boxes[refused]->currentText();
+        if (tell && text != refusedFactor_) {
+            refusedFactor_ = text;
+            main_.messages().inform(FromUtf8(*refusal));
+        }
+        if (tell) RefocusRefused(boxes[refused]->lineEdit());
+        return false;
     }
     refusedFactor_.clear();
-    model.gammaG = factors[0];
-    model.gammaQ = factors[1];
     return true;
 }
 
 void JatkKuormat::factorChosen() {
-    BeamModel& model = main_.session().model;
     main_.workflow().loadsEdited();
     kuva1_->setEnabled(false);
     main_.ohjeita()->setText(QString());
@@ -611,14 +557,11 @@ void JatkKuormat::factorChosen() {
         design->clearTimberNotes();
         design->hideCalculators();
     }
-    model.gammaG = ParseDecimal(ToUtf8(pysoslok_->currentText()));
     const QString chosen = pysoslok_->currentText();
+    main_.workflow().editor().chooseFactorPair(ToUtf8(chosen));
     for (const FactorPair& pair : kFactorPairs) {
         if (chosen != QString::fromLatin1(pair.permanent)) continue;
         muuoslok_->setEditText(QString::fromLatin1(pair.variable));
-        model.gammaQ = pair.gammaQ;
-        // The consequence class of the pair: the KFI the run will take.
-        if (const auto row = ConsequenceClassOfFactor(model.gammaG)) model.kfi = row->kfi;
         codeFamily_ = pair.codeFamily;
         label4_->setText(QString::fromUtf8(pair.label4));
         label5_->setText(QString::fromUtf8(pair.label5));

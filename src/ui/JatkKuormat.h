@@ -66,6 +66,9 @@ public:
 
     QSize sizeHint() const override;
 
+    /// Whether the pictures redraw when the entry row next gets the focus.
+    bool picturesStale() const { return picturesStale_; }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -92,11 +95,16 @@ private:
     void entryEdited();
     void stepRow(int delta);
     void showCurrentRow();
-    void prepareRow();
+    /// The row under the cursor into the entry boxes.
+    void showRow();
     void kuittaa();
     void korjaa();
     void laske();
     void drawLoads();
+    /// The load picture of a table that an edit has just settled.
+    void drawSettledLoads();
+    /// Shows the notes of an edit.
+    void inform(const EditOutcome& outcome);
     void pictureMoved(double x);
     void picturePressed(double x);
     void qk1Chosen(int row);
@@ -105,7 +113,7 @@ private:
     void factorChosen();
     void chooseDesignCodeLabels();
     /// The factor labels of the model's design method.
-    void showDesignCodeLabels();
+    void showDesignCodeLabels(DesignCode code);
     void showHelp();
     void openPointLoads();
     void backToSpans();
@@ -135,6 +143,7 @@ private:
     int codeFamily_ = 2;
     QString refusedFactor_;  // the factor text last refused
     int lastRunCodeFamily_ = 0;
+    bool picturesStale_ = true;  // the pictures redraw when the entry row next gets the focus
 };
 
 }  // namespace rakso8

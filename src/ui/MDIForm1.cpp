@@ -34,6 +34,14 @@
 
 namespace rakso8 {
 
+/// Ctrl+Shift+Z on every platform, and the platform's own keys besides.
+QList<QKeySequence> RedoKeys() {
+    QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
+        if (!keys.contains(key)) keys.append(key);
+    return keys;
+}
+
 bool OwnEnabled(const QWidget* widget) {
     return widget != nullptr && !widget->testAttribute(Qt::WA_ForceDisabled);
 }
@@ -46,6 +54,8 @@ MDIForm1::MDIForm1(Session& session, MessageBoxes& messages, QWidget* parent)
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
+    // The beam of a fresh program: the defaults every window starts from.
+    workflow_.editor().startFresh();
     createMenus();
     printing_ = std::make_unique<ReportPrinting>(*this);
     printNumeric = [this] { printing_->print(ReportKind::Numeric); };
@@ -91,6 +101,12 @@ void MDIForm1::createMenus() {
     talletus_->setShortcut(QKeySequence::Save);
     lopeta_ = tiedosto_->addAction(QStringLiteral("L&opeta"));
 
+    muokkaa_ = menuBar()->addMenu(QStringLiteral("&Muokkaa"));
+    kumoa_ = muokkaa_->addAction(QStringLiteral("&Kumoa"));
+    kumoa_->setShortcuts(QKeySequence::Undo);
+    teeUudelleen_ = muokkaa_->addAction(QStringLiteral("&Tee uudelleen"));
+    teeUudelleen_->setShortcuts(RedoKeys());
+
     ikkuna_ = menuBar()->addMenu(QStringLiteral("&Ikkuna"));
     palkkikaavio_ = ikkuna_->addAction(QStringLiteral("&Palkkikaavio"));
     jatkuvatKuormat_ = ikkuna_->addAction(QStringLiteral("&Jatkuvat kuormat"));
@@ -111,6 +127,11 @@ void MDIForm1::createMenus() {
     connect(mitoitusPdf_, &QAction::triggered, this, &MDIForm1::saveDesignReportAsPdf);
     connect(lopeta_, &QAction::triggered, this, &MDIForm1::quit);
 
+    connect(kumoa_, &QAction::triggered, this, &MDIForm1::undo);
+    connect(teeUudelleen_, &QAction::triggered, this, &MDIForm1::redo);
+    connect(&workflow_, &Workflow::changed, this, &MDIForm1::updateEditMenu);
+    updateEditMenu();
+
     connect(ikkuna_, &QMenu::aboutToShow, this, &MDIForm1::updateWindowMenu);
     connect(palkkikaavio_, &QAction::triggered, this, [this] { palkinmitat()->showInFront(); });
     connect(jatkuvatKuormat_, &QAction::triggered, this, [this] { showLoadWindow(LoadWindow::Distributed, 2, false); });
@@ -119,6 +140,24 @@ void MDIForm1::createMenus() {
 
     connect(tietojaOhjelmasta_, &QAction::triggered, this, [this] { showInformation(tietojaohjelmasta()); });
     connect(tuennat_, &QAction::triggered, this, [this] { showInformation(perusteet()); });
+}
+
+void MDIForm1::updateEditMenu() {
+    kumoa_->setEnabled(workflow_.editor().canUndo());
+    teeUudelleen_->setEnabled(workflow_.editor().canRedo());
+}
+
+void MDIForm1::undo() {
+    // What waits typed in a load row is the newest edit: it goes first.
+    if ((jatkKuormat_ && !jatkKuormat_->storePendingEntry()) || (pistekuormat_ && !pistekuormat_->storePendingEntry()))
+        return;
+    workflow_.undo();
+    updateEditMenu();
+}
+
+void MDIForm1::redo() {
+    workflow_.redo();
+    updateEditMenu();
 }
 
 void MDIForm1::showInformation(QWidget* window) {
@@ -460,7 +499,7 @@ bool MDIForm1::openProject(const QString& typedPath) {
         return false;
     // Rebuilding the windows makes several edits; they tell the windows once.
     const Workflow::Hold hold(workflow_);
-    session() = std::move(opened);
+    const std::vector<std::string> notes = workflow_.projectOpened(std::move(opened));
     // The spans window is built anew from the model and its Valmis pressed.
     unloadPalkinmitat();
     Palkinmitat* spans = palkinmitat();
@@ -470,8 +509,8 @@ bool MDIForm1::openProject(const QString& typedPath) {
     // disable the load buttons that Valmis has just enabled.
     spans->Laskentanappula()->setFocus();
 
-    workflow_.projectOpened();
     jatkKuormat_->showProjectValues();
+    for (const std::string& note : notes) messages_.inform(FromUtf8(note));
     mitoitus_->setKcrText(session().model.kcr == 0.67f ? QStringLiteral("kcr=0.67")
                                                        : QStringLiteral("kcr=1.00"));
     setCurrentFile(FromUtf8(path));

@@ -140,6 +140,9 @@ public:
     QMenu* tiedostoMenu() const { return tiedosto_; }
     QMenu* tulostaMenu() const { return tulosta_; }
     QMenu* ikkunaMenu() const { return ikkuna_; }
+    QMenu* muokkaaMenu() const { return muokkaa_; }
+    QAction* kumoaAction() const { return kumoa_; }
+    QAction* teeUudelleenAction() const { return teeUudelleen_; }
     QMenu* tietojaMenu() const { return tietoja_; }
     QAction* lueTiedostoAction() const { return lueTiedosto_; }
     QAction* numeerinenAction() const { return numeerinen_; }
@@ -157,6 +160,10 @@ public:
     QAction* tuennatAction() const { return tuennat_; }
     /// The enabling rules of the window menu, run each time it opens.
     void updateWindowMenu();
+    /// Kumoa and Tee uudelleen: undo and redo of the last edit of the beam.
+    void undo();
+    void redo();
+    void updateEditMenu();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -206,6 +213,9 @@ private:
     QMenu* tiedosto_ = nullptr;
     QMenu* tulosta_ = nullptr;
     QMenu* ikkuna_ = nullptr;
+    QMenu* muokkaa_ = nullptr;
+    QAction* kumoa_ = nullptr;
+    QAction* teeUudelleen_ = nullptr;
     QMenu* tietoja_ = nullptr;
     QAction* lueTiedosto_ = nullptr;
     QAction* numeerinen_ = nullptr;

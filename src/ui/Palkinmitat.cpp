@@ -49,33 +49,11 @@ QString StartupNote() {
                "Samanpituisen kentän lisääminen esimerkiksi 1-aukkoisen palkin jatkoksi vastaa 50% kiinnitysta.");
 }
 
-QString ShortSpanWarning() {
-    const QString nl = QStringLiteral("\n");
-    return QStringLiteral("VAROITUS!") + nl + QStringLiteral("Anna jänteet millimetreinä.") + nl +
-           QStringLiteral("Tämä ohjelma on tarkoitettu käytännön talonrakentamisessa esiintyville mittasuhteille") + nl +
-           QStringLiteral(
-               "Muihin jänteisiin verrattuna poikkeuksellisen pieni tukiväli aiheuttaa virheellisiä tuloksia "
-               "käytännön rakenteita ajatellen!") +
-           nl;
-}
-
 float NonZero(float k) { return k == 0.0f ? 1.0f : k; }
-
-/// One of the input rules that a project file's values obey.
-using InputRule = std::optional<std::string> (*)(double);
 
 /// The number in an entry box, read whole; 0 for a text that is no number,
 /// which Valmis has refused before it reads any box.
 double BoxEntry(const QLineEdit* box) { return ReadEntryNumber(ToUtf8(box->text())).value_or(0.0); }
-
-/// Why the text of `box` cannot be taken, in the words the file reader uses
-/// for the same value: no number at all, or a number that `rule` refuses.
-std::optional<std::string> EntryRefusal(const QLineEdit* box, InputRule rule) {
-    const std::string text = ToUtf8(box->text());
-    const std::optional<double> value = ReadEntryNumber(text);
-    if (!value) return NotANumberMessage(text);
-    return rule(*value);
-}
 
 }  // namespace
 
@@ -120,9 +98,10 @@ Palkinmitat::Palkinmitat(MDIForm1& main) : main_(main) {
     for (int n = 1; n <= 4; ++n) enableOption(n, false);
     text4_->setPlainText(StartupNote());
     laskentanappula_->setEnabled(false);
-    main_.session().model.reportLanguage = "suomi";
     ResetBeamGeometry();
+    showReportLanguage();
     unapplied_ = false;
+    connect(&main_.workflow(), &Workflow::restored, this, &Palkinmitat::showRestoredBeam);
 }
 
 Palkinmitat::~Palkinmitat() {
@@ -240,9 +219,8 @@ void Palkinmitat::buildControls() {
         connect(box, &QLineEdit::returnPressed, this, [this] { valmis_->click(); });
     check1_ = new QCheckBox(this);
     check1_->setObjectName(QStringLiteral("Check1"));
-    connect(check1_, &QCheckBox::clicked, this, [this](bool checked) {
-        main_.session().model.reportLanguage = checked ? "englanti" : "suomi";
-    });
+    connect(check1_, &QCheckBox::clicked, this,
+            [this](bool checked) { main_.workflow().editor().setReportLanguage(checked); });
     text3_ = new QLineEdit(QStringLiteral("Tulostus englanniksi"), this);
     text3_->setObjectName(QStringLiteral("Text3"));
     text3_->setReadOnly(true);
@@ -290,12 +268,12 @@ bool Palkinmitat::eventFilter(QObject* watched, QEvent* event) {
     return MdiChild::eventFilter(watched, event);
 }
 
-void Palkinmitat::storeIdentification() { main_.session().model = withIdentification(main_.session().model); }
+void Palkinmitat::storeIdentification() {
+    main_.workflow().editor().setIdentification(ToUtf8(tunnuslokero_->text()), ToUtf8(nimilokero_->text()));
+}
 
 BeamModel Palkinmitat::withIdentification(BeamModel model) const {
-    model.beamId = ToUtf8(tunnuslokero_->text());
-    model.designerName = ToUtf8(nimilokero_->text());
-    return model;
+    return WithIdentification(std::move(model), ToUtf8(tunnuslokero_->text()), ToUtf8(nimilokero_->text()));
 }
 
 void Palkinmitat::placeEntryBoxes() {
@@ -311,10 +289,8 @@ void Palkinmitat::placeEntryBoxes() {
 }
 
 void Palkinmitat::ResetBeamGeometry() {
-    BeamModel& model = main_.session().model;
-    tunnuslokero_->setText(QStringLiteral(" Palkin tunnus: "));
-    nimilokero_->setText(QStringLiteral(" Palkin mitoittaja: "));
-    if (model.loadWidth == 0) model.loadWidth = 1000;
+    tunnuslokero_->setText(FromUtf8(kBeamIdLabel));
+    nimilokero_->setText(FromUtf8(kDesignerLabel));
     for (int i = 0; i < 10; ++i) {
         Text2(i)->setText(QStringLiteral("1"));
         Text1(i)->setText(QStringLiteral("0"));
@@ -346,44 +322,51 @@ void Palkinmitat::clearVariants() {
 
 bool Palkinmitat::applyPendingEdits() { return !unapplied_ || ApplySpans(); }
 
-bool Palkinmitat::refuseInvalidBox() {
-    std::vector<std::pair<QLineEdit*, InputRule>> boxes;
-    for (QLineEdit* box : text1_) boxes.emplace_back(box, MemberLengthRefusal);
-    for (int i = 0; i < 10; ++i) boxes.emplace_back(Text2(i), StiffnessRefusal);
-    boxes.emplace_back(Text2(10), LoadWidthRefusal);
-    for (const auto& [box, rule] : boxes) {
-        if (const auto refusal = EntryRefusal(box, rule)) {
-            main_.messages().inform(FromUtf8(*refusal));
-            // The text stays for the user to correct, selected so that
-            // typing replaces it.
-            box->setFocus();
-            box->selectAll();
-            return true;
-        }
-    }
-    return false;
+QLineEdit* Palkinmitat::entryBox(int entry) const {
+    if (entry < SpanEntries::kStiffnessEntry) return Text1(entry);
+    return Text2(entry - SpanEntries::kStiffnessEntry);
 }
 
-void Palkinmitat::readBoxes(BeamModel& model) {
-    model.leftCantilever = BoxEntry(Text1(0));
-    model.rightCantilever = BoxEntry(Text1(9));
-    model.memberStiffness[kLeftCantilever] = static_cast<float>(BoxEntry(Text2(0)));
-    model.memberStiffness[kRightCantilever] = static_cast<float>(BoxEntry(Text2(9)));
-    for (int i = 1; i <= kMaxSpans; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        model.memberLengths[k] = BoxEntry(Text1(i));
-        model.memberStiffness[k] = static_cast<float>(BoxEntry(Text2(i)));
+void Palkinmitat::refuseBox(QLineEdit* box, const std::string& refusal) {
+    main_.messages().inform(FromUtf8(refusal));
+    // The text stays for the user to correct, selected so that typing replaces it.
+    box->setFocus();
+    box->selectAll();
+}
+
+std::optional<SpanEntries> Palkinmitat::readBoxes() {
+    SpanEntries entries;
+    for (int entry = 0; entry <= SpanEntries::kLoadWidthEntry; ++entry) {
+        QLineEdit* box = entryBox(entry);
+        const std::string text = ToUtf8(box->text());
+        const std::optional<double> value = ReadEntryNumber(text);
+        if (!value) {
+            refuseBox(box, NotANumberMessage(text));
+            return std::nullopt;
+        }
+        if (entry < SpanEntries::kStiffnessEntry)
+            entries.lengths[static_cast<std::size_t>(entry)] = *value;
+        else if (entry < SpanEntries::kLoadWidthEntry)
+            entries.stiffness[static_cast<std::size_t>(entry - SpanEntries::kStiffnessEntry)] = *value;
+        else
+            entries.loadWidth = *value;
     }
+    return entries;
 }
 
 bool Palkinmitat::ApplySpans() {
-    Session& session = main_.session();
-    BeamModel& model = session.model;
+    const BeamModel& model = main_.session().model;
     // Rewriting the boxes and choosing a fixity are part of this one step.
     const Workflow::Hold hold(main_.workflow());
     // Every box passes the input rules before anything changes, so that a
     // refused box leaves the beam as the last Valmis left it.
-    if (refuseInvalidBox()) return false;
+    const std::optional<SpanEntries> entries = readBoxes();
+    if (!entries) return false;
+    const EditOutcome outcome = main_.workflow().editor().applySpans(*entries);
+    if (outcome.refused()) {
+        refuseBox(entryBox(outcome.refusedEntry), *outcome.refusal);
+        return false;
+    }
 
     for (int i = 0; i < 10; ++i)
         if (BoxEntry(Text2(i)) == 0) Text2(i)->setText(QStringLiteral("1"));
@@ -394,19 +377,9 @@ bool Palkinmitat::ApplySpans() {
     pisteknappula_->setEnabled(true);
     laskentanappula_->setEnabled(true);
 
-    model.totalLength = 0;
     bool drawStartFixed = model.startFixed != 0;
     bool drawEndFixed = model.endFixed != 0;
-
-    model.loadWidth = BoxEntry(Text2(10));
-    if (model.loadWidth != model.lastRunLoadWidth && session.calculated == 1)
-        main_.messages().inform(QStringLiteral(
-            "Kun muutat palkkijakoa (kuormitusleveyttä), muista tarkistaa sen vaikutus antamiisi kuormiin. "
-            "Erityisesti poikittaisilta seiniltä tulevat pistekuormaosuudet!"));
-
-    // Read the boxes; the geometry is derived from them in the model.
-    readBoxes(model);
-    const SpanGeometryNotes notes = ApplySpanGeometry(model);
+    for (const std::string& note : outcome.notes) main_.messages().inform(FromUtf8(note));
 
     Text1(0)->setText(BoxNumber(model.leftCantilever));
     Text1(9)->setText(BoxNumber(model.rightCantilever));
@@ -419,11 +392,8 @@ bool Palkinmitat::ApplySpans() {
         Text2(i)->setText(BoxNumber(NonZero(model.memberStiffness[k])));
     }
 
-    if (notes.shortSpan) main_.messages().inform(ShortSpanWarning());
-
     if (model.totalLength <= 0) {
         main_.workflow().spansApplied();
-        main_.messages().inform(QStringLiteral("Anna palkin mitat"));
         return false;
     }
     // The factor and load-width boxes show what was read before the beam
@@ -437,10 +407,10 @@ bool Palkinmitat::ApplySpans() {
     return true;
 }
 
-void Palkinmitat::showVariants(bool drawStartFixed, bool drawEndFixed) {
+void Palkinmitat::showVariants(bool drawStartFixed, bool drawEndFixed, bool choose) {
     const BeamModel& model = main_.session().model;
     clearVariants();
-    if (!drawStartFixed && !drawEndFixed) selectOption(1);
+    if (choose && !drawStartFixed && !drawEndFixed) selectOption(1);
 
     const double L = model.totalLength;
     const double x0 = model.beamStart;
@@ -478,7 +448,10 @@ void Palkinmitat::showVariants(bool drawStartFixed, bool drawEndFixed) {
             drawBeamScheme(Palkinkuvatod(1), x0, L, 1000, count, x, {false, false});
         }
         for (int n = 1; n <= 4; ++n) deselectOption(n);
-        selectOption(forced);
+        if (choose)
+            selectOption(forced);
+        else
+            checkOption(forced);
         for (int n = 1; n <= 4; ++n) enableOption(n, n == forced);
     }
 
@@ -502,6 +475,10 @@ void Palkinmitat::selectOption(int n) {
 
 void Palkinmitat::deselectOption(int n) { Option(n)->setChecked(false); }
 
+void Palkinmitat::checkOption(int n) {
+    for (int m = 1; m <= 4; ++m) Option(m)->setChecked(m == n);
+}
+
 void Palkinmitat::enableOption(int n, bool enabled) {
     // A picture shows whether its variant can be chosen.
     Option(n)->setEnabled(enabled);
@@ -510,11 +487,8 @@ void Palkinmitat::enableOption(int n, bool enabled) {
 
 void Palkinmitat::optionClicked(int n) {
     // The buttons are one exclusive group: a click always selects.
-    for (int m = 1; m <= 4; ++m) Option(m)->setChecked(m == n);
-    BeamModel& model = main_.session().model;
-    model.startFixed = (n == 2 || n == 4) ? 1 : 0;
-    model.endFixed = (n == 3 || n == 4) ? 1 : 0;
-    main_.workflow().fixityChosen();
+    checkOption(n);
+    main_.workflow().editor().chooseFixity(n == 2 || n == 4, n == 3 || n == 4);
 }
 
 void Palkinmitat::variantClicked(int n) {
@@ -540,6 +514,7 @@ void Palkinmitat::memberKeyDown(int id, int key) {
 }
 
 void Palkinmitat::memberChanged() {
+    if (showingModel_) return;
     unapplied_ = true;
     main_.workflow().geometryEdited();
 }
@@ -559,11 +534,8 @@ void Palkinmitat::resetBeam() {
 }
 
 void Palkinmitat::resetStiffnessAndFixity() {
-    BeamModel& model = main_.session().model;
-    for (int i = 1; i <= kMemberCount; ++i) model.memberStiffness[static_cast<std::size_t>(i)] = 1;
+    main_.workflow().editor().resetStiffnessAndFixity();
     clearVariants();
-    model.startFixed = 0;
-    model.endFixed = 0;
     for (int n = 1; n <= 4; ++n) deselectOption(n);
 }
 
@@ -573,8 +545,7 @@ void Palkinmitat::startNewBeam() {
     // of this one step.
     const Workflow::Hold hold(main_.workflow());
     ResetBeamGeometry();
-    main_.workflow().beamCleared();
-    storeIdentification();
+    main_.workflow().editor().startNewBeam();
     unapplied_ = false;
     main_.setCurrentFile(QString());
     laskentanappula_->setEnabled(false);
@@ -622,9 +593,53 @@ void Palkinmitat::showProject(const QString& path) {
     Text1(0)->setText(BoxNumber(model.leftCantilever));
     Text1(9)->setText(BoxNumber(model.rightCantilever));
     Text2(10)->setText(BoxNumber(model.loadWidth));
+    showReportLanguage();
     // Show the end fixity the file holds, so that Valmis keeps it.
-    const int fixity = 1 + (model.startFixed ? 1 : 0) + (model.endFixed ? 2 : 0);
-    selectOption(fixity);
+    selectOption(FixityOption(model));
+}
+
+int Palkinmitat::FixityOption(const BeamModel& model) {
+    return 1 + (model.startFixed ? 1 : 0) + (model.endFixed ? 2 : 0);
+}
+
+void Palkinmitat::showReportLanguage() {
+    check1_->setChecked(main_.session().model.reportLanguage == "englanti");
+}
+
+void Palkinmitat::showRestoredBeam(Changes changes) {
+    if (changes.has(Change::Identification)) {
+        const BeamModel& model = main_.session().model;
+        tunnuslokero_->setText(FromUtf8(model.beamId));
+        nimilokero_->setText(FromUtf8(model.designerName));
+        showReportLanguage();
+    }
+    if (changes.has(Change::Geometry) || changes.has(Change::Fixity)) showBeam();
+}
+
+void Palkinmitat::showBeam() {
+    const BeamModel& model = main_.session().model;
+    // Showing the beam is no edit of it.
+    showingModel_ = true;
+    for (int i = 1; i <= kMaxSpans; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        Text1(i)->setText(BoxNumber(model.memberLengths[k]));
+    }
+    Text1(0)->setText(BoxNumber(model.leftCantilever));
+    Text1(9)->setText(BoxNumber(model.rightCantilever));
+    refillFactorBoxes();
+    showingModel_ = false;
+    unapplied_ = false;
+    clearVariants();
+    for (int n = 1; n <= 4; ++n) deselectOption(n);
+    if (model.totalLength <= 0) {
+        for (int n = 1; n <= 4; ++n) enableOption(n, false);
+        text4_->show();
+        return;
+    }
+    text4_->hide();
+    for (int n = 1; n <= 4; ++n) enableOption(n, true);
+    showVariants(model.startFixed != 0, model.endFixed != 0, false);
+    checkOption(FixityOption(model));
 }
 
 }  // namespace rakso8

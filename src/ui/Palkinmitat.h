@@ -2,9 +2,12 @@
 
 #include "drawing/BeamScheme.h"
 #include "model/BeamModel.h"
+#include "session/BeamEditor.h"
 #include "ui/WindowHelpers.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -87,14 +90,26 @@ private:
     void drawBeamScheme(PictureBox* picture, double x0, double length, double scale, int supportCount,
                         const SupportArray& supportPositions, EndFixity fixity);
     void refillFactorBoxes();
-    /// Shows the message of the first box, in tab order, that the input
-    /// rules refuse and gives it the focus; false when every box is taken.
-    bool refuseInvalidBox();
-    /// The boxes into the member lengths and stiffnesses of `model`.
-    void readBoxes(BeamModel& model);
+    /// The numbers of the boxes, in tab order; nothing when a box holds no
+    /// number (its message shown and the box given the focus).
+    std::optional<SpanEntries> readBoxes();
+    /// The box of an entry as SpanEntries numbers them.
+    QLineEdit* entryBox(int entry) const;
+    /// Shows `refusal` and gives `box` the focus with its text selected.
+    void refuseBox(QLineEdit* box, const std::string& refusal);
     /// Draws the end-fixity variants the applied beam allows and enables
-    /// the option buttons that can be chosen.
-    void showVariants(bool drawStartFixed, bool drawEndFixed);
+    /// the option buttons that can be chosen; `choose` also chooses the
+    /// fixity that the beam leaves (an edit), else only the buttons show it.
+    void showVariants(bool drawStartFixed, bool drawEndFixed, bool choose = true);
+    /// Shows the beam of the model as the last Valmis left it, without
+    /// editing it: after undo or redo.
+    void showBeam();
+    void showRestoredBeam(Changes changes);
+    void showReportLanguage();
+    /// The option button of the model's end fixity.
+    static int FixityOption(const BeamModel& model);
+    /// Checks option `n` alone, without choosing its fixity.
+    void checkOption(int n);
     void clearVariants();
     void enableOption(int n, bool enabled);
     void selectOption(int n);
@@ -136,6 +151,7 @@ private:
     QPlainTextEdit* text4_ = nullptr;
     EntryBoxGroup* members_ = nullptr;
     bool unapplied_ = false;  // the boxes hold edits that Valmis has not applied
+    bool showingModel_ = false;  // the boxes are being filled from the model: no edit
 };
 
 }  // namespace rakso8

@@ -108,14 +108,10 @@ Pistekuormat::Pistekuormat(MDIForm1& main) : main_(main) {
     layout->addLayout(bottom);
     setMinimumSize(Twips(9600), Twips(5000));
 
-    BeamModel& model = main_.session().model;
-    model.currentPointLoad = 1;
-    if (model.gammaG == 0) model.gammaG = 1;
-    if (model.gammaQ == 0) model.gammaQ = 1;
-
     connect(&main_.workflow(), &Workflow::changed, this, &Pistekuormat::showStage);
     connect(&main_.workflow(), &Workflow::changed, this, &Pistekuormat::refreshRow);
     connect(&main_.workflow(), &Workflow::modelReplaced, this, &Pistekuormat::showReplacedModel);
+    connect(&main_.workflow(), &Workflow::loadPicturesStale, this, [this] { picturesStale_ = true; });
     showStage(main_.workflow().stage());
 }
 
@@ -182,13 +178,8 @@ void Pistekuormat::redrawPictures() {
 }
 
 void Pistekuormat::entryGotFocus() {
-    Session& session = main_.session();
-    BeamModel& model = session.model;
-    if (session.loadWindowsStale == 1) {
-        redrawPictures();
-        session.loadWindowsStale = 0;
-    }
-    model.currentPointLoad = std::clamp(model.currentPointLoad, 1, kRows);
+    if (std::exchange(picturesStale_, false)) redrawPictures();
+    main_.workflow().editor().stepPointLoad(0);
     // A refused text waits in its box for the user to put it right.
     refreshRow();
 }
@@ -207,8 +198,12 @@ void Pistekuormat::showReplacedModel() {
 }
 
 void Pistekuormat::stepRow(int delta) {
-    BeamModel& model = main_.session().model;
-    model.currentPointLoad = std::clamp(model.currentPointLoad + delta, 1, kRows);
+    main_.workflow().editor().stepPointLoad(delta);
+    showRow();
+}
+
+void Pistekuormat::showRow() {
+    const BeamModel& model = main_.session().model;
     const PointLoadRow& row = model.pointLoads[Index(model.currentPointLoad)];
     entry_->show(model.currentPointLoad, row.x, row.Gk, row.Qk1, row.Qk2, model.qk2FixedPercent);
 }
@@ -220,69 +215,28 @@ bool Pistekuormat::storeTypedBoxes() {
     const auto typed = entry_->readTyped(main_.messages());
     if (!typed) return false;
     entry_->forgetTyping();
-    BeamModel& model = main_.session().model;
-    PointLoadRow& row = model.pointLoads[Index(std::clamp(model.currentPointLoad, 1, kRows))];
-    const auto& [unused, x, gk, qk1, qk2, percent] = *typed;
-    (void)unused;
-    if (x) row.x = std::abs(*x);
-    if (gk) row.Gk = *gk;
-    if (qk1) row.Qk1 = *qk1;
-    if (qk2) row.Qk2 = *qk2;
-    if (percent) {
-        model.qk2FixedPercent = static_cast<int>(std::clamp(std::nearbyint(*percent), 0.0, 100.0));
-        model.qk2MovingPercent = 100 - model.qk2FixedPercent;
-    }
+    main_.workflow().editor().editPointLoad({(*typed)[1], (*typed)[2], (*typed)[3], (*typed)[4], (*typed)[5]});
     return true;
 }
 
 bool Pistekuormat::entryPending() const { return entry_->anyTyped(); }
 
-void Pistekuormat::prepareRow() {
-    BeamModel& model = main_.session().model;
-    const int k = model.currentPointLoad;
-    PointLoadRow& row = model.pointLoads[Index(k)];
-    if (k > 2) {
-        const double x1 = model.pointLoads[Index(k - 1)].x;
-        const double x2 = model.pointLoads[Index(k - 2)].x;
-        // The same spacing again, at most to the end of the beam.
-        if (x1 > x2 && row.x == 0) row.x = std::min(x1 + (x1 - x2), model.totalLength);
-    }
-    if (k > 1) {
-        const PointLoadRow& previous = model.pointLoads[Index(k - 1)];
-        if (row.Gk == 0) row.Gk = previous.Gk;
-        if (row.Qk1 == 0) row.Qk1 = previous.Qk1;
-        if (row.Qk2 == 0) row.Qk2 = previous.Qk2;
-    }
-    entry_->show(k, row.x, row.Gk, row.Qk1, row.Qk2, model.qk2FixedPercent);
-}
-
 void Pistekuormat::kuittaa() {
-    BeamModel& model = main_.session().model;
     if (!storeTypedBoxes()) return;
     main_.workflow().loadsEdited();
-    model.currentPointLoad = std::clamp(model.currentPointLoad, 1, kRows);
-    model.pointLoadCount = model.currentPointLoad;
-    DrawPointLoads(kuva1_->canvas(), model, SystemDecimalSeparator());
-    if (model.currentPointLoad < kRows) {
-        ++model.currentPointLoad;
-        prepareRow();
-    } else {
-        main_.messages().inform(QStringLiteral("Pistekuormia voi antaa enintään %1. Yhdistä samaan kohtaan "
-                                               "tulevat kuormat yhdeksi kuormaksi.")
-                                    .arg(kMaxPointLoads));
-    }
+    const EditOutcome outcome = main_.workflow().editor().confirmPointLoad();
+    DrawPointLoads(kuva1_->canvas(), main_.session().model, SystemDecimalSeparator());
+    showRow();
+    for (const std::string& note : outcome.notes) main_.messages().inform(FromUtf8(note));
     laske_->setEnabled(true);
     RefocusEntry(Text3(1));
 }
 
 void Pistekuormat::korjaa() {
-    BeamModel& model = main_.session().model;
     main_.workflow().loadsEdited();
-    model.currentPointLoad = std::max(model.currentPointLoad - 2, 0);
-    model.pointLoadCount = model.currentPointLoad;
-    DrawPointLoads(kuva1_->canvas(), model, SystemDecimalSeparator());
-    ++model.currentPointLoad;
-    prepareRow();
+    main_.workflow().editor().correctPointLoads();
+    DrawPointLoads(kuva1_->canvas(), main_.session().model, SystemDecimalSeparator());
+    showRow();
     RefocusEntry(Text3(1));
 }
 
@@ -290,11 +244,7 @@ void Pistekuormat::nollaa() {
     if (!main_.messages().askYesNo(QStringLiteral("Nollaatko todella?"), QString(), MessageBoxes::Icon::None,
                                    MessageBoxes::Answer::No))
         return;
-    BeamModel& model = main_.session().model;
-    // Every row goes: rows past the old count would come back as proposals.
-    for (PointLoadRow& row : model.pointLoads) row = {};
-    model.pointLoadCount = 0;
-    model.currentPointLoad = 1;
+    main_.workflow().editor().clearPointLoads();
     main_.workflow().loadsEdited();
     kuva1_->canvas().clear();
     entry_->clearAll();
@@ -314,20 +264,19 @@ void Pistekuormat::pictureMoved(double x) {
 }
 
 void Pistekuormat::picturePressed(double x) {
-    BeamModel& model = main_.session().model;
-    const double at = SnappedLoadPosition(model, x, 0.1);
+    const double at = SnappedLoadPosition(main_.session().model, x, 0.1);
     laske_->setEnabled(false);
     main_.workflow().loadsEdited();
     Text3(1)->setText(BoxNumber(at));
-    model.pointLoads[Index(std::clamp(model.currentPointLoad, 1, kRows))].x = at;
-    DrawPointLoads(kuva1_->canvas(), model, SystemDecimalSeparator());
+    main_.workflow().editor().placePointLoad(at);
+    DrawPointLoads(kuva1_->canvas(), main_.session().model, SystemDecimalSeparator());
     RefocusEntry(Text3(2));
 }
 
 void Pistekuormat::mousePressEvent(QMouseEvent* event) {
     MdiChild::mousePressEvent(event);
     if (childAt(event->position().toPoint()) != nullptr) return;
-    main_.session().loadWindowsStale = 1;
+    picturesStale_ = true;
     RefocusEntry(Text3(1));
 }
 

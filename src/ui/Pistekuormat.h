@@ -47,6 +47,9 @@ public:
 
     QSize sizeHint() const override;
 
+    /// Whether the pictures redraw when the entry row next gets the focus.
+    bool picturesStale() const { return picturesStale_; }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -62,7 +65,8 @@ private:
     /// The model was replaced: the row shows it, whatever was typed.
     void showReplacedModel();
     void stepRow(int delta);
-    void prepareRow();
+    /// The row under the cursor into the entry boxes.
+    void showRow();
     void kuittaa();
     void korjaa();
     void nollaa();
@@ -86,6 +90,7 @@ private:
     QPushButton* malli_ = nullptr;
     QPushButton* nollaa_ = nullptr;
     Workflow::Stage stage_ = Workflow::Stage::NoBeam;
+    bool picturesStale_ = true;  // the pictures redraw when the entry row next gets the focus
 };
 
 }  // namespace rakso8

@@ -1,11 +1,12 @@
 #include "ui/Workflow.h"
 
-#include "model/Geometry.h"
 #include "project/ProjectFile.h"
 
 namespace rakso8 {
 
-Workflow::Workflow(Session& session, QObject* parent) : QObject(parent), session_(session) {}
+Workflow::Workflow(Session& session, QObject* parent) : QObject(parent), session_(session), editor_(session) {
+    editor_.onEdited = [this](Changes changes) { afterEdit(changes); };
+}
 
 Workflow::Stage Workflow::stage() const {
     if (!applied_ || session_.model.totalLength <= 0) return Stage::NoBeam;
@@ -45,22 +46,47 @@ void Workflow::loadsEdited() {
     notify();
 }
 
-void Workflow::beamCleared() {
-    ClearGeometry(session_.model);
-    session_.results = CalculationResults{};
+std::vector<std::string> Workflow::projectOpened(Session opened) {
+    // The file brought no results, only its loads and factors.
+    EditOutcome outcome = editor_.adoptOpenedBeam(std::move(opened));
     session_.calculated = 0;
     invalidateResults();
-    applied_ = false;
+    emit loadPicturesStale();
     emit modelReplaced();
+    notify();
+    return std::move(outcome.notes);
+}
+
+void Workflow::afterEdit(Changes changes) {
+    if (!changes.any()) return;
+    if (changes.has(Change::NewBeam)) {
+        // The geometry cleared, the loads kept, the results dropped.
+        invalidateResults();
+        applied_ = false;
+        emit modelReplaced();
+    }
+    if (changes.has(Change::Geometry)) {
+        current_ = false;
+        applied_ = session_.model.totalLength > 0;
+    }
+    if (changes.has(Change::Fixity)) session_.modelChanged = 1;
+    if (changes.has(Change::Loads) || changes.has(Change::Factors)) invalidateResults();
     notify();
 }
 
-void Workflow::projectOpened() {
-    // The file brought no results, only its loads and factors.
-    session_.calculated = 0;
-    session_.loadWindowsStale = 1;
-    invalidateResults();
+void Workflow::undo() { showRestored(editor_.undo()); }
+
+void Workflow::redo() { showRestored(editor_.redo()); }
+
+void Workflow::showRestored(const EditOutcome& outcome) {
+    if (!outcome.changed.any()) return;
+    // The windows hear of it once, after they have all shown the beam anew.
+    ++holds_;
+    afterEdit(outcome.changed);
     emit modelReplaced();
+    emit restored(outcome.changed);
+    if (--holds_ > 0) return;
+    held_ = false;
     notify();
 }
 
@@ -77,7 +103,7 @@ void Workflow::markSaved(const BeamModel& beam) { saved_ = ProjectContent(beam);
 
 bool Workflow::differsFromSaved(const BeamModel& beam) const { return saved_ && *saved_ != ProjectContent(beam); }
 
-void Workflow::loadWindowShown() { session_.loadWindowsStale = 1; }
+void Workflow::loadWindowShown() { emit loadPicturesStale(); }
 
 void Workflow::notify() {
     if (holds_ > 0) {
@@ -87,9 +113,13 @@ void Workflow::notify() {
     emit changed(stage());
 }
 
-Workflow::Hold::Hold(Workflow& workflow) : workflow_(workflow) { ++workflow_.holds_; }
+Workflow::Hold::Hold(Workflow& workflow) : workflow_(workflow) {
+    ++workflow_.holds_;
+    workflow_.editor_.beginGroup();
+}
 
 Workflow::Hold::~Hold() {
+    workflow_.editor_.endGroup();
     if (--workflow_.holds_ > 0 || !workflow_.held_) return;
     workflow_.held_ = false;
     workflow_.notify();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/Preparation.h"
+#include "session/BeamEditor.h"
 #include "session/Session.h"
 #include "session/SessionCalculation.h"
 
@@ -8,14 +9,16 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rakso8 {
 
-/// The working order of the windows in one place. It holds the one session,
-/// runs every calculation of the windows, and takes every edit that
-/// invalidates something through one of its named methods. After each of
-/// them it sends `changed` once with the stage the windows enable
-/// themselves from; no window enables or disables another.
+/// The working order of the windows in one place. It holds the one session
+/// and its editor, runs every calculation of the windows, and sees every
+/// edit: the windows change the beam only through `editor()`, whose edits
+/// come back here to settle what they invalidate. After each it sends
+/// `changed` once with the stage the windows enable themselves from; no
+/// window enables or disables another.
 class Workflow : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +44,14 @@ public:
 
     Session& session() { return session_; }
     const Session& session() const { return session_; }
+    /// Every edit of the beam and of the design choices goes through it.
+    BeamEditor& editor() { return editor_; }
+    const BeamEditor& editor() const { return editor_; }
+
+    /// Undo and redo of the last edit: the windows show the beam anew
+    /// (`restored`), and the results fall out of date as the edit made them.
+    void undo();
+    void redo();
     Stage stage() const;
     /// Whether the results belong to the model as it stands: a calculation
     /// has succeeded since the last edit of the geometry, the loads, the
@@ -56,10 +67,11 @@ public:
     void spansApplied();
     /// A load, a category or a partial factor changed.
     void loadsEdited();
-    /// A new beam: the geometry cleared, the loads kept, the results dropped.
-    void beamCleared();
-    /// A project file replaced the model and Valmis applied its spans.
-    void projectOpened();
+    /// A project file was read into `opened`, which replaces the session:
+    /// its spans are applied and its load table repaired as on the command
+    /// line (BeamEditor::adoptOpenedBeam); the history starts anew. Returns
+    /// the notes to show.
+    std::vector<std::string> projectOpened(Session opened);
     /// The calculation of every "&Laske" (CalculateSession). A refused run
     /// keeps the stage.
     CalculationReport calculate(CalculationStart start);
@@ -73,14 +85,14 @@ public:
     bool hasSavedBeam() const { return saved_.has_value(); }
     /// Whether `beam` differs from the one last marked as saved.
     bool differsFromSaved(const BeamModel& beam) const;
-    /// A load window was brought up: it redraws on its next focus. No stage
-    /// changes, so nothing is sent.
+    /// A load window was brought up: the load windows redraw their pictures
+    /// on their next focus (`loadPicturesStale`). No stage changes.
     void loadWindowShown();
 
     /// While one lives, `changed` is held back; when the outermost ends it is
     /// sent once if anything was done meanwhile. One user action that makes
     /// several edits (Valmis rewriting its boxes and choosing a fixity,
-    /// opening a file) so tells the windows once.
+    /// opening a file) so tells the windows once, and is one step to undo.
     class Hold {
     public:
         explicit Hold(Workflow& workflow);
@@ -95,14 +107,24 @@ public:
 signals:
     void changed(rakso8::Workflow::Stage stage);
     /// The model was replaced from outside every window (a project opened,
-    /// a new beam): boxes that show it show it anew, whatever they held.
+    /// a new beam, undo or redo): boxes that show it show it anew, whatever
+    /// they held.
     void modelReplaced();
+    /// Undo or redo gave back an earlier beam; `changes` are those of the
+    /// edit undone or redone.
+    void restored(rakso8::Changes changes);
+    /// The load pictures are out of date: each load window redraws them
+    /// when its entry row next gets the focus.
+    void loadPicturesStale();
 
 private:
     void notify();
     void invalidateResults();
+    void afterEdit(Changes changes);
+    void showRestored(const EditOutcome& outcome);
 
     Session& session_;
+    BeamEditor editor_;
     bool applied_ = false;  // Valmis applied a beam and no member box changed since
     bool current_ = false;  // a calculation succeeded since the last applied geometry or load edit
     std::optional<std::string> saved_;  // the content of the beam last opened or saved

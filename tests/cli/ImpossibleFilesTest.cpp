@@ -36,6 +36,7 @@ struct FileCase {
     const char* stderrPart;
     const char* reportPart;  // a warned case: the marked row of the report (x at column 11, gk at 30,
                              // qk1 at 45, qk2 at 60, fixed share at 70); nullptr for a refusal
+    int leftOut = 1;         // the rows the report marks as left out of the calculation
 };
 
 void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
@@ -90,7 +91,7 @@ TEST_P(ImpossibleFileTest, IsRefusedOrWarnedInOneLineNamingTheFileOnce) {
     }
     EXPECT_EQ(run.code, 0);
     EXPECT_NE(run.out.find(c.reportPart), std::string::npos) << run.out;
-    EXPECT_EQ(Occurrences(run.out, "(ei mukana laskennassa)"), 1u) << run.out;
+    EXPECT_EQ(Occurrences(run.out, "(ei mukana laskennassa)"), static_cast<std::size_t>(c.leftOut)) << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,9 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "           6000               1              1              0         0  (ei mukana laskennassa)"},
         FileCase{"LoneDistributedRow", {{5, "1,2.8,0,2"}, {8, nullptr}}, "vain yksi rivi",
                  "           0                  0.8            2              0         0  (ei mukana laskennassa)"},
+        // The program puts a second row beyond the end at the end, as its
+        // load window always has; the command line takes the file the same way.
         FileCase{"DistributedLoadPastTheEnd", {{8, "9600,.8,2,0"}},
-                 "rivi 2 (x = 9600 mm)",
-                 "           9600               0.8            2              0         0  (ei mukana laskennassa)"}),
+                 "rivi 2 (x = 9600 mm) on palkin (x = 0…4800 mm) ulkopuolella; se siirrettiin palkin päähän",
+                 "           4800               0.8            2              0         0 \n", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "project/ProjectFile.h"
 #include "ui/JatkKuormat.h"
+#include "ui/Pistekuormat.h"
 #include "ui/Raskuviot.h"
 #include "ui/PictureBox.h"
 #include "ui/Tiedrut.h"
@@ -392,7 +393,8 @@ TEST_F(FileWindowTest, OpeningRebuildsTheSpansWindowAndPressesValmis) {
     EXPECT_TRUE(OwnEnabled(w->Laskentanappula()));
     EXPECT_TRUE(OwnEnabled(w->JatKunappula()));
     EXPECT_EQ(session.calculated, 0);
-    EXPECT_EQ(session.loadWindowsStale, 1);
+    EXPECT_TRUE(main->jatkKuormat()->picturesStale());
+    EXPECT_TRUE(main->pistekuormat()->picturesStale());
     EXPECT_EQ(m.reportLanguage, "suomi");
     EXPECT_FALSE(w->Check1()->isChecked());
     EXPECT_FALSE(main->mitoitusWindow()->windowEnabled());

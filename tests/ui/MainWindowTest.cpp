@@ -237,12 +237,10 @@ TEST_F(MainWindowTest, WindowCommandsShowTheirWindows) {
     EXPECT_TRUE(spans()->windowVisible());
 
     // Shown, a load window redraws its beam strip as its entry box takes the focus.
-    session.loadWindowsStale = 0;
     main->jatkKuormat()->Kuva2()->canvas().clear();
     main->jatkuvatKuormatAction()->trigger();
     EXPECT_TRUE(main->jatkKuormat()->windowVisible());
     EXPECT_FALSE(main->jatkKuormat()->Kuva2()->canvas().empty());
-    session.loadWindowsStale = 0;
     main->pistekuormat()->Kuva2()->canvas().clear();
     main->pistekuormatAction()->trigger();
     EXPECT_TRUE(main->pistekuormat()->windowVisible());

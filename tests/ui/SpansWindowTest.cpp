@@ -401,7 +401,6 @@ TEST_F(SpansWindowTest, LoadButtonsWithoutABeamAskForItsDimensions) {
 TEST_F(SpansWindowTest, LoadButtonsOpenTheLoadWindows) {
     typeInto(spans()->Text1(1), "6000");
     pressValmis();
-    session.loadWindowsStale = 0;
     main->jatkKuormat()->Kuva2()->canvas().clear();
     QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
     EXPECT_TRUE(main->jatkKuormat()->windowVisible());

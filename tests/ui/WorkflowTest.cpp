@@ -106,7 +106,8 @@ TEST_F(WorkflowStageTest, EachEditAndRunSendsTheStageOnce) {
          Stage::Geometry, 0},
         {"Laske", calculate, Stage::Calculated, 0},
         {"a design run", design, Stage::Designed, 0},
-        {"another end fixity", [](Workflow& w, Session&) { w.fixityChosen(); }, Stage::Designed, 1},
+        {"another end fixity", [](Workflow& w, Session&) { w.editor().chooseFixity(true, false); }, Stage::Designed,
+         1},
         // The run empties the design report: its blocks were for the old results.
         {"Laske again", calculate, Stage::Calculated, 0},
         {"a design run again", design, Stage::Designed, 0},
@@ -122,7 +123,7 @@ TEST_F(WorkflowStageTest, EachEditAndRunSendsTheStageOnce) {
         {"Laske of the 6 m span", calculate, Stage::Calculated, 0},
         {"Valmis of the unchanged beam", applySpans, Stage::Geometry, 0},
         {"Laske once more", calculate, Stage::Calculated, 0},
-        {"a new beam", [](Workflow& w, Session&) { w.beamCleared(); }, Stage::NoBeam, 1},
+        {"a new beam", [](Workflow& w, Session&) { w.editor().startNewBeam(); }, Stage::NoBeam, 1},
         {"Valmis of the emptied boxes", applySpans, Stage::NoBeam, 1},
     };
     for (const StageStep& step : steps) {
@@ -167,7 +168,7 @@ TEST_F(WorkflowStageTest, ANewBeamDropsTheGeometryAndTheResultsAndKeepsTheLoads)
     const int pointCount = session.model.pointCount;
     ASSERT_GT(pointCount, 0);
     spy.clear();
-    workflow.beamCleared();
+    workflow.editor().startNewBeam();
     EXPECT_EQ(sent(), Stage::NoBeam);
     EXPECT_EQ(session.model.totalLength, 0);
     EXPECT_EQ(session.model.spanCount, 0);
@@ -182,19 +183,20 @@ TEST_F(WorkflowStageTest, AnOpenedProjectStartsWithoutResults) {
     workflow.spansApplied();
     ASSERT_TRUE(workflow.calculate(CalculationStart::LoadWindow).calculated());
     spy.clear();
-    session.loadWindowsStale = 0;
+    QSignalSpy stale(&workflow, &Workflow::loadPicturesStale);
     {
         // As the main window opens a file: read it, Valmis, the follow-ups.
         const Workflow::Hold hold(workflow);
-        ASSERT_FALSE(OpenProject(session, kExample).has_value());
+        Session opened;
+        ASSERT_FALSE(OpenProject(opened, kExample).has_value());
+        workflow.projectOpened(std::move(opened));
         workflow.spansApplied();
-        workflow.projectOpened();
         EXPECT_TRUE(spy.isEmpty());
     }
     EXPECT_EQ(sent(), Stage::Geometry);
     EXPECT_EQ(session.calculated, 0);
     EXPECT_EQ(session.modelChanged, 1);
-    EXPECT_EQ(session.loadWindowsStale, 1);
+    EXPECT_EQ(stale.count(), 1);
     EXPECT_TRUE(workflow.calculate(CalculationStart::LoadWindow).calculated());
     EXPECT_EQ(sent(), Stage::Calculated);
 }
@@ -207,7 +209,7 @@ TEST_F(WorkflowStageTest, AHoldSendsOneSignalWithTheStageItEndsIn) {
         {
             const Workflow::Hold inner(workflow);
             workflow.spansApplied();
-            workflow.fixityChosen();
+            workflow.editor().chooseFixity(true, false);
         }
         EXPECT_TRUE(spy.isEmpty());
         workflow.loadsEdited();
@@ -220,9 +222,9 @@ TEST_F(WorkflowStageTest, AHoldSendsOneSignalWithTheStageItEndsIn) {
 }
 
 TEST_F(WorkflowStageTest, ShowingALoadWindowOnlyAsksItToRedraw) {
-    session.loadWindowsStale = 0;
+    QSignalSpy stale(&workflow, &Workflow::loadPicturesStale);
     workflow.loadWindowShown();
-    EXPECT_EQ(session.loadWindowsStale, 1);
+    EXPECT_EQ(stale.count(), 1);
     EXPECT_TRUE(spy.isEmpty());
 }
 
@@ -343,12 +345,14 @@ TEST_F(WorkflowWindowsTest, EachStepOfTheWorkingOrderEnablesWhatItAllows) {
         {"Valmis of an unchanged beam", [this] { pressValmis(); },
          {true, true, false, false, true, false, kCalculateFirst}, Stage::Geometry},
         {"Laske once more", [this] { clickLaske(); }, kCalculated, Stage::Calculated},
+        // Cancelled, it still pins the clamped start: the results are for
+        // another beam now.
         {"a new beam cancelled",
          [this] {
              messages.answers = {MessageBoxes::Answer::Cancel};
              QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
          },
-         kCalculated, Stage::Calculated},
+         kCalculatedButEdited, Stage::Calculated},
         {"a new beam",
          [this] {
              messages.answers = {MessageBoxes::Answer::Ok};

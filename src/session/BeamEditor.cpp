@@ -1,0 +1,514 @@
+#include "session/BeamEditor.h"
+
+#include "analysis/Preparation.h"
+#include "model/Geometry.h"
+#include "model/InputRules.h"
+#include "model/LoadCategories.h"
+#include "model/LoadTable.h"
+#include "model/Numeric.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace rakso8 {
+
+namespace {
+
+constexpr int kDistributedRows = kMaxDistributedRows;
+constexpr int kPointRows = kMaxPointLoads;
+
+constexpr const char* kLoadWidthChangedNote =
+    "Kun muutat palkkijakoa (kuormitusleveyttä), muista tarkistaa sen vaikutus antamiisi kuormiin. "
+    "Erityisesti poikittaisilta seiniltä tulevat pistekuormaosuudet!";
+constexpr const char* kShortSpanNote =
+    "VAROITUS!\nAnna jänteet millimetreinä.\n"
+    "Tämä ohjelma on tarkoitettu käytännön talonrakentamisessa esiintyville mittasuhteille\n"
+    "Muihin jänteisiin verrattuna poikkeuksellisen pieni tukiväli aiheuttaa virheellisiä tuloksia "
+    "käytännön rakenteita ajatellen!\n";
+constexpr const char* kNoLengthNote = "Anna palkin mitat";
+constexpr const char* kFirstRowAtZeroNote = "1.pisteen oltava X=0 !";
+constexpr const char* kNegativeLoadNote = " Varoitus! Anna vain positiivisia kuormia (alas päin vaikuttavia)!";
+constexpr const char* kShareRangeNote = "%-arvo välill 0-100";
+constexpr const char* kSnowAsQk2Note = "Jatkuvissa rakenteissa anna lumikuorma Qk2-kuormana!";
+
+std::string DistributedTableFullNote(double totalLength) {
+    return "Jatkuvien kuormien taulukkoon mahtuu enintään " + std::to_string(kMaxDistributedRows) +
+           " pistettä. Anna viimeinen piste palkin päähän (X = " + ShortestDecimal(totalLength) + ").";
+}
+
+std::string PointTableFullNote() {
+    return "Pistekuormia voi antaa enintään " + std::to_string(kMaxPointLoads) +
+           ". Yhdistä samaan kohtaan tulevat kuormat yhdeksi kuormaksi.";
+}
+
+EditOutcome Refused(std::string message, int entry) {
+    EditOutcome outcome;
+    outcome.refusal = std::move(message);
+    outcome.refusedEntry = entry;
+    return outcome;
+}
+
+/// The share of qk2 that stays put, and the moving rest.
+void SetFixedShare(BeamModel& model, double percent) {
+    model.qk2FixedPercent = static_cast<int>(std::nearbyint(percent));
+    model.qk2MovingPercent = 100 - model.qk2FixedPercent;
+}
+
+}  // namespace
+
+BeamModel WithIdentification(BeamModel model, std::string beamId, std::string designer) {
+    model.beamId = std::move(beamId);
+    model.designerName = std::move(designer);
+    return model;
+}
+
+BeamEditor::BeamEditor(Session& session) : session_(session) {}
+
+BeamEditor::Snapshot BeamEditor::snapshot() const {
+    Snapshot state{session_.model, session_.design.selection};
+    state.choices.reportText.clear();
+    return state;
+}
+
+void BeamEditor::restore(const Snapshot& state) {
+    session_.model = state.model;
+    std::string report = std::move(session_.design.selection.reportText);
+    session_.design.selection = state.choices;
+    session_.design.selection.reportText = std::move(report);
+}
+
+void BeamEditor::beginGroup() {
+    if (groupDepth_++ > 0) return;
+    groupBefore_ = snapshot();
+    groupChanges_ = Changes();
+    groupMergeKey_ = nullptr;
+    groupMixed_ = false;
+}
+
+void BeamEditor::endGroup() {
+    if (groupDepth_ == 0 || --groupDepth_ > 0) return;
+    Snapshot before = std::move(*groupBefore_);
+    groupBefore_.reset();
+    if (groupChanges_.has(Change::NewBeam)) {
+        clearHistory();
+        return;
+    }
+    Snapshot after = snapshot();
+    if (!groupChanges_.any() || after == before) return;
+    push({std::move(before), std::move(after), groupChanges_, groupMixed_ ? nullptr : groupMergeKey_});
+}
+
+template <class Edit>
+EditOutcome BeamEditor::record(Changes kind, Edit&& edit, const char* mergeKey) {
+    beginGroup();
+    const Snapshot before = snapshot();
+    EditOutcome outcome = edit();
+    if (outcome.refused()) {
+        restore(before);
+        outcome.changed = Changes();
+    } else if (kind.has(Change::NewBeam) || !(snapshot() == before)) {
+        outcome.changed = kind;
+        if (groupChanges_.any() && groupMergeKey_ != mergeKey) groupMixed_ = true;
+        if (mergeKey == nullptr) groupMixed_ = true;
+        groupMergeKey_ = mergeKey;
+        groupChanges_ |= kind;
+    }
+    endGroup();
+    if (outcome.changed.any() && onEdited) onEdited(outcome.changed);
+    return outcome;
+}
+
+void BeamEditor::push(Step step) {
+    history_.resize(position_);
+    const bool merges = step.mergeKey != nullptr && lastStepOpen_ && !history_.empty() &&
+                        history_.back().mergeKey == step.mergeKey;
+    if (merges) {
+        history_.back().after = std::move(step.after);
+        history_.back().changed |= step.changed;
+    } else {
+        history_.push_back(std::move(step));
+        if (history_.size() > kHistoryLimit) history_.erase(history_.begin());
+    }
+    position_ = history_.size();
+    lastStepOpen_ = history_.back().mergeKey != nullptr;
+}
+
+void BeamEditor::clearHistory() {
+    history_.clear();
+    position_ = 0;
+    lastStepOpen_ = false;
+}
+
+EditOutcome BeamEditor::undo() {
+    EditOutcome outcome;
+    if (!canUndo() || groupDepth_ > 0) return outcome;
+    const Step& step = history_[--position_];
+    restore(step.before);
+    outcome.changed = step.changed;
+    lastStepOpen_ = false;
+    return outcome;
+}
+
+EditOutcome BeamEditor::redo() {
+    EditOutcome outcome;
+    if (!canRedo() || groupDepth_ > 0) return outcome;
+    const Step& step = history_[position_++];
+    restore(step.after);
+    outcome.changed = step.changed;
+    lastStepOpen_ = false;
+    return outcome;
+}
+
+// --- The spans window ---------------------------------------------------------
+
+EditOutcome BeamEditor::applySpans(const SpanEntries& entries) {
+    for (int i = 0; i < 10; ++i)
+        if (auto refusal = MemberLengthRefusal(entries.lengths[Index(i)])) return Refused(std::move(*refusal), i);
+    for (int i = 0; i < 10; ++i)
+        if (auto refusal = StiffnessRefusal(entries.stiffness[Index(i)]))
+            return Refused(std::move(*refusal), SpanEntries::kStiffnessEntry + i);
+    if (auto refusal = LoadWidthRefusal(entries.loadWidth))
+        return Refused(std::move(*refusal), SpanEntries::kLoadWidthEntry);
+
+    return record(Change::Geometry, [&] {
+        EditOutcome outcome;
+        BeamModel& model = session_.model;
+        model.totalLength = 0;
+        model.loadWidth = entries.loadWidth;
+        if (model.loadWidth != model.lastRunLoadWidth && session_.calculated == 1)
+            outcome.notes.emplace_back(kLoadWidthChangedNote);
+        model.leftCantilever = entries.lengths[0];
+        model.rightCantilever = entries.lengths[9];
+        model.memberStiffness[kLeftCantilever] = static_cast<float>(entries.stiffness[0]);
+        model.memberStiffness[kRightCantilever] = static_cast<float>(entries.stiffness[9]);
+        for (int i = 1; i <= kMaxSpans; ++i) {
+            model.memberLengths[Index(i)] = entries.lengths[Index(i)];
+            model.memberStiffness[Index(i)] = static_cast<float>(entries.stiffness[Index(i)]);
+        }
+        if (ApplySpanGeometry(model).shortSpan) outcome.notes.emplace_back(kShortSpanNote);
+        if (model.totalLength <= 0) outcome.notes.emplace_back(kNoLengthNote);
+        return outcome;
+    });
+}
+
+EditOutcome BeamEditor::chooseFixity(bool startFixed, bool endFixed) {
+    return record(Change::Fixity, [&] {
+        session_.model.startFixed = startFixed ? 1 : 0;
+        session_.model.endFixed = endFixed ? 1 : 0;
+        return EditOutcome{};
+    });
+}
+
+EditOutcome BeamEditor::resetStiffnessAndFixity() {
+    return record(Change::Fixity, [&] {
+        BeamModel& model = session_.model;
+        for (int i = 1; i <= kMemberCount; ++i) model.memberStiffness[Index(i)] = 1;
+        model.startFixed = 0;
+        model.endFixed = 0;
+        return EditOutcome{};
+    });
+}
+
+EditOutcome BeamEditor::startNewBeam() {
+    return record(Change::NewBeam, [&] {
+        BeamModel& model = session_.model;
+        if (model.loadWidth == 0) model.loadWidth = 1000;
+        ClearGeometry(model);
+        model.beamId = kBeamIdLabel;
+        model.designerName = kDesignerLabel;
+        session_.results = CalculationResults{};
+        session_.calculated = 0;
+        return EditOutcome{};
+    });
+}
+
+EditOutcome BeamEditor::setIdentification(const std::string& beamId, const std::string& designer) {
+    return record(Change::Identification, [&] {
+        session_.model = WithIdentification(std::move(session_.model), beamId, designer);
+        return EditOutcome{};
+    });
+}
+
+EditOutcome BeamEditor::setReportLanguage(bool english) {
+    return record(Change::Identification, [&] {
+        session_.model.reportLanguage = english ? "englanti" : "suomi";
+        return EditOutcome{};
+    });
+}
+
+// --- Factors and categories ---------------------------------------------------
+
+EditOutcome BeamEditor::setFactors(double gammaG, double gammaQ) {
+    const std::array<double, 2> factors{gammaG, gammaQ};
+    for (int i = 0; i < 2; ++i)
+        if (auto refusal = LoadFactorRefusal(factors[Index(i)])) return Refused(std::move(*refusal), i);
+    return record(
+        Change::Factors,
+        [&] {
+            session_.model.gammaG = gammaG;
+            session_.model.gammaQ = gammaQ;
+            return EditOutcome{};
+        },
+        "factors");
+}
+
+EditOutcome BeamEditor::chooseFactorPair(const std::string& permanentText) {
+    return record(Change::Factors, [&] {
+        BeamModel& model = session_.model;
+        model.gammaG = ParseDecimal(permanentText);
+        for (const OfferedFactorPair& pair : kOfferedFactorPairs) {
+            if (permanentText != pair.permanent) continue;
+            model.gammaQ = pair.gammaQ;
+            // The consequence class of the pair: the KFI the run will take.
+            if (const auto row = ConsequenceClassOfFactor(model.gammaG)) model.kfi = row->kfi;
+            break;
+        }
+        return EditOutcome{};
+    });
+}
+
+EditOutcome BeamEditor::chooseQk1Category(int row) {
+    return record(Change::Factors, [&] {
+        EditOutcome outcome;
+        SelectQk1Category(session_.model, row);
+        if (row == 8 || row == 9) outcome.notes.emplace_back(kSnowAsQk2Note);
+        return outcome;
+    });
+}
+
+EditOutcome BeamEditor::chooseQk2Category(int row) {
+    return record(Change::Factors, [&] {
+        SelectQk2Category(session_.model, row);
+        return EditOutcome{};
+    });
+}
+
+// --- The distributed loads ----------------------------------------------------
+
+EditOutcome BeamEditor::editDistributedRow(const LoadRowEntry& entry) {
+    return record(Change::Loads, [&] {
+        EditOutcome outcome;
+        BeamModel& model = session_.model;
+        const int k = std::clamp(model.currentPoint, 1, kDistributedRows);
+        DistributedLoadRow& row = model.distributedLoads[Index(k)];
+        // Each note speaks of what was typed just now, once.
+        if (entry.x) {
+            if (k == 1 && *entry.x != 0) outcome.notes.emplace_back(kFirstRowAtZeroNote);
+            row.x = k == 1 ? 0 : std::abs(*entry.x);
+        }
+        for (const auto& value : {entry.permanent, entry.imposed1, entry.imposed2}) {
+            if (value && *value < 0) {
+                outcome.notes.emplace_back(kNegativeLoadNote);
+                break;
+            }
+        }
+        if (entry.permanent) row.gk = *entry.permanent;
+        if (entry.imposed1) row.qk1 = *entry.imposed1;
+        if (entry.imposed2) row.qk2 = *entry.imposed2;
+        if (entry.fixedPercent) {
+            double share = *entry.fixedPercent;
+            if (share < 0 || share > 100) {
+                outcome.notes.emplace_back(kShareRangeNote);
+                share = 0;
+            }
+            SetFixedShare(model, share);
+        }
+        return outcome;
+    });
+}
+
+void BeamEditor::settleInto(EditOutcome& outcome) {
+    if (SettleDistributedRows(session_.model)) outcome.notes.emplace_back(kBreakPointOrderMessage);
+}
+
+void BeamEditor::prepareDistributedRow() {
+    BeamModel& model = session_.model;
+    DistributedLoadRow& row = model.distributedLoads[Index(model.currentPoint)];
+    if (model.currentPoint == 2 && row.x == 0) {
+        // The first proposal: a uniform load over the whole beam.
+        const DistributedLoadRow& first = model.distributedLoads[1];
+        row = {model.totalLength, first.gk, first.qk1, first.qk2};
+    }
+}
+
+EditOutcome BeamEditor::confirmDistributedRow() {
+    return record(Change::Loads, [&] {
+        EditOutcome outcome;
+        BeamModel& model = session_.model;
+        model.currentPoint = std::clamp(model.currentPoint, 1, kDistributedRows);
+        model.pointCount = model.currentPoint;
+        settleInto(outcome);
+        if (model.distributedLoads[Index(model.currentPoint)].x < model.totalLength) {
+            if (model.currentPoint < kDistributedRows) {
+                ++model.currentPoint;
+                prepareDistributedRow();
+            } else {
+                outcome.notes.push_back(DistributedTableFullNote(model.totalLength));
+            }
+        }
+        return outcome;
+    });
+}
+
+EditOutcome BeamEditor::correctDistributedRows() {
+    return record(Change::Loads, [&] {
+        EditOutcome outcome;
+        BeamModel& model = session_.model;
+        model.currentPoint = std::max(model.currentPoint - 2, 0);
+        model.pointCount = model.currentPoint;
+        settleInto(outcome);
+        ++model.currentPoint;
+        ++model.pointCount;
+        prepareDistributedRow();
+        return outcome;
+    });
+}
+
+EditOutcome BeamEditor::placeDistributedRow(double x) {
+    return record(Change::Loads, [&] {
+        BeamModel& model = session_.model;
+        model.distributedLoads[Index(std::clamp(model.currentPoint, 1, kDistributedRows))].x = x;
+        return EditOutcome{};
+    });
+}
+
+void BeamEditor::stepDistributedRow(int delta) {
+    BeamModel& model = session_.model;
+    // Row 0 holds the zeros the table starts from; it is no row to edit.
+    model.currentPoint = std::clamp(model.currentPoint + delta, 1, kDistributedRows);
+    DistributedLoadRow& row = model.distributedLoads[Index(model.currentPoint)];
+    if (model.currentPoint == 1) row.x = 0;
+    if (row.x > model.totalLength) row.x = model.totalLength;
+}
+
+void BeamEditor::holdSecondRowToBeam() { HoldSecondRowToBeam(session_.model); }
+
+EditOutcome BeamEditor::settleDistributedRows() {
+    EditOutcome outcome;
+    if (session_.model.totalLength > 0) settleInto(outcome);
+    return outcome;
+}
+
+// --- The point loads ------------------------------------------------------------
+
+EditOutcome BeamEditor::editPointLoad(const LoadRowEntry& entry) {
+    return record(Change::Loads, [&] {
+        BeamModel& model = session_.model;
+        PointLoadRow& row = model.pointLoads[Index(std::clamp(model.currentPointLoad, 1, kPointRows))];
+        if (entry.x) row.x = std::abs(*entry.x);
+        if (entry.permanent) row.Gk = *entry.permanent;
+        if (entry.imposed1) row.Qk1 = *entry.imposed1;
+        if (entry.imposed2) row.Qk2 = *entry.imposed2;
+        if (entry.fixedPercent) SetFixedShare(model, std::clamp(std::nearbyint(*entry.fixedPercent), 0.0, 100.0));
+        return EditOutcome{};
+    });
+}
+
+void BeamEditor::preparePointLoad() {
+    BeamModel& model = session_.model;
+    const int k = model.currentPointLoad;
+    PointLoadRow& row = model.pointLoads[Index(k)];
+    if (k > 2) {
+        const double x1 = model.pointLoads[Index(k - 1)].x;
+        const double x2 = model.pointLoads[Index(k - 2)].x;
+        // The same spacing again, at most to the end of the beam.
+        if (x1 > x2 && row.x == 0) row.x = std::min(x1 + (x1 - x2), model.totalLength);
+    }
+    if (k > 1) {
+        const PointLoadRow& previous = model.pointLoads[Index(k - 1)];
+        if (row.Gk == 0) row.Gk = previous.Gk;
+        if (row.Qk1 == 0) row.Qk1 = previous.Qk1;
+        if (row.Qk2 == 0) row.Qk2 = previous.Qk2;
+    }
+}
+
+EditOutcome BeamEditor::confirmPointLoad() {
+    return record(Change::Loads, [&] {
+        EditOutcome outcome;
+        BeamModel& model = session_.model;
+        model.currentPointLoad = std::clamp(model.currentPointLoad, 1, kPointRows);
+        model.pointLoadCount = model.currentPointLoad;
+        if (model.currentPointLoad < kPointRows) {
+            ++model.currentPointLoad;
+            preparePointLoad();
+        } else {
+            outcome.notes.push_back(PointTableFullNote());
+        }
+        return outcome;
+    });
+}
+
+EditOutcome BeamEditor::correctPointLoads() {
+    return record(Change::Loads, [&] {
+        BeamModel& model = session_.model;
+        model.currentPointLoad = std::max(model.currentPointLoad - 2, 0);
+        model.pointLoadCount = model.currentPointLoad;
+        ++model.currentPointLoad;
+        preparePointLoad();
+        return EditOutcome{};
+    });
+}
+
+EditOutcome BeamEditor::clearPointLoads() {
+    return record(Change::Loads, [&] {
+        BeamModel& model = session_.model;
+        // Every row goes: rows past the old count would come back as proposals.
+        for (PointLoadRow& row : model.pointLoads) row = {};
+        model.pointLoadCount = 0;
+        model.currentPointLoad = 1;
+        return EditOutcome{};
+    });
+}
+
+EditOutcome BeamEditor::placePointLoad(double x) {
+    return record(Change::Loads, [&] {
+        BeamModel& model = session_.model;
+        model.pointLoads[Index(std::clamp(model.currentPointLoad, 1, kPointRows))].x = x;
+        return EditOutcome{};
+    });
+}
+
+void BeamEditor::stepPointLoad(int delta) {
+    BeamModel& model = session_.model;
+    model.currentPointLoad = std::clamp(model.currentPointLoad + delta, 1, kPointRows);
+}
+
+// --- Whole beams ------------------------------------------------------------------
+
+void BeamEditor::startFresh() {
+    BeamModel& model = session_.model;
+    ApplyLoadWindowDefaults(model);
+    if (model.loadWidth == 0) model.loadWidth = 1000;
+    model.reportLanguage = "suomi";
+    model.currentPoint = 1;
+    model.currentPointLoad = 1;
+    clearHistory();
+}
+
+EditOutcome BeamEditor::adoptOpenedBeam(Session opened) {
+    EditOutcome outcome;
+    session_ = std::move(opened);
+    BeamModel& model = session_.model;
+    ApplySpanGeometry(model);
+    const BeamModel read = model;
+    if (RepairLoadTable(model)) outcome.notes.emplace_back(kBreakPointOrderMessage);
+    // A row moved to the beam's end changes the load the file describes: say so.
+    const double L = model.totalLength;
+    for (int i = 1; i <= std::clamp(read.pointCount, 0, kDistributedRows); ++i) {
+        const double x = read.distributedLoads[Index(i)].x;
+        if (x > L && model.distributedLoads[Index(i)].x == L)
+            outcome.notes.push_back("jatkuva kuorma: rivi " + std::to_string(i) + " (x = " + ShortestDecimal(x) +
+                                    " mm) on palkin (x = 0…" + ShortestDecimal(L) +
+                                    " mm) ulkopuolella; se siirrettiin palkin päähän x = " + ShortestDecimal(L) +
+                                    " mm");
+    }
+    outcome.changed = Change::NewBeam;
+    if (groupDepth_ > 0)
+        groupChanges_ |= Change::NewBeam;
+    else
+        clearHistory();
+    return outcome;
+}
+
+}  // namespace rakso8
