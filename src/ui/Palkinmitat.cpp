@@ -638,8 +638,9 @@ void Palkinmitat::showBeam() {
     }
     text4_->hide();
     for (int n = 1; n <= 4; ++n) enableOption(n, true);
-    showVariants(model.startFixed != 0, model.endFixed != 0, false);
+    for (QPushButton* button : {jatKunappula_, pisteknappula_, laskentanappula_}) button->setEnabled(true);
     checkOption(FixityOption(model));
+    showVariants(model.startFixed != 0, model.endFixed != 0, false);
 }
 
 }  // namespace rakso8

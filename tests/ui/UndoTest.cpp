@@ -1,0 +1,199 @@
+#include "UiTestSupport.h"
+
+#include "project/ProjectFile.h"
+#include "ui/JatkKuormat.h"
+#include "ui/Pistekuormat.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace rakso8 {
+namespace {
+
+class UndoTest : public UiTest {
+protected:
+    /// The beam as a save would write it.
+    std::string saved() const { return ProjectContent(session.model); }
+
+    void undo() { main->kumoaAction()->trigger(); }
+    void redo() { main->teeUudelleenAction()->trigger(); }
+
+    void typeDistributed(int box, const QString& text) { typeInto(main->jatkKuormat()->Text3(box), text); }
+    void typePoint(int box, const QString& text) { typeInto(main->pistekuormat()->Text3(box), text); }
+};
+
+TEST_F(UndoTest, TheEditMenuOffersUndoAndRedoWithTheirKeys) {
+    ASSERT_NE(main->muokkaaMenu(), nullptr);
+    EXPECT_EQ(main->muokkaaMenu()->title(), "&Muokkaa");
+    EXPECT_EQ(main->kumoaAction()->text(), "&Kumoa");
+    EXPECT_EQ(main->teeUudelleenAction()->text(), "&Tee uudelleen");
+    EXPECT_EQ(main->kumoaAction()->shortcut(), QKeySequence(QKeySequence::Undo));
+    EXPECT_TRUE(main->teeUudelleenAction()->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+    // A fresh program has nothing to undo.
+    EXPECT_FALSE(main->kumoaAction()->isEnabled());
+    EXPECT_FALSE(main->teeUudelleenAction()->isEnabled());
+
+    typeLengths({"", "5000"});
+    pressValmis();
+    EXPECT_TRUE(main->kumoaAction()->isEnabled());
+    undo();
+    EXPECT_FALSE(main->kumoaAction()->isEnabled());
+    EXPECT_TRUE(main->teeUudelleenAction()->isEnabled());
+}
+
+struct UserStep {
+    const char* name;
+    std::function<void()> act;
+    int undoSteps = 1;  // a load box is stored as it is left, and Kuittaa is one more step
+};
+
+// A beam typed step by step in the real windows: each step undone gives
+// back the beam as it was before it, byte for byte as saved; redo brings
+// every step back.
+TEST_F(UndoTest, EveryStepOfABeamIsUndoneAndRedone) {
+    const std::vector<UserStep> steps = {
+        {"a 5 m span applied",
+         [this] {
+             typeLengths({"", "5000"});
+             pressValmis();
+         }},
+        {"a second span applied",
+         [this] {
+             typeLengths({"", "", "4000"});
+             pressValmis();
+         }},
+        {"the start clamped", [this] { QTest::mouseClick(spans()->Option(2), Qt::LeftButton); }},
+        {"the beam id typed",
+         [this] {
+             typeInto(spans()->Tunnuslokero(), "P1");
+             spans()->Nimilokero()->setFocus();
+         }},
+        {"a distributed row confirmed",
+         [this] {
+             QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
+             typeDistributed(2, "1.5");
+             QTest::mouseClick(main->jatkKuormat()->KuittausNappula(), Qt::LeftButton);
+         },
+         2},
+        {"a point load confirmed",
+         [this] {
+             QTest::mouseClick(spans()->Pisteknappula(), Qt::LeftButton);
+             typePoint(1, "2500");
+             typePoint(2, "4");
+             QTest::mouseClick(main->pistekuormat()->KuittausNappula(), Qt::LeftButton);
+         },
+         3},
+    };
+    std::vector<std::string> before;
+    for (const UserStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        before.push_back(saved());
+        step.act();
+        EXPECT_NE(saved(), before.back()) << "the step changed nothing";
+    }
+    const std::string done = saved();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
+
+    int total = 0;
+    for (std::size_t i = steps.size(); i-- > 0;) {
+        SCOPED_TRACE(steps[i].name);
+        for (int k = 0; k < steps[i].undoSteps; ++k, ++total) {
+            ASSERT_TRUE(main->kumoaAction()->isEnabled());
+            undo();
+        }
+        EXPECT_EQ(saved(), before[i]);
+    }
+    EXPECT_FALSE(main->kumoaAction()->isEnabled());
+    for (int k = 0; k < total; ++k) redo();
+    EXPECT_EQ(saved(), done);
+    EXPECT_FALSE(main->teeUudelleenAction()->isEnabled());
+}
+
+TEST_F(UndoTest, UndoneSpansShowInTheBoxesAndCloseTheDiagrams) {
+    typeLengths({"", "5000"});
+    pressValmis();
+    QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+    ASSERT_EQ(main->workflow().stage(), Workflow::Stage::Calculated);
+    typeLengths({"", "6000"});
+    pressValmis();
+    QTest::mouseClick(spans()->Option(3), Qt::LeftButton);
+
+    undo();  // the end clamped
+    EXPECT_EQ(session.model.endFixed, 0);
+    EXPECT_TRUE(spans()->Option(1)->isChecked());
+    EXPECT_FALSE(spans()->Option(3)->isChecked());
+    undo();  // the 6 m span
+    EXPECT_EQ(spans()->Text1(1)->text(), "5000");
+    EXPECT_DOUBLE_EQ(session.model.totalLength, 5000);
+    EXPECT_FALSE(spans()->unappliedEdits());
+    // The results were for the 5 m span, but an undone edit invalidates them
+    // as the edit did: the beam must be calculated again.
+    EXPECT_EQ(main->workflow().stage(), Workflow::Stage::Geometry);
+    EXPECT_FALSE(main->workflow().resultsCurrent());
+    EXPECT_TRUE(OwnEnabled(spans()->Laskentanappula()));
+
+    redo();
+    EXPECT_EQ(spans()->Text1(1)->text(), "6000");
+    EXPECT_DOUBLE_EQ(session.model.totalLength, 6000);
+}
+
+TEST_F(UndoTest, CtrlZUndoesWhatATypedLoadRowWouldHaveStored) {
+    typeLengths({"", "5000"});
+    pressValmis();
+    QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
+    JatkKuormat* loads = main->jatkKuormat();
+    typeDistributed(2, "2");
+    QTest::mouseClick(loads->KuittausNappula(), Qt::LeftButton);
+    const std::string confirmed = saved();
+    ASSERT_DOUBLE_EQ(session.model.distributedLoads[1].gk, 2);
+
+    // Typed but not yet confirmed: the menu's undo takes the typing back first.
+    typeDistributed(2, "7");
+    undo();
+    EXPECT_EQ(saved(), confirmed);
+    EXPECT_EQ(loads->Text3(2)->text(), "2");
+    EXPECT_FALSE(loads->entryPending());
+
+    // Ctrl+Z from a button, where no box takes the key for its own text:
+    // Kuittaa, then the stored gk.
+    loads->KuittausNappula()->setFocus();
+    QTest::keyClick(loads->KuittausNappula(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(session.model.distributedLoads[1].gk, 2);
+    EXPECT_NE(saved(), confirmed);
+    QTest::keyClick(loads->KuittausNappula(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(session.model.distributedLoads[1].gk, 0);
+    EXPECT_EQ(loads->Text3(2)->text(), "0");
+    for (int k = 0; k < 2; ++k)
+        QTest::keyClick(loads->KuittausNappula(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(saved(), confirmed);
+}
+
+TEST_F(UndoTest, OpeningAFileOrANewBeamStartsTheHistoryAnew) {
+    typeLengths({"", "5000"});
+    pressValmis();
+    ASSERT_TRUE(main->kumoaAction()->isEnabled());
+    ASSERT_TRUE(main->openProject(QString::fromUtf8(RAKSO8_SOURCE_DIR "/examples/three-span-snow.RKS")));
+    EXPECT_FALSE(main->kumoaAction()->isEnabled());
+    const std::string opened = saved();
+
+    QTest::mouseClick(spans()->Option(2), Qt::LeftButton);
+    ASSERT_TRUE(main->kumoaAction()->isEnabled());
+    messages.answers = {MessageBoxes::Answer::Ok, MessageBoxes::Answer::No};
+    QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
+    ASSERT_EQ(session.model.totalLength, 0);
+    EXPECT_FALSE(main->kumoaAction()->isEnabled());
+    undo();
+    EXPECT_EQ(session.model.totalLength, 0);
+    EXPECT_NE(saved(), opened);
+}
+
+}  // namespace
+}  // namespace rakso8
