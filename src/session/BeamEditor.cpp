@@ -101,6 +101,12 @@ void BeamEditor::endGroup() {
 
 template <class Edit>
 EditOutcome BeamEditor::record(Changes kind, Edit&& edit, const char* mergeKey) {
+    if (!recording_) {
+        const Snapshot before = snapshot();
+        EditOutcome outcome = edit();
+        if (outcome.refused()) restore(before);
+        return outcome;
+    }
     beginGroup();
     const Snapshot before = snapshot();
     EditOutcome outcome = edit();
@@ -472,6 +478,115 @@ EditOutcome BeamEditor::placePointLoad(double x) {
 void BeamEditor::stepPointLoad(int delta) {
     BeamModel& model = session_.model;
     model.currentPointLoad = std::clamp(model.currentPointLoad + delta, 1, kPointRows);
+}
+
+// --- The design window --------------------------------------------------------------
+
+void BeamEditor::startDesignChoices(bool eurocode) {
+    DesignSelection& sel = session_.design.selection;
+    sel.family = 1;
+    sel.oldMoistureIndex = 1;
+    sel.ecServiceIndex = 1;
+    sel.oldDurationIndex = 1;
+    sel.referenceDurationIndex = 1;
+    sel.steelGradeIndex = 2;
+    if (sel.serviceClass < 1 || sel.serviceClass > 4) sel.serviceClass = 2;
+    if (!eurocode && sel.oldDurationLetter != "A" && sel.oldDurationLetter != "B" && sel.oldDurationLetter != "C")
+        sel.oldDurationLetter = "B";
+}
+
+EditOutcome BeamEditor::chooseFamily(int position, bool eurocode) {
+    return record(Change::DesignChoices, [&] {
+        ChooseFamily(session_.design.selection, position, eurocode);
+        return EditOutcome{};
+    });
+}
+
+EditOutcome BeamEditor::chooseDuration(int index, DesignCode code) {
+    static constexpr std::array<const char*, 3> kOld{"A", "B", "C"};
+    static constexpr std::array<const char*, 4> kEurocode{"long", "medium", "short", "instantaneous"};
+    const bool eurocode = code == DesignCode::Eurocode;
+    const int count = eurocode ? 4 : 3;
+    if (index < 0 || index >= count) return Refused("--duration ei kelpaa", 0);
+    const char* name = eurocode ? kEurocode[Index(index)] : kOld[Index(index)];
+    return record(Change::DesignChoices, [&] {
+        EditOutcome outcome;
+        outcome.refusal = ChooseDuration(session_.design.selection, name, code);
+        return outcome;
+    });
+}
+
+EditOutcome BeamEditor::chooseSteelGrade(int index) {
+    return record(Change::DesignChoices, [&] {
+        EditOutcome outcome;
+        outcome.refusal = ChooseSteelGrade(session_.design.selection, SteelGradeStrength(std::clamp(index, 0, 2)));
+        return outcome;
+    });
+}
+
+EditOutcome BeamEditor::chooseServiceClass(int index) {
+    if (index < 0 || index > 3) return Refused("--service-class ei kelpaa: anna 1, 2, 3 tai 4", 0);
+    return record(Change::DesignChoices, [&] {
+        DesignSelection& sel = session_.design.selection;
+        sel.serviceClass = index + 1;
+        sel.oldMoistureIndex = index;
+        sel.ecServiceIndex = std::min(index, 2);
+        // Classes 2 and 3 take kcr = 1.00; class 1 leaves the choice as it is.
+        if (KcrIndexOfServiceClass(sel.serviceClass) == 1) {
+            session_.model.kcr = 1.00f;
+            sel.kcrIndex = 1;
+        }
+        return EditOutcome{};
+    });
+}
+
+EditOutcome BeamEditor::chooseShearFactor(bool one) {
+    return record(Change::DesignChoices, [&] {
+        session_.model.kcr = one ? 1.00f : 0.67f;
+        EditOutcome outcome;
+        outcome.refusal = ChooseShearFactor(session_.design.selection, one ? 1.0 : 0.67);
+        return outcome;
+    });
+}
+
+EditOutcome BeamEditor::chooseDeflectionDivisor(const TypedNumber& divisor) {
+    return record(
+        Change::DesignChoices,
+        [&] {
+            EditOutcome outcome;
+            outcome.refusal = ChooseDeflectionDivisor(session_.design.selection, divisor);
+            return outcome;
+        },
+        "deflection");
+}
+
+EditOutcome BeamEditor::chooseFloorGluing(int gluing) {
+    return record(Change::DesignChoices, [&] {
+        EditOutcome outcome;
+        outcome.refusal = ChooseFloorGluing(session_.design.selection, gluing);
+        return outcome;
+    });
+}
+
+EditOutcome BeamEditor::chooseHeight(double height) {
+    return record(Change::DesignChoices, [&] {
+        session_.design.selection.height = height;
+        return EditOutcome{};
+    });
+}
+
+EditOutcome BeamEditor::chooseWallThickness(double wall) {
+    return record(Change::DesignChoices, [&] {
+        session_.design.selection.wallThickness = wall;
+        return EditOutcome{};
+    });
+}
+
+EditOutcome BeamEditor::forgetWidth() {
+    return record(Change::DesignChoices, [&] {
+        session_.design.selection.width = 0;
+        return EditOutcome{};
+    });
 }
 
 // --- Whole beams ------------------------------------------------------------------

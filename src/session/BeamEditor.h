@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/DesignChoices.h"
 #include "design/DesignState.h"
 #include "model/BeamModel.h"
 #include "session/Session.h"
@@ -181,6 +182,33 @@ public:
     /// (SettleDistributedRows). Not in the history; the note when a row was moved.
     EditOutcome settleDistributedRows();
 
+    // --- The design window ----------------------------------------------------
+    /// The choices of a design window loaded for the first time: the
+    /// second family of the list, the middle duration, class and moisture,
+    /// S355; a service class or an old duration out of range put right.
+    /// Not in the history.
+    void startDesignChoices(bool eurocode);
+    /// The family at `position` of the family list under the method.
+    EditOutcome chooseFamily(int position, bool eurocode);
+    /// The duration at `index` of the duration list: A, B, C under the old
+    /// methods; long, medium, short, instantaneous under the Eurocode.
+    EditOutcome chooseDuration(int index, DesignCode code);
+    /// The steel grade at `index` of the grade list: S235, S275, S355.
+    EditOutcome chooseSteelGrade(int index);
+    /// The service class (or old moisture class) at `index` of its list;
+    /// classes 2 and 3 also set kcr = 1.00 (KcrIndexOfServiceClass).
+    EditOutcome chooseServiceClass(int index);
+    /// kcr = 1.00 (true) or 0.67, kept in the beam.
+    EditOutcome chooseShearFactor(bool one);
+    /// The deflection limit L/n; typing in the box makes one step.
+    EditOutcome chooseDeflectionDivisor(const TypedNumber& divisor);
+    EditOutcome chooseFloorGluing(int gluing);
+    /// A height or wall thickness typed into its box (0 lets the program choose).
+    EditOutcome chooseHeight(double height);
+    EditOutcome chooseWallThickness(double wall);
+    /// The width no longer given: the size lists now offer logs or steel.
+    EditOutcome forgetWidth();
+
     // --- Whole beams ----------------------------------------------------------
     /// The defaults of a fresh program: the default categories and factor
     /// pair, a load width of 1000 mm, Finnish reports and the cursors on
@@ -201,6 +229,11 @@ public:
     /// Makes the last undone edit again.
     EditOutcome redo();
     void clearHistory();
+
+    /// While not recording, edits are made as usual but kept out of the
+    /// history and not reported to `onEdited`: the windows showing a beam
+    /// that undo or redo gave back must not make new steps of it.
+    void setRecording(bool recording) { recording_ = recording; }
 
     /// While a group is open, the edits made go into one step of the history.
     /// Groups nest; the outermost decides.
@@ -241,6 +274,7 @@ private:
     const char* groupMergeKey_ = nullptr;
     bool groupMixed_ = false;  // edits of several keys, or without one, were grouped
     bool lastStepOpen_ = false;  // the last step may take the next edit of its key
+    bool recording_ = true;
 };
 
 }  // namespace rakso8

@@ -83,8 +83,11 @@ void Workflow::showRestored(const EditOutcome& outcome) {
     // The windows hear of it once, after they have all shown the beam anew.
     ++holds_;
     afterEdit(outcome.changed);
+    // Showing the beam given back is no edit of it.
+    editor_.setRecording(false);
     emit modelReplaced();
     emit restored(outcome.changed);
+    editor_.setRecording(true);
     if (--holds_ > 0) return;
     held_ = false;
     notify();

@@ -156,6 +156,7 @@ mitoitus::mitoitus(MDIForm1& main) : main_(main) {
     buildSketches();
     layOut();
     connect(&main_.workflow(), &Workflow::changed, this, &mitoitus::showStage);
+    connect(&main_.workflow(), &Workflow::restored, this, &mitoitus::showRestoredChoices);
     showStage(main_.workflow().stage());
 }
 
@@ -245,7 +246,7 @@ void mitoitus::buildControls() {
     connect(koslok_, &QComboBox::textActivated, this, &mitoitus::KoslokClick);
     connect(kcrlok_, &QComboBox::textActivated, this, &mitoitus::kcrlokClick);
     connect(lattialok_, &QComboBox::activated, this,
-            [this](int index) { main_.session().design.selection.floorGluing = index; });
+            [this](int index) { main_.workflow().editor().chooseFloorGluing(index); });
     connect(taiplok_, &QComboBox::editTextChanged, this, &mitoitus::TaiplokChange);
     connect(laskentanappula_, &QPushButton::clicked, this, &mitoitus::RunDesign);
     connect(tulostusnappula_, &QPushButton::clicked, this, &mitoitus::PrintDesignReport);
@@ -404,15 +405,14 @@ void mitoitus::fillServiceClasses() {
 
 void mitoitus::LoadDesignWindow() {
     loaded_ = true;
-    Session& s = main_.session();
-    DesignSelection& sel = s.design.selection;
+    const Session& s = main_.session();
+    const DesignSelection& sel = s.design.selection;
     const bool eurocode = s.model.isEurocode();
-    sel.family = 1;
-    sel.oldMoistureIndex = 1;
-    sel.ecServiceIndex = 1;
-    sel.oldDurationIndex = 1;
-    sel.referenceDurationIndex = 1;
-    sel.steelGradeIndex = 2;
+    // The lists show a class or a duration that was out of range as the one put right.
+    const bool classPutRight = sel.serviceClass < 1 || sel.serviceClass > 4;
+    const bool durationPutRight =
+        !eurocode && sel.oldDurationLetter != "A" && sel.oldDurationLetter != "B" && sel.oldDurationLetter != "C";
+    main_.workflow().editor().startDesignChoices(eurocode);
     moveWindowLeft(Twips(300));
     text2_->hide();
     teelok_->hide();
@@ -431,18 +431,21 @@ void mitoitus::LoadDesignWindow() {
     }
     fillServiceClasses();
     taiplok_->addItems(kDeflectionDivisors);
-    if (sel.serviceClass < 1 || sel.serviceClass > 4) {
-        koslok_->setCurrentIndex(1);
-        sel.serviceClass = 2;
-    }
-    if (!eurocode && sel.oldDurationLetter != "A" && sel.oldDurationLetter != "B" && sel.oldDurationLetter != "C") {
-        sel.oldDurationLetter = "B";
-        ailok_->setCurrentIndex(1);
-    }
+    if (classPutRight) koslok_->setCurrentIndex(1);
+    if (durationPutRight) ailok_->setCurrentIndex(1);
     text1_2_->clear();
     LoadSizeLists(SizeListKind::Sawn);
     taiplok_->setEditText(QStringLiteral("300"));
     SelectFamily();
+}
+
+void mitoitus::showRestoredChoices(Changes changes) {
+    if (!loaded_ || !changes.has(Change::DesignChoices)) return;
+    const DesignSelection& sel = main_.session().design.selection;
+    RefillDesignLists();
+    SelectFamily();
+    lattialok_->setCurrentIndex(sel.floorGluing);
+    taiplok_->setEditText(BoxNumber(sel.deflectionDivisor));
 }
 
 void mitoitus::RefillDesignLists() {
@@ -513,8 +516,8 @@ void mitoitus::showSketch(int family) {
 }
 
 void mitoitus::SelectFamily() {
-    Session& s = main_.session();
-    DesignSelection& sel = s.design.selection;
+    const Session& s = main_.session();
+    const DesignSelection& sel = s.design.selection;
     const bool eurocode = s.model.isEurocode();
     main_.ohjeita()->setText(QStringLiteral("  "));
     beelok_->show();
@@ -533,7 +536,7 @@ void mitoitus::SelectFamily() {
         return;
     }
     const std::string previousKey = sel.familyKey;
-    ChooseFamily(sel, position, eurocode);
+    main_.workflow().editor().chooseFamily(position, eurocode);
     const std::string& key = sel.familyKey;
     const bool narrowFloor = s.model.loadWidth <= 600;
     const SizeListKind kind = SizeListKindOf(key);
@@ -574,7 +577,7 @@ void mitoitus::SelectFamily() {
 }
 
 void mitoitus::LoadSizeLists(SizeListKind kind) {
-    DesignSelection& sel = main_.session().design.selection;
+    const DesignSelection& sel = main_.session().design.selection;
     const bool timber = kind == SizeListKind::Sawn || kind == SizeListKind::Glulam || kind == SizeListKind::Kerto ||
                         kind == SizeListKind::Log;
     if (kind != loadedListKind_) {
@@ -587,7 +590,7 @@ void mitoitus::LoadSizeLists(SizeListKind kind) {
         if (kind == SizeListKind::Sawn) width = sel.width > 0 ? BoxNumber(sel.width) : QStringLiteral("50");
         beelok_->setEditText(width);
         hoolok_->setEditText(FromUtf8(lists.heightText));
-        if (kind == SizeListKind::Log || !timber) sel.width = 0;
+        if (kind == SizeListKind::Log || !timber) main_.workflow().editor().forgetWidth();
         if (kind == SizeListKind::Unp) hoolok_->setFocus();
         loadedListKind_ = kind;
     }
@@ -598,58 +601,47 @@ void mitoitus::LoadSizeLists(SizeListKind kind) {
 // --- Choice handlers ---------------------------------------------------------
 
 void mitoitus::AilokClick(const QString& text) {
-    DesignSelection& sel = main_.session().design.selection;
-    if (const qsizetype old = kOldDurations.indexOf(text); old >= 0) {
-        sel.oldDurationLetter = std::string(1, static_cast<char>('A' + old));
-        sel.oldDurationIndex = static_cast<int>(old);
-    } else if (const qsizetype grade = kSteelGrades.indexOf(text); grade >= 0) {
-        sel.steelGradeIndex = static_cast<int>(grade);
-        sel.fy = SteelGradeStrength(sel.steelGradeIndex);
-    } else if (const qsizetype ec = kEurocodeDurations.indexOf(text); ec >= 0) {
-        static const char* const kNames[] = {"Pitkäaikainen", "Keskipitkä", "Lyhytaikainen", "Hetkellinen"};
-        sel.referenceDurationIndex = static_cast<int>(ec);
-        sel.oldDurationLetter = kNames[ec];
-    }
+    BeamEditor& editor = main_.workflow().editor();
+    const DesignCode code = main_.session().model.designCode;
+    if (const qsizetype old = kOldDurations.indexOf(text); old >= 0)
+        editor.chooseDuration(static_cast<int>(old), code == DesignCode::Eurocode ? DesignCode::Unset : code);
+    else if (const qsizetype grade = kSteelGrades.indexOf(text); grade >= 0)
+        editor.chooseSteelGrade(static_cast<int>(grade));
+    else if (const qsizetype ec = kEurocodeDurations.indexOf(text); ec >= 0)
+        editor.chooseDuration(static_cast<int>(ec), DesignCode::Eurocode);
 }
 
 void mitoitus::KoslokClick(const QString& text) {
-    DesignSelection& sel = main_.session().design.selection;
     qsizetype index = kServiceClasses.indexOf(text);
     if (index < 0) index = kOldMoisture.indexOf(text);
     if (index < 0) return;
-    sel.serviceClass = static_cast<double>(index + 1);
-    sel.oldMoistureIndex = static_cast<int>(index);
-    sel.ecServiceIndex = static_cast<int>(std::min<qsizetype>(index, 2));
-    if (const auto kcrIndex = KcrIndexOfServiceClass(sel.serviceClass)) {
+    main_.workflow().editor().chooseServiceClass(static_cast<int>(index));
+    if (const auto kcrIndex = KcrIndexOfServiceClass(main_.session().design.selection.serviceClass))
         setKcrText(kKcr[*kcrIndex]);
-        if (*kcrIndex == 1) {
-            main_.session().model.kcr = 1.00f;
-            sel.kcrIndex = 1;
-        }
-    }
 }
 
 void mitoitus::kcrlokClick(const QString& text) {
-    DesignSelection& sel = main_.session().design.selection;
-    const bool one = text == kKcr[1];
-    main_.session().model.kcr = one ? 1.00f : 0.67f;
-    sel.kcrIndex = (one || text != kKcr[0]) ? 1 : 0;
+    // A typed text that is neither entry is refused by "&LASKE".
+    if (const qsizetype index = kKcr.indexOf(text); index >= 0)
+        main_.workflow().editor().chooseShearFactor(index == 1);
 }
 
 void mitoitus::TaiplokChange(const QString& text) {
     // Typing passes through texts that are no limit yet ("1" on the way to
     // "150"): the box keeps the text as typed and only a whole limit within
     // the offered range is taken. "&LASKE" refuses any other text.
-    ReadDeflectionDivisor(main_.session().design.selection, text);
+    const std::string typed = ToUtf8(text);
+    if (const std::optional<double> value = ReadEntryNumber(typed))
+        main_.workflow().editor().chooseDeflectionDivisor({*value, typed});
 }
 
 // A size that is no number is not stored; "&LASKE" refuses it.
 void mitoitus::hoolokLostFocus() {
-    if (const auto height = SizeOf(hoolok_->currentText())) main_.session().design.selection.height = *height;
+    if (const auto height = SizeOf(hoolok_->currentText())) main_.workflow().editor().chooseHeight(*height);
 }
 
 void mitoitus::TeelokLostFocus() {
-    if (const auto wall = SizeOf(teelok_->text())) main_.session().design.selection.wallThickness = *wall;
+    if (const auto wall = SizeOf(teelok_->text())) main_.workflow().editor().chooseWallThickness(*wall);
 }
 
 bool mitoitus::eventFilter(QObject* watched, QEvent* event) {

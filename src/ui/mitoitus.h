@@ -3,6 +3,7 @@
 #include "design/DesignState.h"
 #include "design/report/DesignRun.h"
 #include "design/SizeCatalogue.h"
+#include "session/BeamEditor.h"
 #include "ui/WindowHelpers.h"
 #include "ui/Workflow.h"
 
@@ -109,6 +110,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    /// Undo or redo gave back earlier choices: the lists show them.
+    void showRestoredChoices(Changes changes);
     void buildControls();
     void buildSketches();
     /// Widens the boxes whose longest text the drawn size cannot hold and

@@ -147,6 +147,84 @@ INSTANTIATE_TEST_SUITE_P(
         UndoCase{"PlacePointLoad", [](BeamEditor& e) { return e.placePointLoad(2500); }, Change::Loads}),
     [](const testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.name); });
 
+// The design choices: each, undone, gives back the choices and the beam's
+// kcr field for field; redo gives the choice back.
+class ChoiceUndo : public testing::TestWithParam<UndoCase> {};
+
+TEST_P(ChoiceUndo, UndoGivesBackTheChoices) {
+    const UndoCase& c = GetParam();
+    Session session = OpenedExample("floor-joist.RKS");
+    BeamEditor editor(session);
+    editor.startDesignChoices(session.model.isEurocode());
+    c.prepare(editor);
+    editor.clearHistory();
+    const DesignSelection before = session.design.selection;
+    const float kcrBefore = session.model.kcr;
+
+    const EditOutcome outcome = c.edit(editor);
+    ASSERT_FALSE(outcome.refused()) << *outcome.refusal;
+    EXPECT_EQ(outcome.changed, c.changed);
+    ASSERT_FALSE(session.design.selection == before && session.model.kcr == kcrBefore) << "nothing changed";
+    const DesignSelection after = session.design.selection;
+
+    editor.undo();
+    EXPECT_TRUE(session.design.selection == before);
+    EXPECT_EQ(session.model.kcr, kcrBefore);
+    editor.redo();
+    EXPECT_TRUE(session.design.selection == after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryChoice, ChoiceUndo,
+    testing::Values(
+        UndoCase{"Family", [](BeamEditor& e) { return e.chooseFamily(3, true); }, Change::DesignChoices},
+        UndoCase{"EurocodeDuration", [](BeamEditor& e) { return e.chooseDuration(2, DesignCode::Eurocode); },
+                 Change::DesignChoices},
+        UndoCase{"OldDuration", [](BeamEditor& e) { return e.chooseDuration(0, DesignCode::LimitState); },
+                 Change::DesignChoices},
+        UndoCase{"SteelGrade", [](BeamEditor& e) { return e.chooseSteelGrade(0); }, Change::DesignChoices},
+        UndoCase{"ServiceClass", [](BeamEditor& e) { return e.chooseServiceClass(2); }, Change::DesignChoices,
+                 [](BeamEditor& e) {
+                     e.chooseServiceClass(0);
+                     e.chooseShearFactor(false);
+                 }},
+        UndoCase{"ShearFactor", [](BeamEditor& e) { return e.chooseShearFactor(false); }, Change::DesignChoices,
+                 [](BeamEditor& e) { e.chooseShearFactor(true); }},
+        UndoCase{"DeflectionDivisor", [](BeamEditor& e) { return e.chooseDeflectionDivisor({400, "400"}); },
+                 Change::DesignChoices},
+        UndoCase{"FloorGluing", [](BeamEditor& e) { return e.chooseFloorGluing(2); }, Change::DesignChoices},
+        UndoCase{"Height", [](BeamEditor& e) { return e.chooseHeight(225); }, Change::DesignChoices},
+        UndoCase{"Wall", [](BeamEditor& e) { return e.chooseWallThickness(6); }, Change::DesignChoices},
+        UndoCase{"Width", [](BeamEditor& e) { return e.forgetWidth(); }, Change::DesignChoices}),
+    [](const testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.name); });
+
+// Service classes 2 and 3 take kcr = 1.00; class 1 keeps the kcr chosen.
+TEST(DesignChoices, TheServiceClassSetsKcrAsTheListShowsIt) {
+    Session session;
+    BeamEditor editor(session);
+    editor.chooseShearFactor(false);
+    editor.chooseServiceClass(0);
+    EXPECT_FLOAT_EQ(session.model.kcr, 0.67f);
+    EXPECT_EQ(session.design.selection.kcrIndex, 0);
+    editor.chooseServiceClass(1);
+    EXPECT_FLOAT_EQ(session.model.kcr, 1.0f);
+    EXPECT_EQ(session.design.selection.kcrIndex, 1);
+    EXPECT_DOUBLE_EQ(session.design.selection.serviceClass, 2);
+}
+
+TEST(DesignChoices, ADeflectionLimitOutOfRangeIsRefusedAndTypingIsOneStep) {
+    Session session;
+    BeamEditor editor(session);
+    const double limit = session.design.selection.deflectionDivisor;
+    EXPECT_TRUE(editor.chooseDeflectionDivisor({4, "4"}).refused());
+    EXPECT_DOUBLE_EQ(session.design.selection.deflectionDivisor, limit);
+    editor.chooseDeflectionDivisor({400, "400"});
+    editor.chooseDeflectionDivisor({450, "450"});
+    editor.undo();
+    EXPECT_DOUBLE_EQ(session.design.selection.deflectionDivisor, limit);
+    EXPECT_FALSE(editor.canUndo());
+}
+
 class BeamEditorTest : public testing::Test {
 protected:
     Session session = OpenedExample("three-span-snow.RKS");

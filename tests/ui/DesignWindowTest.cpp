@@ -778,5 +778,30 @@ TEST_F(DesignWindowTest, NothingToDesignIsRefused) {
     EXPECT_TRUE(messages.showed(QStringLiteral("Ei mitoitettavaa!")));
 }
 
+// The design choices are edits like any other: Kumoa gives them back and
+// the lists show them again.
+TEST_F(DesignWindowTest, UndoGivesBackTheChoicesAndTheListsShowThem) {
+    mitoitus* w = open("floor-joist.RKS");
+    const DesignSelection before = main->session().design.selection;
+    choose(w->Koslok(), QStringLiteral("Käyttöluokka 1 (Sisäkuiva)"));
+    chooseFamily(w, "GL30c");
+    ASSERT_EQ(main->session().design.selection.familyKey, "GL30c");
+    ASSERT_DOUBLE_EQ(main->session().design.selection.serviceClass, 1);
+
+    main->kumoaAction()->trigger();
+    EXPECT_EQ(main->session().design.selection.familyKey, "C24");
+    EXPECT_EQ(w->Palkkivalinta()->currentText(), QStringLiteral("Sahatavarapalkki C24"));
+    EXPECT_EQ(w->Koslok()->currentText(), QStringLiteral("Käyttöluokka 1 (Sisäkuiva)"));
+    main->kumoaAction()->trigger();
+    EXPECT_TRUE(main->session().design.selection == before);
+    EXPECT_EQ(w->Koslok()->currentText(), QStringLiteral("Käyttöluokka 2 (Ulkokuiva)"));
+
+    main->teeUudelleenAction()->trigger();
+    main->teeUudelleenAction()->trigger();
+    EXPECT_EQ(main->session().design.selection.familyKey, "GL30c");
+    EXPECT_EQ(w->Palkkivalinta()->currentText(), w->Palkkivalinta()->itemText(*FamilyCodeForKey("GL30c")));
+    EXPECT_FALSE(main->teeUudelleenAction()->isEnabled());
+}
+
 }  // namespace
 }  // namespace rakso8
