@@ -1,5 +1,6 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "session/DesignSession.h"
 #include "design/DesignChoices.h"
 #include "design/FamilyComparison.h"
 #include "model/Numeric.h"
@@ -125,8 +126,8 @@ int RunCompareCommand(const std::vector<std::string>& args, std::ostream& out, s
     }
     Session session;
     if (!LoadAndCalculate(options.positional.front(), session, err)) return 2;
-    if (session.results.maxAbsMoment == 0) {
-        err << "rakso8-cli: Ei mitoitettavaa!\n";
+    if (NothingToDesign(session.results)) {
+        err << "rakso8-cli: " << kNothingToDesign << "\n";
         return 2;
     }
     DesignSelection choices;

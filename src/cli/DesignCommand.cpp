@@ -4,6 +4,8 @@
 #include "design/SectionFamilies.h"
 #include "design/report/DesignRun.h"
 #include "design/timber/StrengthChecks.h"
+#include "session/BeamEditor.h"
+#include "session/DesignSession.h"
 
 #include <nlohmann/json.hpp>
 
@@ -95,7 +97,7 @@ std::vector<int> Positions(const BeamModel& m) {
 json SteelJson(const Session& s) {
     const BeamModel& m = s.model;
     const DesignState& d = s.design;
-    const DesignSelection& sel = d.selection;
+    const DesignSelection& sel = d.ranWith;
     json j;
     j["familyKey"] = sel.familyKey;
     j["designCode"] = DesignCodeText(m.designCode);
@@ -152,7 +154,7 @@ json SteelJson(const Session& s) {
                                      {"ltbSlendernessLimit", d.ltbSlendernessLimit}};
     j["strengthOk"] = d.indicators.strengthOk;
     j["deflectionOk"] = d.indicators.deflectionOk;
-    j["block"] = WithoutCarriageReturns(sel.reportText);
+    j["block"] = WithoutCarriageReturns(d.selection.reportText);
     j["extraInformation"] = WithoutCarriageReturns(d.extraInformationText);
     return j;
 }
@@ -160,7 +162,7 @@ json SteelJson(const Session& s) {
 json TimberJson(const Session& s) {
     const BeamModel& m = s.model;
     const DesignState& d = s.design;
-    const DesignSelection& sel = d.selection;
+    const DesignSelection& sel = d.ranWith;
     const CalculationResults& r = s.results;
     json j;
     j["familyKey"] = sel.familyKey;
@@ -244,7 +246,7 @@ json TimberJson(const Session& s) {
     }
     j["strengthOk"] = d.indicators.strengthOk;
     j["deflectionOk"] = d.indicators.deflectionOk;
-    j["block"] = WithoutCarriageReturns(sel.reportText);
+    j["block"] = WithoutCarriageReturns(d.selection.reportText);
     j["extraInformation"] = WithoutCarriageReturns(d.extraInformationText);
     return j;
 }
@@ -273,36 +275,35 @@ bool CheckFamilyOption(const CommandOptions& options, std::ostream& err, const c
 
 bool RunDesignFromOptions(const CommandOptions& options, Session& session, std::ostream& err) {
     const auto code = FamilyCodeForKey(*options.value("--family"));
-    if (session.results.maxAbsMoment == 0) {
-        err << "rakso8-cli: Ei mitoitettavaa!\n";
+    if (NothingToDesign(session.results)) {
+        err << "rakso8-cli: " << kNothingToDesign << "\n";
         return false;
     }
-    DesignSelection& sel = session.design.selection;
-    const bool eurocode = session.model.isEurocode();
-    ChooseFamily(sel, *code, eurocode);
-    DesignRunInput input;
+    DesignRequest request;
+    DesignSelection& sel = request.choices;
+    sel = session.design.selection;
+    ChooseFamily(sel, *code, session.model.isEurocode());
     Refusal refusal = RefuseOtherMaterialOptions(sel.material, GivenValueOptions(options));
     if (!refusal)
         refusal = sel.material == MaterialKind::Timber
-                      ? ApplyTimberOptions(options, session.model.designCode, sel, input.logSizeText)
+                      ? ApplyTimberOptions(options, session.model.designCode, sel, request.logSizeText)
                       : ApplySteelOptions(options, sel);
     if (refusal) {
         err << "rakso8-cli: " << *refusal << "\n";
         return false;
     }
-    // The selection decides kcr; the model carries it into the run.
-    if (const auto kcr = PrepareDesignRun(sel, eurocode)) session.model.kcr = *kcr;
-    input.report = {ReportLanguageOf(session.model.reportLanguage), Today(), '.'};
+    request.report = {ReportLanguageOf(session.model.reportLanguage), Today(), '.'};
 
-    const DesignRunOutcome outcome = RunDesign(session.model, session.results, session.design, input);
-    if (!outcome.ran) {
-        err << "rakso8-cli: " << (outcome.title.empty() ? "" : outcome.title + ": ") << outcome.message << "\n";
+    const DesignOutcome outcome = DesignSession(session, request);
+    if (!outcome.ran()) {
+        err << "rakso8-cli: " << (outcome.title.empty() ? "" : outcome.title + ": ") << *outcome.refusal << "\n";
         return false;
     }
     if (outcome.block.empty()) {
         err << "rakso8-cli: profiiliperheen " << sel.familyKey << " mitoitusta ei ole saatavilla\n";
         return false;
     }
+    BeamEditor(session).keepDesignRun(outcome);
     return true;
 }
 
@@ -318,12 +319,12 @@ int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (!LoadAndCalculate(options.positional.front(), session, err)) return 2;
     session.model.reportLanguage = options.has("--english") ? "englanti" : "suomi";
     if (!RunDesignFromOptions(options, session, err)) return 2;
-    const DesignSelection& sel = session.design.selection;
     if (options.has("--json")) {
-        out << (sel.material == MaterialKind::Timber ? TimberJson(session) : SteelJson(session)).dump(1) << "\n";
+        const bool timber = session.design.ranWith.material == MaterialKind::Timber;
+        out << (timber ? TimberJson(session) : SteelJson(session)).dump(1) << "\n";
         return 0;
     }
-    out << WithoutCarriageReturns(sel.reportText);
+    out << WithoutCarriageReturns(session.design.selection.reportText);
     if (options.has("--extra")) out << "\n" << WithoutCarriageReturns(session.design.extraInformationText);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "session/DesignSession.h"
 #include "files/SafeFile.h"
 #include "print/Pages.h"
 #include "project/ProjectFile.h"
@@ -196,7 +197,7 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& /*out*/
 
     Session session;
     if (!LoadAndCalculate(options.positional.front(), session, err)) return 2;
-    if (session.results.maxAbsMoment == 0) {
+    if (NothingToDesign(session.results)) {
         err << "rakso8-cli: Ei tulosteta (palkissa ei ole momenttia)\n";
         return 2;
     }

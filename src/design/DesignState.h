@@ -81,7 +81,11 @@ struct DesignResult {
 
 /// All design state that lives from program start to exit.
 struct DesignState {
+    /// The user's choices, and the report of the runs since the calculation.
     DesignSelection selection;
+    /// The selection as the last run used it: the sizes the search chose,
+    /// the round log read from its text. What the results below describe.
+    DesignSelection ranWith;
     SteelSection steelSection;
     DesignResult result;
     double resistanceFactor = 1;  // γM0 = γM1 = 1.0

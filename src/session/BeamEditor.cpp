@@ -589,6 +589,35 @@ EditOutcome BeamEditor::forgetWidth() {
     });
 }
 
+EditOutcome BeamEditor::askDesign(const DesignSelection& choices) {
+    return record(Change::DesignChoices, [&] {
+        DesignSelection& sel = session_.design.selection;
+        std::string report = std::move(sel.reportText);
+        sel = choices;
+        sel.reportText = std::move(report);
+        return EditOutcome{};
+    });
+}
+
+EditOutcome BeamEditor::keepDesignRun(const DesignOutcome& outcome) {
+    EditOutcome kept = record(Change::DesignChoices, [&] {
+        DesignSelection& sel = session_.design.selection;
+        std::string report = std::move(sel.reportText);
+        sel = outcome.settledChoices;
+        sel.reportText = std::move(report);
+        session_.model.kcr = outcome.kcr;
+        return EditOutcome{};
+    });
+    DesignState& design = session_.design;
+    DesignSelection choices = std::move(design.selection);
+    design = outcome.design;
+    design.ranWith = outcome.design.selection;
+    design.ranWith.reportText.clear();
+    choices.reportText = outcome.design.selection.reportText;
+    design.selection = std::move(choices);
+    return kept;
+}
+
 // --- Whole beams ------------------------------------------------------------------
 
 void BeamEditor::startFresh() {

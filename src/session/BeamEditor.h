@@ -3,6 +3,7 @@
 #include "design/DesignChoices.h"
 #include "design/DesignState.h"
 #include "model/BeamModel.h"
+#include "session/DesignSession.h"
 #include "session/Session.h"
 
 #include <array>
@@ -208,6 +209,13 @@ public:
     EditOutcome chooseWallThickness(double wall);
     /// The width no longer given: the size lists now offer logs or steel.
     EditOutcome forgetWidth();
+    /// The choices that "&LASKE" read from the design window's boxes: they
+    /// are the user's, whether the run then runs or is refused.
+    EditOutcome askDesign(const DesignSelection& choices);
+    /// Keeps a design run that ran: its settled choices and kcr become the
+    /// user's (one step of the history); its checks, the section it chose
+    /// (`ranWith`) and its report are kept beside them, out of the history.
+    EditOutcome keepDesignRun(const DesignOutcome& outcome);
 
     // --- Whole beams ----------------------------------------------------------
     /// The defaults of a fresh program: the default categories and factor

@@ -1,5 +1,7 @@
 #include "ui/MDIForm1.h"
 
+#include "session/DesignSession.h"
+
 #include "project/ProjectFile.h"
 #include "ui/JatkKuormat.h"
 #include "ui/Ohjeita.h"
@@ -436,7 +438,7 @@ void MDIForm1::showDiagrams() {
 
 void MDIForm1::printMenu(bool numeric, bool pdf) {
     const Session& session = workflow_.session();
-    if (session.results.maxAbsMoment == 0) {
+    if (NothingToDesign(session.results)) {
         messages_.inform(QStringLiteral("Ei tulosteta"));
         return;
     }

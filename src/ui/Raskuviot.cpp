@@ -1,5 +1,7 @@
 #include "ui/Raskuviot.h"
 
+#include "session/DesignSession.h"
+
 #include "ui/DiagramBox.h"
 #include "ui/MDIForm1.h"
 #include "ui/Ohjeita.h"
@@ -281,7 +283,7 @@ void Raskuviot::hideDesignCalculators() {
 }
 
 void Raskuviot::printGraphic() {
-    if (main_.session().results.maxAbsMoment == 0) {
+    if (NothingToDesign(main_.session().results)) {
         main_.messages().inform(QStringLiteral("Ei tulostettavaa!"));
         return;
     }

@@ -100,6 +100,18 @@ CalculationReport Workflow::calculate(CalculationStart start) {
     return report;
 }
 
+DesignOutcome Workflow::runDesign(const DesignRequest& request) {
+    // The choices asked for and the run kept are one step to undo.
+    const Hold hold(*this);
+    editor_.askDesign(request.choices);
+    DesignOutcome outcome = DesignSession(session_, request);
+    if (outcome.ran()) {
+        editor_.keepDesignRun(outcome);
+        notify();
+    }
+    return outcome;
+}
+
 void Workflow::designRan() { notify(); }
 
 void Workflow::markSaved(const BeamModel& beam) { saved_ = ProjectContent(beam); }

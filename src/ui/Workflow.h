@@ -75,6 +75,9 @@ public:
     /// The calculation of every "&Laske" (CalculateSession). A refused run
     /// keeps the stage.
     CalculationReport calculate(CalculationStart start);
+    /// The design run of "&LASKE" (DesignSession); a run that ran is kept
+    /// (BeamEditor::keepDesignRun) and its block stands first in the report.
+    DesignOutcome runDesign(const DesignRequest& request);
     /// A design run added a block to the design report.
     void designRan();
 

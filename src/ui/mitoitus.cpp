@@ -359,8 +359,8 @@ void mitoitus::showKcrFromStart() { kcrlok_->lineEdit()->setCursorPosition(0); }
 QString mitoitus::kcrText() const { return kcrlok_->currentText(); }
 
 bool mitoitus::openFromDiagrams() {
-    if (main_.session().results.maxAbsMoment == 0) {
-        main_.messages().inform(QStringLiteral("Ei mitoitettavaa!"));
+    if (NothingToDesign(main_.session().results)) {
+        main_.messages().inform(FromUtf8(kNothingToDesign));
         return false;
     }
     if (!loaded_) {
@@ -720,14 +720,22 @@ DesignRunInput mitoitus::runInput() const {
     return input;
 }
 
+std::optional<DesignRequest> mitoitus::readRequest() {
+    DesignRequest request;
+    request.choices = main_.session().design.selection;
+    if (!readShearFactor(request.choices) || readChoices(request.choices)) return std::nullopt;
+    DesignRunInput input = runInput();
+    request.logSizeText = std::move(input.logSizeText);
+    request.report = input.report;
+    return request;
+}
+
 std::optional<DesignState> mitoitus::previewDesign() {
-    const Session& s = main_.session();
-    DesignState design = s.design;
-    DesignSelection& sel = design.selection;
-    if (!readShearFactor(sel) || readChoices(sel)) return std::nullopt;
-    DesignPreview preview = PreviewDesign(s.model, s.results, std::move(design), runInput());
-    if (!preview.ran) return std::nullopt;
-    return std::move(preview.design);
+    const std::optional<DesignRequest> request = readRequest();
+    if (!request) return std::nullopt;
+    DesignOutcome outcome = DesignSession(main_.session(), *request);
+    if (!outcome.ran()) return std::nullopt;
+    return std::move(outcome.design);
 }
 
 void mitoitus::refuseDesign(const QString& message, const QString& title) {
@@ -744,37 +752,39 @@ void mitoitus::clearShownResult() {
 }
 
 void mitoitus::RunDesign() {
-    Session& s = main_.session();
-    DesignSelection& sel = s.design.selection;
+    const Session& s = main_.session();
     const bool eurocode = s.model.isEurocode();
-    palkkivalinta_->setCurrentIndex(sel.family);
+    palkkivalinta_->setCurrentIndex(s.design.selection.family);
     SelectFamily();
-    if (!readShearFactor(sel)) {
+    DesignRequest request;
+    request.choices = s.design.selection;
+    if (!readShearFactor(request.choices)) {
         refuseDesign(QStringLiteral("Valitse kcr alasvetovalikolla: kcr=0.67 tai kcr=1.00"));
         return;
     }
-    if (const auto kcr = PrepareDesignRun(sel, eurocode)) {
-        s.model.kcr = *kcr;
-        setKcrText(kKcr[sel.kcrIndex]);
-    }
-    if (const Refusal refusal = readChoices(sel)) {
+    // The list shows the kcr the run takes for the family.
+    DesignSelection settled = request.choices;
+    if (PrepareDesignRun(settled, eurocode)) setKcrText(kKcr[settled.kcrIndex]);
+    if (const Refusal refusal = readChoices(request.choices)) {
         refuseDesign(WindowRefusal(*refusal));
         return;
     }
+    DesignRunInput input = runInput();
+    request.logSizeText = std::move(input.logSizeText);
+    request.report = input.report;
 
-    const DesignRunOutcome outcome = rakso8::RunDesign(s.model, s.results, s.design, runInput());
-    if (!outcome.ran) {
-        if (IsLogKey(sel.familyKey)) beelok_->setEditText(QStringLiteral("?"));
-        refuseDesign(FromUtf8(outcome.message), FromUtf8(outcome.title));
+    const DesignOutcome outcome = main_.workflow().runDesign(request);
+    if (!outcome.ran()) {
+        if (IsLogKey(settled.familyKey)) beelok_->setEditText(QStringLiteral("?"));
+        refuseDesign(FromUtf8(*outcome.refusal), FromUtf8(outcome.title));
         return;
     }
     afterRun();
-    main_.workflow().designRan();
 }
 
 void mitoitus::afterRun() {
-    Session& s = main_.session();
-    const DesignSelection& sel = s.design.selection;
+    const Session& s = main_.session();
+    const DesignSelection& sel = s.design.ranWith;
     text1_2_->setText(BoxNumber(sel.height));
     if (sel.familyKey == "PPU" || sel.familyKey == "SPU") teelok_->setText(BoxNumber(sel.wallThickness));
     showReport();
@@ -783,7 +793,7 @@ void mitoitus::afterRun() {
     steel->clearCalculatorResults();
     if (s.model.isEurocode()) {
         ohjeitapuu()->setButtonsEnabled(true);
-        prefillTimberCalculator(s.design);
+        prefillTimberCalculator(s.design, sel);
     } else {
         ohjeitapuu()->setButtonsEnabled(false);
         ohjeitapuu()->clearResult();
@@ -793,8 +803,7 @@ void mitoitus::afterRun() {
     setFocus();
 }
 
-void mitoitus::prefillTimberCalculator(const DesignState& design) {
-    const DesignSelection& sel = design.selection;
+void mitoitus::prefillTimberCalculator(const DesignState& design, const DesignSelection& sel) {
     const std::string& key = sel.familyKey;
     if (!(IsEurocodeSawnKey(key) || IsEurocodeGlulamKey(key) || IsKertoKey(key))) return;
     const int cIndex = IsKertoKey(key) ? 2 : IsEurocodeGlulamKey(key) ? 1 : 0;
@@ -833,7 +842,7 @@ void mitoitus::ShowExtraInformation() {
     std::optional<DesignState> preview;
     if (s.design.selection.reportText.empty()) preview = previewDesign();
     const DesignState& design = preview ? *preview : s.design;
-    const DesignSelection& sel = design.selection;
+    const DesignSelection& sel = preview ? design.selection : design.ranWith;
     const std::string& key = sel.familyKey;
     const QString text = FromUtf8(design.extraInformationText);
     Ohjeita* steel = main_.ohjeita();
@@ -849,7 +858,7 @@ void mitoitus::ShowExtraInformation() {
             nayta_kiepkaavat_puu();
             if (preview) {
                 timber->setButtonsEnabled(true);
-                prefillTimberCalculator(design);
+                prefillTimberCalculator(design, sel);
             }
         }
         piilota_kiepkaavat();

@@ -4,6 +4,7 @@
 #include "design/report/DesignRun.h"
 #include "design/SizeCatalogue.h"
 #include "session/BeamEditor.h"
+#include "session/DesignSession.h"
 #include "ui/WindowHelpers.h"
 #include "ui/Workflow.h"
 
@@ -150,12 +151,14 @@ private:
     /// The log sizes and report options of a design run from this window.
     DesignRunInput runInput() const;
     std::optional<DesignState> previewDesign();
+    /// The request the boxes make as they stand; nothing when a box is refused.
+    std::optional<DesignRequest> readRequest();
     /// Shows why no design was made, after clearing the last one's result.
     void refuseDesign(const QString& message, const QString& title = QString());
     /// Empties the strips and the height box of the last design.
     void clearShownResult();
     void afterRun();
-    void prefillTimberCalculator(const DesignState& design);
+    void prefillTimberCalculator(const DesignState& design, const DesignSelection& sel);
     void refreshInformation();
 
     MDIForm1& main_;
