@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -802,6 +803,87 @@ TEST_F(DesignWindowTest, UndoGivesBackTheChoicesAndTheListsShowThem) {
     EXPECT_EQ(w->Palkkivalinta()->currentText(), w->Palkkivalinta()->itemText(*FamilyCodeForKey("GL30c")));
     EXPECT_FALSE(main->teeUudelleenAction()->isEnabled());
 }
+
+// "&LASKE" and `rakso8-cli design` are one design run: for the same file
+// and the same choices, the window's block is the one the command prints.
+/// A click on the entry `text` of a list.
+void ChooseText(QComboBox* list, const QString& text) {
+    const int index = list->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+    emit list->textActivated(text);
+}
+
+struct DesignParityCase {
+    const char* name;
+    const char* example;
+    const char* family;
+    std::function<void(mitoitus&)> choose;  // the choices made in the window after the family
+    std::vector<std::string> options;       // the same choices on the command line
+};
+
+void PrintTo(const DesignParityCase& c, std::ostream* os) { *os << c.name; }
+
+class DesignParityTest : public DesignWindowTest, public ::testing::WithParamInterface<DesignParityCase> {};
+
+TEST_P(DesignParityTest, LaskeGivesTheBlockThatDesignPrints) {
+    const DesignParityCase& c = GetParam();
+    mitoitus* w = open(c.example);
+    chooseFamily(w, c.family);
+    c.choose(*w);
+    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    ASSERT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
+
+    std::vector<std::string> options{"--family", c.family, "--json"};
+    options.insert(options.end(), c.options.begin(), c.options.end());
+    const test::CliRun cli = test::RunOnExample("design", c.example, options);
+    ASSERT_EQ(cli.code, 0) << cli.err;
+    const std::string block = nlohmann::json::parse(cli.out)["block"].get<std::string>();
+    std::string report = main->session().design.selection.reportText;
+    std::erase(report, '\r');
+    EXPECT_EQ(report, block);
+    // The choice is one that shows: the defaults give another block.
+    const test::CliRun defaults = test::RunOnExample("design", c.example, {"--family", c.family, "--json"});
+    if (defaults.code == 0) {
+        EXPECT_NE(nlohmann::json::parse(defaults.out)["block"].get<std::string>(), block);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, DesignParityTest,
+    ::testing::Values(
+        DesignParityCase{"ServiceClassOne", "floor-joist.RKS", "C24",
+                         [](mitoitus& w) { ChooseText(w.Koslok(), QStringLiteral("Käyttöluokka 1 (Sisäkuiva)")); },
+                         {"--service-class", "1"}},
+        DesignParityCase{"ServiceClassThree", "floor-joist.RKS", "GL30c",
+                         [](mitoitus& w) { ChooseText(w.Koslok(), QStringLiteral("Käyttöluokka 3 (Kostea)")); },
+                         {"--service-class", "3"}},
+        DesignParityCase{"OldDurationC", "raja-beam.RKS", "T30",
+                         [](mitoitus& w) { ChooseText(w.Ailok(), QStringLiteral("Aikaluokka C (hetkell) ")); },
+                         {"--duration", "C"}},
+        DesignParityCase{"KcrOfSawnTimber", "floor-joist.RKS", "C30",
+                         [](mitoitus& w) { ChooseText(w.kcrlok(), QStringLiteral("kcr=0.67")); },
+                         {"--kcr", "0.67"}},
+        DesignParityCase{"LogSize", "floor-joist.RKS", "PH",
+                         [](mitoitus& w) { TypeIntoList(w.Beelok(), QStringLiteral("6x170")); },
+                         {"--width", "6x170"}},
+        DesignParityCase{"SteelGrade", "floor-joist.RKS", "IPE",
+                         [](mitoitus& w) { ChooseText(w.Ailok(), QStringLiteral("Luj luokka S235 fy 235")); },
+                         {"--grade", "235"}},
+        DesignParityCase{"TypedTube", "three-span-snow.RKS", "SPU",
+                         [](mitoitus& w) {
+                             TypeIntoList(w.Beelok(), QStringLiteral("150"));
+                             TypeIntoList(w.hoolok(), QStringLiteral("250"));
+                             w.Teelok()->setFocus();
+                             w.Teelok()->selectAll();
+                             QTest::keyClicks(w.Teelok(), QStringLiteral("6"));
+                         },
+                         {"--width", "150", "--height", "250", "--wall", "6"}},
+        DesignParityCase{"DeflectionLimit", "floor-joist.RKS", "GL30c",
+                         [](mitoitus& w) { TypeIntoList(w.Taiplok(), QStringLiteral("400")); },
+                         {"--deflection-divisor", "400"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rakso8
