@@ -1,8 +1,6 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
 #include "design/steel/LateralTorsionalBuckling.h"
-#include "design/steel/RolledSections.h"
-#include "design/steel/SectionTables.h"
 #include "model/Numeric.h"
 
 #include <nlohmann/json.hpp>
@@ -46,35 +44,32 @@ int RunLtbCommand(const std::vector<std::string>& args, std::ostream& out, std::
     const std::string* family = options.value("--family");
     if (!family) return Refuse(err, "--family KEY puuttuu", true);
     const std::string key = *family;
-    if (key != "HEA" && key != "HEB" && key != "HEM" && key != "IPE")
+    if (!HasBucklingCalculator(key))
         return Refuse(err, "Mcr / Mb,Rd -laskin on vain HEA-, HEB-, HEM- ja IPE-profiileille", true);
     const std::string* heightText = options.value("--height");
     if (!heightText) return Refuse(err, "--height H (nimelliskoko) puuttuu", true);
     const TypedNumber height = *TypedOption(options, "--height");
     if (Refusal r = CheckNominalSize(height)) return Refuse(err, *r);
-
-    double fy = 355;
-    if (const std::string* grade = options.value("--grade")) {
-        if (*grade != "235" && *grade != "275" && *grade != "355")
-            return Refuse(err, "--grade ei kelpaa: anna 235, 275 tai 355");
-        fy = *ParseOptionNumber(*grade);
-    }
-
-    const SectionTable& table = *LoadSectionTable(key);
-    int row = 1;
-    while (row <= table.rowCount && table.value(row, 1) < height.value) ++row;
-    if (row > table.rowCount)
-        return Refuse(err, "Pyydetty profiilikoko " + key + " " + QuotedEntry(height.text) +
-                               " on suurempi kuin taulukon suurin koko " + key + " " +
-                               ShortestDecimal(table.value(table.rowCount, 1)) + ".");
+    // The options are checked before the file is read.
+    DesignSelection grade;
+    if (Refusal r = ChooseSteelGrade(grade, NumberOption(options, "--grade"))) return Refuse(err, *r);
 
     if (Refusal r = CheckBucklingCalculatorEntries({TypedOption(options, "--lcr"), TypedOption(options, "--c1"),
                                                     TypedOption(options, "--c2"), TypedOption(options, "--kz"),
                                                     TypedOption(options, "--kw")}))
         return Refuse(err, *r);
 
+    // The section is the one the design window's run finds for the size
+    // and grade: its row, its plastic modulus, its grade.
     Session session;
     if (!LoadAndCalculate(options.positional.front(), session, err)) return 2;
+    // As in the design window, which offers the calculator only with the limit-state methods.
+    if (!BucklingCalculatorApplies(session.model.designCode, key))
+        return Refuse(err, "Mcr / Mb,Rd -laskinta ei käytetä sallittujen jännitysten menetelmällä (SALL)");
+    if (!RunDesignFromOptions(options, session, err)) return 2;
+    const SteelSection& section = session.design.steelSection;
+    const DesignSelection& selection = session.design.ranWith;
+    const double fy = selection.fy;
 
     // The calculator reads its boxes as typed; the values were checked above.
     BucklingCalculatorInput input = PrefilledBucklingCalculator(session.model);
@@ -82,13 +77,6 @@ int RunLtbCommand(const std::vector<std::string>& args, std::ostream& out, std::
         {"--lcr", &input.lcr}, {"--c1", &input.c1}, {"--c2", &input.c2}, {"--kz", &input.kz}, {"--kw", &input.kw}};
     for (const auto& [name, box] : boxes)
         if (const std::string* v = options.value(name)) *box = *v;
-
-    SteelSection section;
-    DesignSelection selection;
-    ReadRolledRow(key, table, row, section, selection);
-    // Wpl = α·Wel with α = 2·S/Wel limited to 1.2, as the design forms it.
-    const double alpha = std::min(2.0 * section.halfSectionModulus / section.elasticModulus, 1.2);
-    section.plasticModulus = alpha * section.elasticModulus;
     const BucklingResistance r = CalculateBucklingResistance(section, selection.width, fy, input);
 
     if (options.has("--json")) {

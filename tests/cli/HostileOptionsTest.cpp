@@ -97,9 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"ltb", {"--family", "IPE", "--height", "inf"}, "--height 'inf' "},
         HostileCase{"ltb", {"--family", "IPE", "--height", "1e12"}, "--height '1e12' "},
         HostileCase{"ltb", {"--family", "IPE", "--height", "0"}, "anna nimelliskoko väliltä 10 … 5000 mm"},
-        // Within the range but beyond the table: the table's refusal quotes the size as given.
+        // Within the range but beyond the table: the design's own refusal, as `design` gives it.
         HostileCase{"ltb", {"--family", "IPE", "--height", "700.0"},
-                    "Pyydetty profiilikoko IPE 700.0 on suurempi kuin taulukon suurin koko IPE 600."}));
+                    "Pyydetty profiilikoko IPE 700 on suurempi kuin taulukon suurin koko IPE 600."}));
 
 TEST(HostileOptions, AFloodingValueIsQuotedShortAndEscaped) {
     const std::string flood = "\x1b[2J" + std::string(100000, '9');

@@ -133,5 +133,15 @@ TEST(LtbCommand, RefusesSectionsWithoutTheCalculator) {
     EXPECT_EQ(Command("ltb", "floor-joist.RKS", {"--family", "IPE"}).code, 2);
 }
 
+// Under the permissible-stress method the design window offers no
+// calculator, and steel is not designed at all: the section the command
+// would take does not exist. It used to print a resistance all the same.
+TEST(LtbCommand, RefusesThePermissibleStressMethodAsTheWindowDoes) {
+    const CommandRun run = Command("ltb", "sall-beam.RKS", {"--family", "IPE", "--height", "200", "--json"});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find("sallittujen jännitysten menetelmällä (SALL)"), std::string::npos) << run.err;
+}
+
 }  // namespace
 }  // namespace rakso8

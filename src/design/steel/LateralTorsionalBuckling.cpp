@@ -117,9 +117,12 @@ BucklingResistance CalculateBucklingResistance(const SteelSection& section, doub
     return out;
 }
 
-bool BucklingCalculatorApplies(DesignCode code, std::string_view familyKey) {
-    if (code == DesignCode::PermissibleStress) return false;
+bool HasBucklingCalculator(std::string_view familyKey) {
     return familyKey == "HEA" || familyKey == "HEB" || familyKey == "HEM" || familyKey == "IPE";
+}
+
+bool BucklingCalculatorApplies(DesignCode code, std::string_view familyKey) {
+    return code != DesignCode::PermissibleStress && HasBucklingCalculator(familyKey);
 }
 
 BucklingCalculatorInput PrefilledBucklingCalculator(const BeamModel& model) {

@@ -37,6 +37,9 @@ TubeBucklingScreening ScreenTubeLateralBuckling(const BeamModel& model, double b
 /// with design resistances, the Eurocode or the limit-state method of B7.
 /// Permissible stresses (SALL) have no Mb,Rd to set against the moment.
 bool BucklingCalculatorApplies(DesignCode code, std::string_view familyKey);
+/// Whether the family has the Mcr / Mb,Rd calculator at all: the rolled
+/// I-sections HEA, HEB, HEM and IPE.
+bool HasBucklingCalculator(std::string_view familyKey);
 
 /// Inputs of the Mcr / Mb,Rd calculator as typed (any decimal separator).
 struct BucklingCalculatorInput {
