@@ -633,6 +633,7 @@ void Palkinmitat::showBeam() {
     for (int n = 1; n <= 4; ++n) deselectOption(n);
     if (model.totalLength <= 0) {
         for (int n = 1; n <= 4; ++n) enableOption(n, false);
+        for (QPushButton* button : {jatKunappula_, pisteknappula_, laskentanappula_}) button->setEnabled(false);
         text4_->show();
         return;
     }

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -47,6 +48,11 @@ TEST_F(UndoTest, TheEditMenuOffersUndoAndRedoWithTheirKeys) {
     undo();
     EXPECT_FALSE(main->kumoaAction()->isEnabled());
     EXPECT_TRUE(main->teeUudelleenAction()->isEnabled());
+    // No beam again: nothing to load or calculate, as in a fresh program.
+    EXPECT_EQ(main->workflow().stage(), Workflow::Stage::NoBeam);
+    for (const QPushButton* button : {spans()->JatKunappula(), spans()->Pisteknappula(), spans()->Laskentanappula()})
+        EXPECT_FALSE(OwnEnabled(button)) << button->objectName().toStdString();
+    EXPECT_TRUE(spans()->Text4()->isVisibleTo(spans()));
 }
 
 struct UserStep {
