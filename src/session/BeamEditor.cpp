@@ -589,22 +589,23 @@ EditOutcome BeamEditor::forgetWidth() {
     });
 }
 
+void BeamEditor::replaceChoices(const DesignSelection& choices) {
+    DesignSelection& sel = session_.design.selection;
+    std::string report = std::move(sel.reportText);
+    sel = choices;
+    sel.reportText = std::move(report);
+}
+
 EditOutcome BeamEditor::askDesign(const DesignSelection& choices) {
     return record(Change::DesignChoices, [&] {
-        DesignSelection& sel = session_.design.selection;
-        std::string report = std::move(sel.reportText);
-        sel = choices;
-        sel.reportText = std::move(report);
+        replaceChoices(choices);
         return EditOutcome{};
     });
 }
 
 EditOutcome BeamEditor::keepDesignRun(const DesignOutcome& outcome) {
     EditOutcome kept = record(Change::DesignChoices, [&] {
-        DesignSelection& sel = session_.design.selection;
-        std::string report = std::move(sel.reportText);
-        sel = outcome.settledChoices;
-        sel.reportText = std::move(report);
+        replaceChoices(outcome.settledChoices);
         session_.model.kcr = outcome.kcr;
         return EditOutcome{};
     });

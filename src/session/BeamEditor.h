@@ -272,6 +272,8 @@ private:
     void prepareDistributedRow();
     void preparePointLoad();
     void settleInto(EditOutcome& outcome);
+    /// The user's choices replaced, the design report kept.
+    void replaceChoices(const DesignSelection& choices);
 
     Session& session_;
     std::vector<Step> history_;

@@ -58,10 +58,20 @@ const FactorPair kFactorPairs[] = {
      true, DurationList::Disable},
 };
 
-/// The boxes of a row as the editor takes them.
-LoadRowEntry LoadRowEntryOf(const LoadEntryRow::TypedNumbers& typed) {
-    return {typed[1], typed[2], typed[3], typed[4], typed[5]};
+LoadTable::Row DistributedRow(const BeamModel& model) {
+    const int k = std::clamp(model.currentPoint, 1, kMaxDistributedRows);
+    const DistributedLoadRow& row = model.distributedLoads[Index(k)];
+    return {k, row.x, row.gk, row.qk1, row.qk2};
 }
+
+const LoadTable kDistributedTable{&BeamEditor::editDistributedRow,
+                                  &BeamEditor::confirmDistributedRow,
+                                  &BeamEditor::correctDistributedRows,
+                                  &BeamEditor::placeDistributedRow,
+                                  &BeamEditor::stepDistributedRow,
+                                  DistributedRow,
+                                  0.5,
+                                  0.5};
 
 }  // namespace
 
@@ -94,9 +104,14 @@ QString JatkKuormat::loadHelpText() {
                           "(liikkuvuus vähäinen)") + nl;
 }
 
-JatkKuormat::JatkKuormat(MDIForm1& main) : main_(main) {
+JatkKuormat::JatkKuormat(MDIForm1& main)
+    : LoadTableWindow(main, kDistributedTable,
+                      {QStringLiteral("&Kuittaa  "), QStringLiteral("P&iste- kuormat"), QStringLiteral("PistekNappula"),
+                       QStringLiteral("PalkinKaavioNappula"), QString()}) {
     setObjectName(QStringLiteral("JatkKuormat"));
     setWindowTitle(designCaption());
+    confirmEnablesOther_ = true;
+    correctDisablesLaske_ = true;
     buildControls();
 
     // The load-combination part of the window shows the beam's categories
@@ -109,10 +124,7 @@ JatkKuormat::JatkKuormat(MDIForm1& main) : main_(main) {
     pysoslok_->setEditText(BoxNumber(model.gammaG));
     muuoslok_->setEditText(BoxNumber(model.gammaQ));
 
-    connect(&main_.workflow(), &Workflow::changed, this, &JatkKuormat::showStage);
-    connect(&main_.workflow(), &Workflow::changed, this, &JatkKuormat::refreshRow);
     connect(&main_.workflow(), &Workflow::modelReplaced, this, &JatkKuormat::showReplacedModel);
-    connect(&main_.workflow(), &Workflow::loadPicturesStale, this, [this] { picturesStale_ = true; });
     showStage(main_.workflow().stage());
 }
 
@@ -169,43 +181,6 @@ QWidget* JatkKuormat::buildTopStrip() {
     return strip;
 }
 
-QWidget* JatkKuormat::buildButtons() {
-    auto* area = new QWidget(this);
-    auto* grid = new QGridLayout(area);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(4);
-    kuittaa_ = new QPushButton(QStringLiteral("&Kuittaa  "), area);
-    kuittaa_->setObjectName(QStringLiteral("KuittausNappula"));
-    kuittaa_->setDefault(true);
-    korjaa_ = new QPushButton(QStringLiteral(" Ko&rjaa"), area);
-    korjaa_->setObjectName(QStringLiteral("PeruutaNappula"));
-    pistek_ = new QPushButton(QStringLiteral("P&iste- kuormat"), area);
-    pistek_->setObjectName(QStringLiteral("PistekNappula"));
-    laske_ = new QPushButton(QStringLiteral("&Laske"), area);
-    laske_->setObjectName(QStringLiteral("Laskentanappula"));
-    malli_ = new QPushButton(QStringLiteral("Rakenne&malli"), area);
-    malli_->setObjectName(QStringLiteral("PalkinKaavioNappula"));
-    lopetus_ = new QPushButton(QStringLiteral("L&opeta laskenta"), area);
-    lopetus_->setObjectName(QStringLiteral("Lopetus"));
-    grid->addWidget(kuittaa_, 0, 0);
-    grid->addWidget(korjaa_, 0, 1);
-    grid->addWidget(pistek_, 0, 2);
-    grid->addWidget(laske_, 1, 0);
-    grid->addWidget(malli_, 1, 1);
-    grid->addWidget(lopetus_, 1, 2);
-    connect(kuittaa_, &QPushButton::clicked, this, &JatkKuormat::kuittaa);
-    connect(korjaa_, &QPushButton::clicked, this, &JatkKuormat::korjaa);
-    connect(laske_, &QPushButton::clicked, this, &JatkKuormat::laske);
-    connect(pistek_, &QPushButton::clicked, this, &JatkKuormat::openPointLoads);
-    connect(malli_, &QPushButton::clicked, this, &JatkKuormat::backToSpans);
-    connect(lopetus_, &QPushButton::clicked, this, [this] { main_.confirmExit(); });
-    // Esc is the cancel key of the window: Korjaa.
-    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    cancel->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(cancel, &QShortcut::activated, korjaa_, &QPushButton::click);
-    return area;
-}
-
 void JatkKuormat::buildControls() {
     auto* heading = new QLabel(
         QStringLiteral("Piste                  X(mm)             Pysyvä gk        qk1               qk2 "), this);
@@ -222,65 +197,37 @@ void JatkKuormat::buildControls() {
     // Long captions take the width the window gives them.
     for (QLabel* label : {heading, share, note}) label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    entry_ = new LoadEntryRow(this);
     Text3(1)->setToolTip(QStringLiteral(
         "Jatkuvan kuorman alku-, loppu- tai epäjatkuvuuskohdan etäisyys palkin alkupäästä."));
     Text3(2)->setToolTip(QStringLiteral("Rakenteiden oma paino  mahdollisine kiinteine asennuksineen."));
     Text3(5)->setToolTip(QStringLiteral("Tulee olla olla sama myös pistemäisissä Q2-kuormissa!"));
-    connect(entry_, &LoadEntryRow::gotFocus, this, &JatkKuormat::entryGotFocus);
-    connect(entry_, &LoadEntryRow::lostFocus, this, &JatkKuormat::entryLostFocus);
     connect(entry_, &LoadEntryRow::keyTyped, this, &JatkKuormat::entryTyped);
     connect(entry_, &LoadEntryRow::edited, this, &JatkKuormat::entryEdited);
-    connect(entry_, &LoadEntryRow::stepped, this, &JatkKuormat::stepRow);
-    for (int i = 1; i <= 5; ++i)
-        connect(Text3(i), &QLineEdit::returnPressed, this, [this] { kuittaa_->click(); });
 
-    auto* label2 = new QLabel(QStringLiteral("X="), this);
-    text1_ = new QLineEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text2_ = new QLineEdit(this);
-    text2_->setObjectName(QStringLiteral("Text2"));
-    for (QLineEdit* readOut : {text1_, text2_}) {
-        readOut->setReadOnly(true);
-        readOut->setFocusPolicy(Qt::NoFocus);
-        readOut->setMaximumWidth(70);
-    }
-
-    kuva1_ = new PictureBox(this);
-    kuva1_->setObjectName(QStringLiteral("Kuva1"));
     kuva1_->canvas().setBackColor(kLoadPictureBack);
     kuva1_->setMinimumHeight(170);
-    kuva1_->setInset(2);
-    kuva2_ = new PictureBox(this);
-    kuva2_->setObjectName(QStringLiteral("Kuva2"));
-    kuva2_->setFixedHeight(70);
-    kuva2_->setInset(2);
-    kuva3_ = new PictureBox(this);
-    kuva3_->setObjectName(QStringLiteral("Kuva3"));
-    kuva3_->setMinimumSize(290, 52);
-    connect(kuva1_, &PictureBox::mouseMoved, this, [this](double x, double) { pictureMoved(x); });
-    connect(kuva1_, &PictureBox::mousePressed, this, [this](double x, double, Qt::MouseButton) { picturePressed(x); });
     connect(kuva2_, &PictureBox::mousePressed, this, [this] { showHelp(); });
+    connect(other_, &QPushButton::clicked, this, [this] {
+        leaveFor([this] { main_.showLoadWindow(MDIForm1::LoadWindow::Point, 1, true); });
+    });
+    auto* lopetus = new QPushButton(QStringLiteral("L&opeta laskenta"), this);
+    lopetus->setObjectName(QStringLiteral("Lopetus"));
+    connect(lopetus, &QPushButton::clicked, this, [this] { main_.confirmExit(); });
+    connect(laske_, &QPushButton::clicked, this, &JatkKuormat::laske);
 
     auto* headings = new QHBoxLayout;
     headings->addWidget(heading, 5);
     headings->addWidget(share, 3);
-    auto* entryLine = new QHBoxLayout;
-    entryLine->addWidget(entry_, 1);
-    entryLine->addSpacing(8);
-    entryLine->addWidget(label2);
-    entryLine->addWidget(text1_);
-    entryLine->addWidget(text2_);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(kuva3_, 1);
-    bottom->addWidget(buildButtons(), 1);
+    bottom->addWidget(buttonGrid(lopetus), 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
     layout->addWidget(buildTopStrip());
     layout->addLayout(headings);
-    layout->addLayout(entryLine);
+    layout->addWidget(entryLine());
     layout->addWidget(kuva1_, 1);
     layout->addWidget(kuva2_);
     layout->addWidget(note);
@@ -299,30 +246,7 @@ void JatkKuormat::fillLists() {
     for (const char* text : {"1.0", "1.35", "1.5", "1.65", "1.60"}) muuoslok_->addItem(QString::fromLatin1(text));
 }
 
-QLineEdit* JatkKuormat::Text3(int index) const { return entry_->box(index); }
-
-void JatkKuormat::showStage(Workflow::Stage stage) {
-    setWindowEnabled(LoadsOpen(stage));
-    // "&Laske" opens with the window; afterwards each confirmed row opens it.
-    if (!LoadsOpen(stage))
-        laske_->setEnabled(false);
-    else if (!LoadsOpen(stage_))
-        laske_->setEnabled(true);
-    stage_ = stage;
-}
-
-void JatkKuormat::focusEntryBox(int index) { RefocusEntry(Text3(index)); }
-
-void JatkKuormat::redrawPictures() {
-    const BeamModel& model = main_.session().model;
-    DrawBeamStrip(kuva2_->canvas(), model.beamStart, model.totalLength, 1000, model.supportCount,
-                  model.supportPositions, {model.startFixed != 0, model.endFixed != 0});
-    DrawStripDimensions(kuva2_->canvas(), model, SystemDecimalSeparator());
-    drawLoads();
-    DrawInfoBox(kuva3_->canvas());
-}
-
-void JatkKuormat::drawLoads() {
+void JatkKuormat::drawTable() {
     const BeamModel& model = main_.session().model;
     if (model.totalLength <= 0) {
         kuva1_->canvas().clear();
@@ -334,7 +258,7 @@ void JatkKuormat::drawLoads() {
     inform(settled);
 }
 
-void JatkKuormat::drawSettledLoads() {
+void JatkKuormat::drawSettledTable() {
     const BeamModel& model = main_.session().model;
     if (model.totalLength <= 0)
         kuva1_->canvas().clear();
@@ -342,23 +266,9 @@ void JatkKuormat::drawSettledLoads() {
         DrawDistributedLoads(kuva1_->canvas(), model, SystemDecimalSeparator());
 }
 
-void JatkKuormat::inform(const EditOutcome& outcome) {
-    for (const std::string& note : outcome.notes) main_.messages().inform(FromUtf8(note));
-}
-
-void JatkKuormat::entryGotFocus() {
-    kuva1_->setEnabled(true);
-    if (std::exchange(picturesStale_, false)) redrawPictures();
-    // A refused text waits in its box for the user to put it right.
-    if (!entry_->anyTyped()) showCurrentRow();
-}
-
-void JatkKuormat::refreshRow() {
-    if (entry_->anyTyped()) return;
-    const BeamModel& model = main_.session().model;
-    const int k = std::clamp(model.currentPoint, 1, kRows);
-    const DistributedLoadRow& row = model.distributedLoads[Index(k)];
-    entry_->show(k, row.x, row.gk, row.qk1, row.qk2, model.qk2FixedPercent);
+void JatkKuormat::backgroundPressed() {
+    redrawPictures();
+    RefocusEntry(Text3(2));
 }
 
 void JatkKuormat::showReplacedModel() {
@@ -371,65 +281,12 @@ void JatkKuormat::showReplacedModel() {
     showDesignCodeLabels(model.designCode);
 }
 
-void JatkKuormat::showCurrentRow() {
-    main_.workflow().editor().stepDistributedRow(0);
-    showRow();
-}
-
-void JatkKuormat::showRow() {
-    const BeamModel& model = main_.session().model;
-    const DistributedLoadRow& row = model.distributedLoads[Index(model.currentPoint)];
-    entry_->show(model.currentPoint, row.x, row.gk, row.qk1, row.qk2, model.qk2FixedPercent);
-}
-
 void JatkKuormat::entryTyped() {
     laske_->setEnabled(false);
-    pistek_->setEnabled(false);
+    other_->setEnabled(false);
 }
 
 void JatkKuormat::entryEdited() { main_.workflow().loadsEdited(); }
-
-void JatkKuormat::stepRow(int delta) {
-    main_.workflow().editor().stepDistributedRow(delta);
-    showRow();
-}
-
-void JatkKuormat::entryLostFocus() { storeTypedBoxes(); }
-
-bool JatkKuormat::storeTypedBoxes() {
-    if (!entry_->anyTyped()) return true;
-    const auto typed = entry_->readTyped(main_.messages());
-    if (!typed) return false;
-    entry_->forgetTyping();
-    // The boxes then show what was kept: row 1 at 0, a share out of range as 0.
-    inform(main_.workflow().editor().editDistributedRow(LoadRowEntryOf(*typed)));
-    return true;
-}
-
-bool JatkKuormat::entryPending() const { return entry_->anyTyped(); }
-
-void JatkKuormat::kuittaa() {
-    // Enter in a box confirms what the box holds, as leaving it would.
-    if (!storeTypedBoxes()) return;
-    main_.workflow().loadsEdited();
-    const EditOutcome outcome = main_.workflow().editor().confirmDistributedRow();
-    drawSettledLoads();
-    showRow();
-    inform(outcome);
-    laske_->setEnabled(true);
-    pistek_->setEnabled(true);
-    RefocusEntry(Text3(1));
-}
-
-void JatkKuormat::korjaa() {
-    laske_->setEnabled(false);
-    main_.workflow().loadsEdited();
-    const EditOutcome outcome = main_.workflow().editor().correctDistributedRows();
-    drawSettledLoads();
-    showRow();
-    inform(outcome);
-    RefocusEntry(Text3(1));
-}
 
 void JatkKuormat::chooseDesignCodeLabels() {
     const BeamModel& model = main_.session().model;
@@ -471,30 +328,6 @@ void JatkKuormat::laske() {
     }
     lastRunCodeFamily_ = codeFamily_;
     main_.runCalculation(CalculationStart::LoadWindow);
-}
-
-void JatkKuormat::pictureMoved(double x) {
-    const BeamModel& model = main_.session().model;
-    const double at = SnappedLoadPosition(model, x, 0.5);
-    text1_->setText(BoxNumber(at));
-    text2_->setText(BoxNumber(DistanceFromSupportOnLeft(model, at)));
-}
-
-void JatkKuormat::picturePressed(double x) {
-    laske_->setEnabled(false);
-    main_.workflow().loadsEdited();
-    const double at = SnappedLoadPosition(main_.session().model, x, 0.5);
-    Text3(1)->setText(BoxNumber(at));
-    main_.workflow().editor().placeDistributedRow(at);
-    RefocusEntry(Text3(2));
-}
-
-void JatkKuormat::mousePressEvent(QMouseEvent* event) {
-    MdiChild::mousePressEvent(event);
-    // Only the window's own background redraws; the pictures have their own clicks.
-    if (childAt(event->position().toPoint()) != nullptr) return;
-    redrawPictures();
-    RefocusEntry(Text3(2));
 }
 
 void JatkKuormat::qk1Chosen(int row) {
@@ -586,25 +419,13 @@ void JatkKuormat::showHelp() {
     if (mitoitus* design = main_.mitoitusWindow()) design->hideCalculators();
 }
 
-void JatkKuormat::openPointLoads() {
-    kuva1_->canvas().clear();
-    kuva2_->canvas().clear();
-    main_.showLoadWindow(MDIForm1::LoadWindow::Point, 1, true);
-}
-
-void JatkKuormat::backToSpans() {
-    kuva1_->canvas().clear();
-    kuva2_->canvas().clear();
-    main_.palkinmitat()->showInFront();
-}
-
 void JatkKuormat::showProjectValues() {
     const BeamModel& model = main_.session().model;
     if (const auto row = FindQk1Category(model.qk1Category)) combo1_->setCurrentIndex(*row);
     if (const auto row = FindQk2Category(model.qk2Category)) combo3_->setCurrentIndex(*row);
     pysoslok_->setEditText(BoxNumber(model.gammaG));
     muuoslok_->setEditText(BoxNumber(model.gammaQ));
-    drawLoads();
+    drawTable();
     // The factor boxes read their texts back as an edit would.
     main_.workflow().loadsEdited();
 }

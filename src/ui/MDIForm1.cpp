@@ -1,8 +1,7 @@
 #include "ui/MDIForm1.h"
 
-#include "session/DesignSession.h"
-
 #include "project/ProjectFile.h"
+#include "session/DesignSession.h"
 #include "ui/JatkKuormat.h"
 #include "ui/Ohjeita.h"
 #include "ui/Palkinmitat.h"
@@ -58,6 +57,7 @@ MDIForm1::MDIForm1(Session& session, MessageBoxes& messages, QWidget* parent)
     setCentralWidget(mdiArea_);
     // The beam of a fresh program: the defaults every window starts from.
     workflow_.editor().startFresh();
+    qApp->installEventFilter(new UndoKeysToProgram(this));
     createMenus();
     printing_ = std::make_unique<ReportPrinting>(*this);
     printNumeric = [this] { printing_->print(ReportKind::Numeric); };

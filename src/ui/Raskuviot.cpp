@@ -1,7 +1,6 @@
 #include "ui/Raskuviot.h"
 
 #include "session/DesignSession.h"
-
 #include "ui/DiagramBox.h"
 #include "ui/MDIForm1.h"
 #include "ui/Ohjeita.h"

@@ -172,4 +172,16 @@ char SystemDecimalSeparator() {
 
 QString WithoutCarriageReturns(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
+bool UndoKeysToProgram::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    const auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box == nullptr || box->isReadOnly()) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Not taken by the box: the shortcut of the menu item gets the key.
+    if (key->matches(QKeySequence::Undo)) return !box->isUndoAvailable();
+    if (key->matches(QKeySequence::Redo) || key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z))
+        return !box->isRedoAvailable();
+    return false;
+}
+
 }  // namespace rakso8

@@ -102,6 +102,19 @@ private:
 /// gone where the user sent it: a refused text waits there to be put right.
 void RefocusRefused(QLineEdit* box);
 
+/// Lets the program's Kumoa and Tee uudelleen have Ctrl+Z and Ctrl+Shift+Z
+/// in a box that has nothing of its own to undo or redo (a box the program
+/// has just filled): the keys then undo the last edit of the beam instead
+/// of doing nothing. Installed on the application.
+class UndoKeysToProgram : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 /// Paints the base colour of an entry box.
 void SetBoxColour(QLineEdit* box, const QColor& colour);
 

@@ -182,6 +182,31 @@ TEST_F(UndoTest, CtrlZUndoesWhatATypedLoadRowWouldHaveStored) {
     EXPECT_EQ(saved(), confirmed);
 }
 
+// After Kuittaa the entry box shows the next row and has nothing of its own
+// to undo: Ctrl+Z there undoes the beam's last edit, Ctrl+Shift+Z redoes it.
+TEST_F(UndoTest, CtrlZInABoxWithNothingToUndoUndoesTheBeam) {
+    typeLengths({"", "5000"});
+    pressValmis();
+    QTest::mouseClick(spans()->Pisteknappula(), Qt::LeftButton);
+    typePoint(1, "2500");
+    typePoint(2, "4");
+    QTest::mouseClick(main->pistekuormat()->KuittausNappula(), Qt::LeftButton);
+    const std::string confirmed = saved();
+    QLineEdit* box = main->pistekuormat()->Text3(1);
+    ASSERT_TRUE(box->hasFocus());
+    ASSERT_FALSE(box->isUndoAvailable());
+
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(saved(), confirmed);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(saved(), confirmed);
+
+    // A box with typing of its own undoes its own text first.
+    QTest::keyClicks(box, QStringLiteral("3000"));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(saved(), confirmed);
+}
+
 TEST_F(UndoTest, OpeningAFileOrANewBeamStartsTheHistoryAnew) {
     typeLengths({"", "5000"});
     pressValmis();

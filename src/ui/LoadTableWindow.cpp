@@ -1,0 +1,229 @@
+#include "ui/LoadTableWindow.h"
+
+#include "drawing/LoadPictures.h"
+#include "ui/LoadEntryRow.h"
+#include "ui/MDIForm1.h"
+#include "ui/Palkinmitat.h"
+#include "ui/PictureBox.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <string>
+#include <utility>
+
+namespace rakso8 {
+
+namespace {
+
+/// The boxes of a row as the editor takes them.
+LoadRowEntry LoadRowEntryOf(const LoadEntryRow::TypedNumbers& typed) {
+    return {typed[1], typed[2], typed[3], typed[4], typed[5]};
+}
+
+}  // namespace
+
+LoadTableWindow::LoadTableWindow(MDIForm1& main, const LoadTable& table, const Captions& captions)
+    : main_(main), table_(table) {
+    entry_ = new LoadEntryRow(this);
+    connect(entry_, &LoadEntryRow::gotFocus, this, &LoadTableWindow::entryGotFocus);
+    connect(entry_, &LoadEntryRow::lostFocus, this, [this] { storeTypedBoxes(); });
+    connect(entry_, &LoadEntryRow::stepped, this, &LoadTableWindow::stepRow);
+
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text2_ = new QLineEdit(this);
+    text2_->setObjectName(QStringLiteral("Text2"));
+    for (QLineEdit* readOut : {text1_, text2_}) {
+        readOut->setReadOnly(true);
+        readOut->setFocusPolicy(Qt::NoFocus);
+        readOut->setMaximumWidth(70);
+    }
+    entryLine_ = new QWidget(this);
+    auto* line = new QHBoxLayout(entryLine_);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(entry_, 1);
+    line->addSpacing(8);
+    line->addWidget(new QLabel(QStringLiteral("X="), entryLine_));
+    line->addWidget(text1_);
+    if (!captions.secondReadout.isEmpty()) line->addWidget(new QLabel(captions.secondReadout, entryLine_));
+    line->addWidget(text2_);
+
+    kuva1_ = new PictureBox(this);
+    kuva1_->setObjectName(QStringLiteral("Kuva1"));
+    kuva1_->setInset(2);
+    kuva2_ = new PictureBox(this);
+    kuva2_->setObjectName(QStringLiteral("Kuva2"));
+    kuva2_->setFixedHeight(70);
+    kuva2_->setInset(2);
+    kuva3_ = new PictureBox(this);
+    kuva3_->setObjectName(QStringLiteral("Kuva3"));
+    kuva3_->setMinimumSize(290, 52);
+    connect(kuva1_, &PictureBox::mouseMoved, this, [this](double x, double) { pictureMoved(x); });
+    connect(kuva1_, &PictureBox::mousePressed, this, [this](double x, double, Qt::MouseButton) { picturePressed(x); });
+
+    kuittaa_ = new QPushButton(captions.kuittaa, this);
+    kuittaa_->setObjectName(QStringLiteral("KuittausNappula"));
+    kuittaa_->setDefault(true);
+    korjaa_ = new QPushButton(QStringLiteral(" Ko&rjaa"), this);
+    korjaa_->setObjectName(QStringLiteral("PeruutaNappula"));
+    other_ = new QPushButton(captions.other, this);
+    other_->setObjectName(captions.otherName);
+    laske_ = new QPushButton(QStringLiteral("&Laske"), this);
+    laske_->setObjectName(QStringLiteral("Laskentanappula"));
+    malli_ = new QPushButton(QStringLiteral("Rakenne&malli"), this);
+    malli_->setObjectName(captions.modelName);
+    connect(kuittaa_, &QPushButton::clicked, this, &LoadTableWindow::confirmRow);
+    connect(korjaa_, &QPushButton::clicked, this, &LoadTableWindow::correctRows);
+    connect(malli_, &QPushButton::clicked, this, [this] { leaveFor([this] { main_.palkinmitat()->showInFront(); }); });
+    // Enter in a box confirms the row; Esc is the cancel key of the window: Korjaa.
+    for (int i = 1; i <= 5; ++i) connect(Text3(i), &QLineEdit::returnPressed, this, [this] { kuittaa_->click(); });
+    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cancel->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(cancel, &QShortcut::activated, korjaa_, &QPushButton::click);
+
+    connect(&main_.workflow(), &Workflow::changed, this, &LoadTableWindow::showStage);
+    connect(&main_.workflow(), &Workflow::changed, this, &LoadTableWindow::refreshRow);
+    connect(&main_.workflow(), &Workflow::loadPicturesStale, this, [this] { picturesStale_ = true; });
+}
+
+QWidget* LoadTableWindow::buttonGrid(QPushButton* sixth) {
+    auto* area = new QWidget(this);
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(4);
+    grid->addWidget(kuittaa_, 0, 0);
+    grid->addWidget(korjaa_, 0, 1);
+    grid->addWidget(other_, 0, 2);
+    grid->addWidget(laske_, 1, 0);
+    grid->addWidget(malli_, 1, 1);
+    grid->addWidget(sixth, 1, 2);
+    return area;
+}
+
+QLineEdit* LoadTableWindow::Text3(int index) const { return entry_->box(index); }
+
+bool LoadTableWindow::entryPending() const { return entry_->anyTyped(); }
+
+void LoadTableWindow::focusEntryBox(int index) { RefocusEntry(Text3(index)); }
+
+void LoadTableWindow::showStage(Workflow::Stage stage) {
+    setWindowEnabled(LoadsOpen(stage));
+    // "&Laske" opens with the window; afterwards each confirmed row opens it.
+    if (!LoadsOpen(stage))
+        laske_->setEnabled(false);
+    else if (!LoadsOpen(stage_))
+        laske_->setEnabled(true);
+    stage_ = stage;
+}
+
+void LoadTableWindow::redrawPictures() {
+    const BeamModel& model = main_.session().model;
+    if (model.totalLength <= 0) {
+        kuva1_->canvas().clear();
+        return;
+    }
+    DrawBeamStrip(kuva2_->canvas(), model.beamStart, model.totalLength, 1000, model.supportCount,
+                  model.supportPositions, {model.startFixed != 0, model.endFixed != 0});
+    DrawStripDimensions(kuva2_->canvas(), model, SystemDecimalSeparator());
+    drawTable();
+    DrawInfoBox(kuva3_->canvas());
+}
+
+void LoadTableWindow::entryGotFocus() {
+    kuva1_->setEnabled(true);
+    if (std::exchange(picturesStale_, false)) redrawPictures();
+    (main_.workflow().editor().*table_.step)(0);
+    // A refused text waits in its box for the user to put it right.
+    refreshRow();
+}
+
+void LoadTableWindow::refreshRow() {
+    if (entry_->anyTyped()) return;
+    showRow();
+}
+
+void LoadTableWindow::showRow() {
+    const BeamModel& model = main_.session().model;
+    const LoadTable::Row row = table_.row(model);
+    entry_->show(row.number, row.x, row.permanent, row.imposed1, row.imposed2, model.qk2FixedPercent);
+}
+
+void LoadTableWindow::stepRow(int delta) {
+    (main_.workflow().editor().*table_.step)(delta);
+    showRow();
+}
+
+bool LoadTableWindow::storeTypedBoxes() {
+    if (!entry_->anyTyped()) return true;
+    const auto typed = entry_->readTyped(main_.messages());
+    if (!typed) return false;
+    entry_->forgetTyping();
+    // The boxes then show what was kept: row 1 at 0, a share out of range as 0.
+    inform((main_.workflow().editor().*table_.edit)(LoadRowEntryOf(*typed)));
+    return true;
+}
+
+void LoadTableWindow::inform(const EditOutcome& outcome) {
+    for (const std::string& note : outcome.notes) main_.messages().inform(FromUtf8(note));
+}
+
+void LoadTableWindow::confirmRow() {
+    // Enter in a box confirms what the box holds, as leaving it would.
+    if (!storeTypedBoxes()) return;
+    main_.workflow().loadsEdited();
+    const EditOutcome outcome = (main_.workflow().editor().*table_.confirm)();
+    drawSettledTable();
+    showRow();
+    inform(outcome);
+    laske_->setEnabled(true);
+    if (confirmEnablesOther_) other_->setEnabled(true);
+    RefocusEntry(Text3(1));
+}
+
+void LoadTableWindow::correctRows() {
+    if (correctDisablesLaske_) laske_->setEnabled(false);
+    main_.workflow().loadsEdited();
+    const EditOutcome outcome = (main_.workflow().editor().*table_.correct)();
+    drawSettledTable();
+    showRow();
+    inform(outcome);
+    RefocusEntry(Text3(1));
+}
+
+void LoadTableWindow::pictureMoved(double x) {
+    const BeamModel& model = main_.session().model;
+    const double at = SnappedLoadPosition(model, x, table_.moveStep);
+    text1_->setText(BoxNumber(at));
+    text2_->setText(BoxNumber(DistanceFromSupportOnLeft(model, at)));
+}
+
+void LoadTableWindow::picturePressed(double x) {
+    const double at = SnappedLoadPosition(main_.session().model, x, table_.clickStep);
+    laske_->setEnabled(false);
+    main_.workflow().loadsEdited();
+    Text3(1)->setText(BoxNumber(at));
+    (main_.workflow().editor().*table_.place)(at);
+    if (redrawAfterPlace_) drawTable();
+    RefocusEntry(Text3(2));
+}
+
+void LoadTableWindow::leaveFor(const std::function<void()>& show) {
+    kuva1_->canvas().clear();
+    kuva2_->canvas().clear();
+    show();
+}
+
+void LoadTableWindow::mousePressEvent(QMouseEvent* event) {
+    MdiChild::mousePressEvent(event);
+    // Only the window's own background; the pictures have their own clicks.
+    if (childAt(event->position().toPoint()) != nullptr) return;
+    backgroundPressed();
+}
+
+}  // namespace rakso8
