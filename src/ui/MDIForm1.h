@@ -47,7 +47,8 @@ public:
     MDIForm1(Session& session, MessageBoxes& messages, QWidget* parent = nullptr);
     ~MDIForm1() override;
 
-    Session& session() { return workflow_.session(); }
+    /// The session, to read: every change goes through `workflow()`.
+    const Session& session() const { return workflow_.session(); }
     /// The working order: every edit that invalidates, every calculation.
     Workflow& workflow() { return workflow_; }
     MessageBoxes& messages() { return messages_; }

@@ -557,13 +557,13 @@ void Palkinmitat::startNewBeam() {
 }
 
 void Palkinmitat::calculate() {
-    Session& session = main_.session();
+    const Session& session = main_.session();
     if (Varoitus* warning = main_.varoitus()) warning->hide();
     if (session.model.totalLength > 0) main_.runCalculation();
 }
 
 void Palkinmitat::openLoadWindow(bool distributed) {
-    Session& session = main_.session();
+    const Session& session = main_.session();
     if (session.model.totalLength <= 0) {
         main_.messages().inform(QStringLiteral("Anna palkin mitat"));
         return;

@@ -449,7 +449,7 @@ void mitoitus::showRestoredChoices(Changes changes) {
 }
 
 void mitoitus::RefillDesignLists() {
-    Session& s = main_.session();
+    const Session& s = main_.session();
     const DesignSelection& sel = s.design.selection;
     const bool eurocode = s.model.isEurocode();
     kcrlok_->setEnabled(true);
@@ -835,7 +835,7 @@ Ohjeitapuu* mitoitus::ohjeitapuu() {
 }
 
 void mitoitus::ShowExtraInformation() {
-    Session& s = main_.session();
+    const Session& s = main_.session();
     const bool eurocode = s.model.isEurocode();
     // No design since the calculation (it empties the report): the window
     // describes the design that the boxes as they stand would give.

@@ -127,7 +127,7 @@ TEST_F(DesignWindowTest, FloorGluingOnlyForNarrowFloorsOfSawnGlulamAndKerto) {
         chooseFamily(w, key);
         EXPECT_TRUE(w->lattialok()->isHidden()) << key;
     }
-    main->session().model.loadWidth = 601;
+    main->workflow().session().model.loadWidth = 601;
     chooseFamily(w, "C24");
     EXPECT_TRUE(w->lattialok()->isHidden());
 }
