@@ -112,11 +112,11 @@ Refusal ImpossibleModelRefusal(const BeamModel& model) {
 
 void ApplyLoadWindowDefaults(BeamModel& model) {
     if (model.gammaG == 0) {
-        model.gammaG = 1.15;
+        model.gammaG = kDefaultGammaG;
         model.kfi = 1;
     }
     if (model.gammaQ == 0) {
-        model.gammaQ = 1.5;
+        model.gammaQ = kDefaultGammaQ;
         model.kfi = 1;
     }
     const std::string qk1Text = model.qk1Category;
@@ -169,8 +169,8 @@ std::optional<std::string> PrepareCalculation(BeamModel& model, CalculationStart
 }
 
 void ApplyRunDefaults(BeamModel& model) {
-    if (model.gammaG == 0) model.gammaG = 1.15;
-    if (model.gammaQ == 0) model.gammaQ = 1.5;
+    if (model.gammaG == 0) model.gammaG = kDefaultGammaG;
+    if (model.gammaQ == 0) model.gammaQ = kDefaultGammaQ;
     if (model.distributedLoads[2].x == 0) model.distributedLoads[2].x = model.totalLength;
 }
 

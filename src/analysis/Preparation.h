@@ -8,6 +8,11 @@
 
 namespace rakso8 {
 
+/// The partial-factor pair of a beam that was never given one: the
+/// Eurocode's γG = 1.15 and γQ = 1.5 of consequence class CC2.
+inline constexpr double kDefaultGammaG = 1.15;
+inline constexpr double kDefaultGammaQ = 1.5;
+
 /// Leaves a model read from a project file as the program has it once the
 /// distributed-loads window has loaded: the window first selects its default
 /// categories and factor pair (1.15 and 1.5 for a factor never given), then

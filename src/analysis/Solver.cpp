@@ -1,6 +1,7 @@
 #include "analysis/Solver.h"
 
 #include "analysis/LoadCase.h"
+#include "analysis/Preparation.h"
 #include "model/Numeric.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@ namespace rakso8 {
 
 namespace {
 
-constexpr double kDefaultGammaG = 1.15;
-constexpr double kDefaultGammaQ = 1.5;
 constexpr double kFavourableGammaG = 0.9;
 constexpr double kUnitForce = 1000.0;  // N, the unit load of the vibration check
 constexpr int kStationDecimalsInSolver = 6;
