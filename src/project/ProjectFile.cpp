@@ -644,7 +644,6 @@ FileError ReadProject(Session& session, std::string_view bytes, const std::strin
     session.results.stationCount = run.stationCount;
     session.results.solvedSpanCount = run.solvedSpanCount;
     session.calculated = 0;
-    session.modelChanged = 1;
     session.design.selection.kcrIndex = session.model.kcr == 0.67f ? 0 : 1;
     return std::nullopt;
 }

@@ -27,7 +27,7 @@ FileError SaveProject(const Session& session, const std::string& path);
 /// as 1000 mm, the last support placed after the last span, the fixed share
 /// of qk2 held to 0..100 % and the moving share the rest. The results are
 /// emptied except for the two run counts that the file carries
-/// (`stationCount`, `solvedSpanCount`); `calculated` = 0, `modelChanged` = 1.
+/// (`stationCount`, `solvedSpanCount`); `calculated` = 0.
 /// A file whose counts do not fit the tables or that
 /// is not laid out as the records is refused, and so is one that describes
 /// an impossible beam: a span or cantilever longer than kMaxMemberLength, a

@@ -16,7 +16,6 @@ struct Session {
     DesignState design;
 
     // Flags that tie the windows together.
-    int modelChanged = 0;      // an edit invalidated the results
     int calculated = 0;        // results exist that match the model; set only by CalculateSession
 
     std::string calculationBasis;  // the explanatory text of the last run

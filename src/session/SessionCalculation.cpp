@@ -24,7 +24,6 @@ CalculationReport CalculateSession(Session& session, CalculationStart start) {
     session.calculationBasis = BuildCalculationBasis(model, session.results);
     session.design.selection.reportText.clear();
     model.lastRunLoadWidth = model.loadWidth;
-    session.modelChanged = 0;
     session.calculated = 1;
     report.warnings = std::move(outcome.warnings);
     return report;

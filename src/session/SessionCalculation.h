@@ -21,7 +21,7 @@ struct CalculationReport {
 /// line: prepares the model (PrepareCalculation), runs the calculation and
 /// keeps its results only when every number is finite. On success the
 /// session holds the new results and their calculation-basis text,
-/// `calculated` = 1, `modelChanged` = 0, `lastRunLoadWidth` = `loadWidth`,
+/// `calculated` = 1, `lastRunLoadWidth` = `loadWidth`,
 /// and the design report is emptied (its blocks were for the old results).
 /// On a refusal the results, the report and the flags stay as they were.
 CalculationReport CalculateSession(Session& session, CalculationStart start);

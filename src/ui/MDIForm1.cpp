@@ -429,7 +429,7 @@ void MDIForm1::showLoadWindow(LoadWindow which, int box, bool atLeft) {
 void MDIForm1::showDiagrams() {
     palkinmitat();
     if (OwnEnabled(jatkKuormat_->Laskentanappula())) {
-        if (session().modelChanged == 1) runCalculation();
+        if (workflow_.modelChanged()) runCalculation();
         raskuviot_->showInFront();
     } else {
         messages_.inform(QStringLiteral("Suorita ensin kuittaukset!"));

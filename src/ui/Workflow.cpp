@@ -15,22 +15,17 @@ Workflow::Stage Workflow::stage() const {
 }
 
 bool Workflow::resultsCurrent() const {
-    return session_.calculated == 1 && session_.modelChanged == 0 && ResultsOpen(stage());
+    return session_.calculated == 1 && !modelChanged_ && ResultsOpen(stage());
 }
 
 void Workflow::invalidateResults() {
-    session_.modelChanged = 1;
+    modelChanged_ = true;
     current_ = false;
 }
 
 void Workflow::geometryEdited() {
     invalidateResults();
     applied_ = false;
-    notify();
-}
-
-void Workflow::fixityChosen() {
-    session_.modelChanged = 1;
     notify();
 }
 
@@ -49,7 +44,6 @@ void Workflow::loadsEdited() {
 std::vector<std::string> Workflow::projectOpened(Session opened) {
     // The file brought no results, only its loads and factors.
     EditOutcome outcome = editor_.adoptOpenedBeam(std::move(opened));
-    session_.calculated = 0;
     invalidateResults();
     emit loadPicturesStale();
     emit modelReplaced();
@@ -69,7 +63,7 @@ void Workflow::afterEdit(Changes changes) {
         current_ = false;
         applied_ = session_.model.totalLength > 0;
     }
-    if (changes.has(Change::Fixity)) session_.modelChanged = 1;
+    if (changes.has(Change::Fixity)) modelChanged_ = true;
     if (changes.has(Change::Loads) || changes.has(Change::Factors)) invalidateResults();
     notify();
 }
@@ -95,7 +89,10 @@ void Workflow::showRestored(const EditOutcome& outcome) {
 
 CalculationReport Workflow::calculate(CalculationStart start) {
     CalculationReport report = CalculateSession(session_, start);
-    if (report.calculated()) current_ = true;
+    if (report.calculated()) {
+        current_ = true;
+        modelChanged_ = false;
+    }
     notify();
     return report;
 }

@@ -34,7 +34,7 @@ public:
     /// - Calculated: as Geometry, and a calculation has succeeded since; the
     ///   design report is empty. The diagrams can be used. A changed end
     ///   fixity does not go back to Geometry: the diagrams window stays and
-    ///   the window menu recalculates first (`modelChanged`).
+    ///   the window menu recalculates first (modelChanged()).
     /// - Designed: as Calculated, and the design report holds a block (a
     ///   design has run since the last calculation, which empties it).
     enum class Stage { NoBeam, Geometry, Calculated, Designed };
@@ -58,11 +58,13 @@ public:
     /// factors or the end fixity (which keeps the stage, not the results).
     /// Only such results are printed.
     bool resultsCurrent() const;
+    /// Whether the beam was edited since the last calculation (or opened,
+    /// or never calculated): the window menu recalculates before it shows
+    /// the diagrams.
+    bool modelChanged() const { return modelChanged_; }
 
     /// A member or factor box of the spans window changed.
     void geometryEdited();
-    /// An end fixity was chosen: the results are out of date, the stage stays.
-    void fixityChosen();
     /// Valmis wrote the boxes into the model's geometry.
     void spansApplied();
     /// A load, a category or a partial factor changed.
@@ -130,6 +132,7 @@ private:
     BeamEditor editor_;
     bool applied_ = false;  // Valmis applied a beam and no member box changed since
     bool current_ = false;  // a calculation succeeded since the last applied geometry or load edit
+    bool modelChanged_ = false;  // an edit (or an opened file) since the last calculation
     std::optional<std::string> saved_;  // the content of the beam last opened or saved
     int holds_ = 0;
     bool held_ = false;     // something was done while held

@@ -709,8 +709,7 @@ Refusal mitoitus::readChoices(DesignSelection& selection) {
 bool mitoitus::readShearFactor(DesignSelection& selection) const {
     // A typed kcr that is neither entry would be read as 0.67 without a word.
     if (!kcrlok_->isHidden() && !kKcr.contains(kcrlok_->currentText())) return false;
-    selection.kcrIndex = kcrlok_->currentText() == kKcr[1] ? 1 : 0;
-    return true;
+    return !ChooseShearFactor(selection, kcrlok_->currentText() == kKcr[1] ? 1.0 : 0.67);
 }
 
 DesignRunInput mitoitus::runInput() const {

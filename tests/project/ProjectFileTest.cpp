@@ -476,7 +476,6 @@ TEST(ProjectFileReadTest, ReadingCompletesTheModelAsTheSpansWindowWould) {
     EXPECT_DOUBLE_EQ(s.model.qk2Psi2, 0.2);
     EXPECT_EQ(s.model.reportLanguage, "suomi");
     EXPECT_EQ(s.calculated, 0);
-    EXPECT_EQ(s.modelChanged, 1);
     EXPECT_EQ(s.results.maxAbsMoment, 0.0); // the old beam's results are gone
     EXPECT_TRUE(s.results.stationX.empty());
     EXPECT_EQ(s.design.selection.kcrIndex, 0);

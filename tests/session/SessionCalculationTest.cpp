@@ -364,11 +364,9 @@ TEST(CalculateSession, MissingKfiReadsAsOneEverywhere) {
 TEST(CalculateSession, StateOfTheRun) {
     Session s = Beam({5000}, 1, 2);
     s.design.selection.reportText = "an earlier design";
-    s.modelChanged = 1;
     const CalculationReport outcome = CalculateSession(s, CalculationStart::LoadWindow);
     EXPECT_TRUE(outcome.warnings.empty());
     EXPECT_EQ(s.calculated, 1);
-    EXPECT_EQ(s.modelChanged, 0);
     EXPECT_TRUE(s.design.selection.reportText.empty());
     EXPECT_EQ(s.model.lastRunLoadWidth, 1000);
     EXPECT_EQ(s.calculationBasis, BuildCalculationBasis(s.model, s.results));

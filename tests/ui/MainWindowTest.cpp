@@ -256,11 +256,11 @@ TEST_F(MainWindowTest, DiagramsBeforeTheLoadsAreConfirmedAreRefused) {
 TEST_F(MainWindowTest, DiagramsOfAChangedModelAreCalculatedFirst) {
     typeInto(spans()->Text1(1), "6000");
     pressValmis();
-    ASSERT_EQ(session.modelChanged, 1);
+    ASSERT_TRUE(main->workflow().modelChanged());
     ASSERT_EQ(session.calculated, 0);
     main->rasituskuviotAction()->trigger();
     EXPECT_EQ(session.calculated, 1);
-    EXPECT_EQ(session.modelChanged, 0);
+    EXPECT_FALSE(main->workflow().modelChanged());
     EXPECT_TRUE(main->raskuviot()->windowVisible());
 }
 

@@ -147,9 +147,10 @@ TEST_F(SpansWindowTest, AnEditAfterValmisClosesTheWayToTheLoadsAgain) {
     typeInto(spans()->Text1(1), "6000");
     pressValmis();
     ASSERT_TRUE(main->jatkKuormat()->windowEnabled());
-    session.modelChanged = 0;
+    QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+    ASSERT_FALSE(main->workflow().modelChanged());
     typeInto(spans()->Text2(1), "2");
-    EXPECT_EQ(session.modelChanged, 1);
+    EXPECT_TRUE(main->workflow().modelChanged());
     EXPECT_FALSE(main->jatkKuormat()->windowEnabled());
     EXPECT_FALSE(main->pistekuormat()->windowEnabled());
     EXPECT_FALSE(OwnEnabled(main->jatkKuormat()->Laskentanappula()));
@@ -697,21 +698,23 @@ class VariantClickTest : public UiTest, public ::testing::WithParamInterface<Var
 protected:
     struct Choice {
         std::vector<bool> checked;
-        int startFixed, endFixed, modelChanged;
+        int startFixed, endFixed;
+        bool modelChanged;
         friend bool operator==(const Choice&, const Choice&) = default;
     };
     Choice choice() const {
         std::vector<bool> checked;
         for (int n = 1; n <= 4; ++n) checked.push_back(main->loadedPalkinmitat()->Option(n)->isChecked());
-        return {checked, session.model.startFixed, session.model.endFixed, session.modelChanged};
+        return {checked, session.model.startFixed, session.model.endFixed, main->workflow().modelChanged()};
     }
     /// A two-span beam without cantilevers, with the other variant chosen
-    /// and the model taken as unchanged.
+    /// and calculated.
     void prepare(int variant) {
         typeLengths({"", "5000", "4000"});
         pressValmis();
         QTest::mouseClick(spans()->Option(variant == 4 ? 1 : 4), Qt::LeftButton);
-        session.modelChanged = 0;
+        QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+        ASSERT_FALSE(main->workflow().modelChanged());
     }
 };
 
@@ -739,11 +742,12 @@ TEST_F(SpansWindowTest, APictureOfADisabledVariantTakesNoClick) {
     typeLengths({"1000", "5000"});
     pressValmis();
     ASSERT_FALSE(OwnEnabled(spans()->Option(2)));
-    session.modelChanged = 0;
+    QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+    ASSERT_FALSE(main->workflow().modelChanged());
     QTest::mouseClick(spans()->Palkinkuvatod(2), Qt::LeftButton);
     EXPECT_EQ(CheckedOptions(spans()), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(session.model.startFixed, 0);
-    EXPECT_EQ(session.modelChanged, 0);
+    EXPECT_FALSE(main->workflow().modelChanged());
 }
 
 /// Ink: anything clearly darker than the white paper of a picture.
@@ -840,7 +844,7 @@ TEST_F(SpansWindowTest, LaskeCalculatesAndShowsTheDiagramsWindow) {
     pressValmis();
     QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
     EXPECT_EQ(session.calculated, 1);
-    EXPECT_EQ(session.modelChanged, 0);
+    EXPECT_FALSE(main->workflow().modelChanged());
     EXPECT_EQ(session.model.designCode, DesignCode::Eurocode);
     EXPECT_TRUE(main->raskuviot()->windowEnabled());
     EXPECT_TRUE(main->raskuviot()->windowVisible());

@@ -131,7 +131,7 @@ TEST_F(WorkflowStageTest, EachEditAndRunSendsTheStageOnce) {
         step.act(workflow, session);
         EXPECT_EQ(sent(), step.stage);
         EXPECT_EQ(workflow.stage(), step.stage);
-        EXPECT_EQ(session.modelChanged, step.modelChanged);
+        EXPECT_EQ(workflow.modelChanged(), step.modelChanged != 0);
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(WorkflowStageTest, AnOpenedProjectStartsWithoutResults) {
     }
     EXPECT_EQ(sent(), Stage::Geometry);
     EXPECT_EQ(session.calculated, 0);
-    EXPECT_EQ(session.modelChanged, 1);
+    EXPECT_TRUE(workflow.modelChanged());
     EXPECT_EQ(stale.count(), 1);
     EXPECT_TRUE(workflow.calculate(CalculationStart::LoadWindow).calculated());
     EXPECT_EQ(sent(), Stage::Calculated);
