@@ -32,7 +32,6 @@ bool LoadAndCalculate(const std::string& path, Session& session, std::ostream& e
         std::replace(note.begin(), note.end(), '\n', ' ');
         err << "rakso8-cli: " << path << ": " << note << "\n";
     }
-    ApplyLoadWindowDefaults(session.model);
     const CalculationReport report = CalculateSession(session, CalculationStart::LoadWindow);
     if (report.refusal) return fail(*report.refusal);
     for (const std::string& warning : report.warnings) err << "rakso8-cli: " << path << ": " << warning << "\n";

@@ -1,9 +1,9 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
-#include "session/DesignSession.h"
 #include "design/DesignChoices.h"
 #include "design/FamilyComparison.h"
 #include "model/Numeric.h"
+#include "session/DesignSession.h"
 
 #include <nlohmann/json.hpp>
 

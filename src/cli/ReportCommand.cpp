@@ -1,9 +1,9 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
-#include "session/DesignSession.h"
 #include "files/SafeFile.h"
 #include "print/Pages.h"
 #include "project/ProjectFile.h"
+#include "session/DesignSession.h"
 
 #ifdef RAKSO8_HAVE_RENDER
 #include "render/ReportRenderer.h"

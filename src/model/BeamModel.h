@@ -2,6 +2,7 @@
 
 #include "model/Limits.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -113,6 +114,12 @@ struct BeamModel {
 inline int SupportCountOf(const BeamModel& model) {
     return model.supportCount < 0 ? 0 : (model.supportCount > kMaxSupports ? kMaxSupports : model.supportCount);
 }
+/// The row under the cursor of each load table, held to the table.
+inline int DistributedCursorOf(const BeamModel& model) {
+    return std::clamp(model.currentPoint, 1, kMaxDistributedRows);
+}
+inline int PointLoadCursorOf(const BeamModel& model) { return std::clamp(model.currentPointLoad, 1, kMaxPointLoads); }
+
 inline int SpanCountOf(const BeamModel& model) {
     return SupportCountOf(model) > 0 ? SupportCountOf(model) - 1 : 0;
 }

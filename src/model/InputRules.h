@@ -21,7 +21,10 @@ std::optional<std::string> MemberLengthRefusal(double length);
 /// read as the default factor.
 std::optional<std::string> LoadFactorRefusal(double factor);
 
-/// Why a load width (mm) cannot be taken, or nothing; 0 means 1000 mm.
+/// The load width (mm) that a width of 0 stands for.
+inline constexpr double kDefaultLoadWidth = 1000;
+
+/// Why a load width (mm) cannot be taken, or nothing; 0 means kDefaultLoadWidth.
 std::optional<std::string> LoadWidthRefusal(double width);
 
 /// Why a relative stiffness EI cannot be taken, or nothing; 0 means 1. The

@@ -579,7 +579,7 @@ void CompleteReadModel(BeamModel& m) {
     m.beamStart = 0;
     m.reportLanguage = "suomi";
     if (m.loadWidth == 0)
-        m.loadWidth = 1000;
+        m.loadWidth = kDefaultLoadWidth;
     ReapplyCategories(m);
 }
 

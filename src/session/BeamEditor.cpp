@@ -49,6 +49,12 @@ EditOutcome Refused(std::string message, int entry) {
     return outcome;
 }
 
+DistributedLoadRow& RowAtCursor(BeamModel& model) {
+    return model.distributedLoads[Index(DistributedCursorOf(model))];
+}
+
+PointLoadRow& PointLoadAtCursor(BeamModel& model) { return model.pointLoads[Index(PointLoadCursorOf(model))]; }
+
 /// The share of qk2 that stays put, and the moving rest.
 void SetFixedShare(BeamModel& model, double percent) {
     model.qk2FixedPercent = static_cast<int>(std::nearbyint(percent));
@@ -219,7 +225,7 @@ EditOutcome BeamEditor::resetStiffnessAndFixity() {
 EditOutcome BeamEditor::startNewBeam() {
     return record(Change::NewBeam, [&] {
         BeamModel& model = session_.model;
-        if (model.loadWidth == 0) model.loadWidth = 1000;
+        if (model.loadWidth == 0) model.loadWidth = kDefaultLoadWidth;
         ClearGeometry(model);
         model.beamId = kBeamIdLabel;
         model.designerName = kDesignerLabel;
@@ -296,8 +302,8 @@ EditOutcome BeamEditor::editDistributedRow(const LoadRowEntry& entry) {
     return record(Change::Loads, [&] {
         EditOutcome outcome;
         BeamModel& model = session_.model;
-        const int k = std::clamp(model.currentPoint, 1, kDistributedRows);
-        DistributedLoadRow& row = model.distributedLoads[Index(k)];
+        const int k = DistributedCursorOf(model);
+        DistributedLoadRow& row = RowAtCursor(model);
         // Each note speaks of what was typed just now, once.
         if (entry.x) {
             if (k == 1 && *entry.x != 0) outcome.notes.emplace_back(kFirstRowAtZeroNote);
@@ -342,7 +348,7 @@ EditOutcome BeamEditor::confirmDistributedRow() {
     return record(Change::Loads, [&] {
         EditOutcome outcome;
         BeamModel& model = session_.model;
-        model.currentPoint = std::clamp(model.currentPoint, 1, kDistributedRows);
+        model.currentPoint = DistributedCursorOf(model);
         model.pointCount = model.currentPoint;
         settleInto(outcome);
         if (model.distributedLoads[Index(model.currentPoint)].x < model.totalLength) {
@@ -373,8 +379,7 @@ EditOutcome BeamEditor::correctDistributedRows() {
 
 EditOutcome BeamEditor::placeDistributedRow(double x) {
     return record(Change::Loads, [&] {
-        BeamModel& model = session_.model;
-        model.distributedLoads[Index(std::clamp(model.currentPoint, 1, kDistributedRows))].x = x;
+        RowAtCursor(session_.model).x = x;
         return EditOutcome{};
     });
 }
@@ -401,7 +406,7 @@ EditOutcome BeamEditor::settleDistributedRows() {
 EditOutcome BeamEditor::editPointLoad(const LoadRowEntry& entry) {
     return record(Change::Loads, [&] {
         BeamModel& model = session_.model;
-        PointLoadRow& row = model.pointLoads[Index(std::clamp(model.currentPointLoad, 1, kPointRows))];
+        PointLoadRow& row = PointLoadAtCursor(model);
         if (entry.x) row.x = std::abs(*entry.x);
         if (entry.permanent) row.Gk = *entry.permanent;
         if (entry.imposed1) row.Qk1 = *entry.imposed1;
@@ -433,7 +438,7 @@ EditOutcome BeamEditor::confirmPointLoad() {
     return record(Change::Loads, [&] {
         EditOutcome outcome;
         BeamModel& model = session_.model;
-        model.currentPointLoad = std::clamp(model.currentPointLoad, 1, kPointRows);
+        model.currentPointLoad = PointLoadCursorOf(model);
         model.pointLoadCount = model.currentPointLoad;
         if (model.currentPointLoad < kPointRows) {
             ++model.currentPointLoad;
@@ -469,8 +474,7 @@ EditOutcome BeamEditor::clearPointLoads() {
 
 EditOutcome BeamEditor::placePointLoad(double x) {
     return record(Change::Loads, [&] {
-        BeamModel& model = session_.model;
-        model.pointLoads[Index(std::clamp(model.currentPointLoad, 1, kPointRows))].x = x;
+        PointLoadAtCursor(session_.model).x = x;
         return EditOutcome{};
     });
 }
@@ -624,7 +628,7 @@ EditOutcome BeamEditor::keepDesignRun(const DesignOutcome& outcome) {
 void BeamEditor::startFresh() {
     BeamModel& model = session_.model;
     ApplyLoadWindowDefaults(model);
-    if (model.loadWidth == 0) model.loadWidth = 1000;
+    if (model.loadWidth == 0) model.loadWidth = kDefaultLoadWidth;
     model.reportLanguage = "suomi";
     model.currentPoint = 1;
     model.currentPointLoad = 1;
@@ -636,6 +640,8 @@ EditOutcome BeamEditor::adoptOpenedBeam(Session opened) {
     session_ = std::move(opened);
     BeamModel& model = session_.model;
     ApplySpanGeometry(model);
+    // What the file leaves out (a factor, a category) is what a fresh program has.
+    ApplyLoadWindowDefaults(model);
     const BeamModel read = model;
     if (RepairLoadTable(model)) outcome.notes.emplace_back(kBreakPointOrderMessage);
     // A row moved to the beam's end changes the load the file describes: say so.

@@ -223,8 +223,9 @@ public:
     /// row 1. Clears the history.
     void startFresh();
     /// A project file was read into `opened`, which becomes the session:
-    /// its spans are applied and its load table repaired (RepairLoadTable),
-    /// the same for every front end. Clears the history. A note for each
+    /// its spans are applied, what it leaves out takes the fresh program's
+    /// defaults (ApplyLoadWindowDefaults) and its load table is repaired
+    /// (RepairLoadTable), the same for every front end. Clears the history. A note for each
     /// row the repair moved.
     EditOutcome adoptOpenedBeam(Session opened);
 

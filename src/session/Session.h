@@ -15,8 +15,9 @@ struct Session {
     CalculationResults results;
     DesignState design;
 
-    // Flags that tie the windows together.
-    int calculated = 0;        // results exist that match the model; set only by CalculateSession
+    // The results are a run's output: set by CalculateSession, cleared when
+    // a file is opened or a new beam started.
+    int calculated = 0;
 
     std::string calculationBasis;  // the explanatory text of the last run
 };

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace rakso8 {
@@ -33,11 +34,9 @@ namespace {
 /// consequence classes CC3 and CC1 fix the duration class with the pair.
 enum class DurationList { Enable, Disable, Keep };
 
-/// What choosing a permanent-load factor from the list shows; the factors
-/// themselves are the editor's (kOfferedFactorPairs).
-struct FactorPair {
-    const char* permanent;
-    const char* variable;
+/// What choosing a permanent-load factor from the list shows, in the order
+/// of the editor's kOfferedFactorPairs, which holds the factors.
+struct FactorPairLabels {
     int codeFamily;
     const char* label4;
     const char* label5;
@@ -45,21 +44,17 @@ struct FactorPair {
     DurationList durationList;
 };
 
-const FactorPair kFactorPairs[] = {
-    {"1.0", "1.0", 1, "Pysyvän kuorman    kerroin (SALL)=", "Muuttuvan kuorman  kerroin (SALL)=", false,
-     DurationList::Enable},
-    {"1.20", "1.60", 1, "Pysyvän kuorman    kerroin (RAJA)=", "Muuttuvan kuorman kerroin  (RAJA)=", false,
-     DurationList::Enable},
-    {"1.15", "1.5", 2, "Pysyvän kuorman    kerroin   Eurokoodi  1,15xKfi =",
-     "Muuttuvan kuormankerroin Eurokoodi 1,5xKfi=", true, DurationList::Keep},
-    {"1.27", "1.65", 2, "Pysyvän kuorman    kerroin  1,15xKfi =", "Muuttuvan kuorman kerroin 1,5xKfi =",
-     true, DurationList::Disable},
-    {"1.04", "1.35", 2, "Pysyvän kuorman    kerroin  1,15xKfi =", "Muuttuvan kuorman kerroin 1,5xKfi =",
-     true, DurationList::Disable},
-};
+const std::array<FactorPairLabels, kOfferedFactorPairs.size()> kFactorPairLabels{{
+    {1, "Pysyvän kuorman    kerroin (SALL)=", "Muuttuvan kuorman  kerroin (SALL)=", false, DurationList::Enable},
+    {1, "Pysyvän kuorman    kerroin (RAJA)=", "Muuttuvan kuorman kerroin  (RAJA)=", false, DurationList::Enable},
+    {2, "Pysyvän kuorman    kerroin   Eurokoodi  1,15xKfi =", "Muuttuvan kuormankerroin Eurokoodi 1,5xKfi=", true,
+     DurationList::Keep},
+    {2, "Pysyvän kuorman    kerroin  1,15xKfi =", "Muuttuvan kuorman kerroin 1,5xKfi =", true, DurationList::Disable},
+    {2, "Pysyvän kuorman    kerroin  1,15xKfi =", "Muuttuvan kuorman kerroin 1,5xKfi =", true, DurationList::Disable},
+}};
 
 LoadTable::Row DistributedRow(const BeamModel& model) {
-    const int k = std::clamp(model.currentPoint, 1, kMaxDistributedRows);
+    const int k = DistributedCursorOf(model);
     const DistributedLoadRow& row = model.distributedLoads[Index(k)];
     return {k, row.x, row.gk, row.qk1, row.qk2};
 }
@@ -392,9 +387,10 @@ void JatkKuormat::factorChosen() {
     }
     const QString chosen = pysoslok_->currentText();
     main_.workflow().editor().chooseFactorPair(ToUtf8(chosen));
-    for (const FactorPair& pair : kFactorPairs) {
-        if (chosen != QString::fromLatin1(pair.permanent)) continue;
-        muuoslok_->setEditText(QString::fromLatin1(pair.variable));
+    for (std::size_t i = 0; i < kOfferedFactorPairs.size(); ++i) {
+        if (chosen != QString::fromLatin1(kOfferedFactorPairs[i].permanent)) continue;
+        const FactorPairLabels& pair = kFactorPairLabels[i];
+        muuoslok_->setEditText(QString::fromLatin1(kOfferedFactorPairs[i].variable));
         codeFamily_ = pair.codeFamily;
         label4_->setText(QString::fromUtf8(pair.label4));
         label5_->setText(QString::fromUtf8(pair.label5));

@@ -2,6 +2,7 @@
 
 #include "model/Geometry.h"
 #include "model/InputRules.h"
+#include "model/ReportOptions.h"
 #include "ui/JatkKuormat.h"
 #include "ui/MDIForm1.h"
 #include "ui/Ohjeita.h"
@@ -585,17 +586,18 @@ void Palkinmitat::showProject(const QString& path) {
     showInFront();
     tunnuslokero_->setText(FromUtf8(model.beamId));
     nimilokero_->setText(FromUtf8(model.designerName));
-    for (int i = 1; i <= model.spanCount && i <= kMaxSpans; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        Text1(i)->setText(BoxNumber(model.memberLengths[k]));
-        Text2(i)->setText(BoxNumber(model.memberStiffness[k]));
-    }
-    Text1(0)->setText(BoxNumber(model.leftCantilever));
-    Text1(9)->setText(BoxNumber(model.rightCantilever));
-    Text2(10)->setText(BoxNumber(model.loadWidth));
+    showMembers();
     showReportLanguage();
     // Show the end fixity the file holds, so that Valmis keeps it.
     selectOption(FixityOption(model));
+}
+
+void Palkinmitat::showMembers() {
+    const BeamModel& model = main_.session().model;
+    for (int i = 1; i <= kMaxSpans; ++i) Text1(i)->setText(BoxNumber(model.memberLengths[static_cast<std::size_t>(i)]));
+    Text1(0)->setText(BoxNumber(model.leftCantilever));
+    Text1(9)->setText(BoxNumber(model.rightCantilever));
+    refillFactorBoxes();
 }
 
 int Palkinmitat::FixityOption(const BeamModel& model) {
@@ -603,7 +605,7 @@ int Palkinmitat::FixityOption(const BeamModel& model) {
 }
 
 void Palkinmitat::showReportLanguage() {
-    check1_->setChecked(main_.session().model.reportLanguage == "englanti");
+    check1_->setChecked(ReportLanguageOf(main_.session().model.reportLanguage) == ReportLanguage::English);
 }
 
 void Palkinmitat::showRestoredBeam(Changes changes) {
@@ -620,13 +622,7 @@ void Palkinmitat::showBeam() {
     const BeamModel& model = main_.session().model;
     // Showing the beam is no edit of it.
     showingModel_ = true;
-    for (int i = 1; i <= kMaxSpans; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        Text1(i)->setText(BoxNumber(model.memberLengths[k]));
-    }
-    Text1(0)->setText(BoxNumber(model.leftCantilever));
-    Text1(9)->setText(BoxNumber(model.rightCantilever));
-    refillFactorBoxes();
+    showMembers();
     showingModel_ = false;
     unapplied_ = false;
     clearVariants();

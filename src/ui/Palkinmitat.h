@@ -105,6 +105,8 @@ private:
     /// editing it: after undo or redo.
     void showBeam();
     void showRestoredBeam(Changes changes);
+    /// The member, stiffness and load-width boxes from the model.
+    void showMembers();
     void showReportLanguage();
     /// The option button of the model's end fixity.
     static int FixityOption(const BeamModel& model);

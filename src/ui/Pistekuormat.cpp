@@ -29,7 +29,7 @@ QString Pistekuormat::designCaption() {
 namespace {
 
 LoadTable::Row PointRow(const BeamModel& model) {
-    const int k = std::clamp(model.currentPointLoad, 1, kMaxPointLoads);
+    const int k = PointLoadCursorOf(model);
     const PointLoadRow& row = model.pointLoads[Index(k)];
     return {k, row.x, row.Gk, row.Qk1, row.Qk2};
 }

@@ -109,8 +109,6 @@ DesignOutcome Workflow::runDesign(const DesignRequest& request) {
     return outcome;
 }
 
-void Workflow::designRan() { notify(); }
-
 void Workflow::markSaved(const BeamModel& beam) { saved_ = ProjectContent(beam); }
 
 bool Workflow::differsFromSaved(const BeamModel& beam) const { return saved_ && *saved_ != ProjectContent(beam); }

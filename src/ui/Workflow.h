@@ -80,8 +80,6 @@ public:
     /// The design run of "&LASKE" (DesignSession); a run that ran is kept
     /// (BeamEditor::keepDesignRun) and its block stands first in the report.
     DesignOutcome runDesign(const DesignRequest& request);
-    /// A design run added a block to the design report.
-    void designRan();
 
     /// `beam` (the model as the windows show it) is the one last opened or
     /// saved, or, before either, the fresh program's: only a beam that

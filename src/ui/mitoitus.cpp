@@ -604,7 +604,7 @@ void mitoitus::AilokClick(const QString& text) {
     BeamEditor& editor = main_.workflow().editor();
     const DesignCode code = main_.session().model.designCode;
     if (const qsizetype old = kOldDurations.indexOf(text); old >= 0)
-        editor.chooseDuration(static_cast<int>(old), code == DesignCode::Eurocode ? DesignCode::Unset : code);
+        editor.chooseDuration(static_cast<int>(old), code);
     else if (const qsizetype grade = kSteelGrades.indexOf(text); grade >= 0)
         editor.chooseSteelGrade(static_cast<int>(grade));
     else if (const qsizetype ec = kEurocodeDurations.indexOf(text); ec >= 0)
@@ -712,20 +712,16 @@ bool mitoitus::readShearFactor(DesignSelection& selection) const {
     return !ChooseShearFactor(selection, kcrlok_->currentText() == kKcr[1] ? 1.0 : 0.67);
 }
 
-DesignRunInput mitoitus::runInput() const {
-    DesignRunInput input;
-    input.logSizeText = ToUtf8(logSizeText_);
-    input.report = {ReportLanguageOf(main_.session().model.reportLanguage), Today(), SystemDecimalSeparator()};
-    return input;
+void mitoitus::readRunInput(DesignRequest& request) const {
+    request.logSizeText = ToUtf8(logSizeText_);
+    request.report = {ReportLanguageOf(main_.session().model.reportLanguage), Today(), SystemDecimalSeparator()};
 }
 
 std::optional<DesignRequest> mitoitus::readRequest() {
     DesignRequest request;
     request.choices = main_.session().design.selection;
     if (!readShearFactor(request.choices) || readChoices(request.choices)) return std::nullopt;
-    DesignRunInput input = runInput();
-    request.logSizeText = std::move(input.logSizeText);
-    request.report = input.report;
+    readRunInput(request);
     return request;
 }
 
@@ -768,9 +764,7 @@ void mitoitus::RunDesign() {
         refuseDesign(WindowRefusal(*refusal));
         return;
     }
-    DesignRunInput input = runInput();
-    request.logSizeText = std::move(input.logSizeText);
-    request.report = input.report;
+    readRunInput(request);
 
     const DesignOutcome outcome = main_.workflow().runDesign(request);
     if (!outcome.ran()) {

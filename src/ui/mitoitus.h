@@ -148,8 +148,8 @@ private:
     /// refusal leaves nothing.
     /// The kcr entry into `selection`; false when the box holds neither entry.
     bool readShearFactor(DesignSelection& selection) const;
-    /// The log sizes and report options of a design run from this window.
-    DesignRunInput runInput() const;
+    /// The round-log text and the report options of a design run from this window.
+    void readRunInput(DesignRequest& request) const;
     std::optional<DesignState> previewDesign();
     /// The request the boxes make as they stand; nothing when a box is refused.
     std::optional<DesignRequest> readRequest();

@@ -92,8 +92,9 @@ TEST_F(WorkflowStageTest, EachEditAndRunSendsTheStageOnce) {
         ASSERT_TRUE(w.calculate(CalculationStart::LoadWindow).calculated());
     };
     const auto design = [](Workflow& w, Session& s) {
-        s.design.selection.reportText = "one design block";
-        w.designRan();
+        DesignRequest request;
+        request.choices = s.design.selection;
+        ASSERT_TRUE(w.runDesign(request).ran());
     };
     const auto applySpans = [](Workflow& w, Session&) { w.spansApplied(); };
     const std::vector<StageStep> steps = {

@@ -135,16 +135,6 @@ DesignRunOutcome RunDesign(const BeamModel& model, const CalculationResults& res
     return outcome;
 }
 
-DesignPreview PreviewDesign(const BeamModel& model, const CalculationResults& results, DesignState design,
-                            const DesignRunInput& input) {
-    BeamModel beam = model;
-    if (const auto kcr = PrepareDesignRun(design.selection, model.isEurocode())) beam.kcr = *kcr;
-    DesignPreview preview;
-    preview.ran = RunDesign(beam, results, design, input).ran;
-    preview.design = std::move(design);
-    return preview;
-}
-
 std::string BuildDesignReport(const BeamModel& model, const CalculationResults& results,
                               DesignState& design, const DurationLabels& labels,
                               const ReportOptions& options) {

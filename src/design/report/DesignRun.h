@@ -53,17 +53,6 @@ struct DesignRunOutcome {
     std::string block;
 };
 
-/// A design of the selection as it stands, made on copies of the beam and
-/// the design state and kept out of the report history: what the extra
-/// information describes when no design has run since the calculation.
-/// `design` holds the outcome when `ran`.
-struct DesignPreview {
-    bool ran = false;
-    DesignState design;
-};
-DesignPreview PreviewDesign(const BeamModel& model, const CalculationResults& results, DesignState design,
-                            const DesignRunInput& input);
-
 /// The refusal of a design run whose results hold a number that is not finite.
 inline constexpr const char* kDesignResultsNotFinite =
     "mitoituksen tulokset eivät ole äärellisiä lukuja (tarkista poikkileikkauksen mitat ja kuormat)";
