@@ -1,5 +1,6 @@
 #include "drawing/LoadPictures.h"
 
+#include "model/LoadTable.h"
 #include "model/Numeric.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ void DrawSegment(Canvas& picture, const DistributedLoadRow& from, const Distribu
 
 void DrawDistributedLabels(Canvas& picture, const BeamModel& model, int last, char separator) {
     const double L = model.totalLength;
-    const double M = model.loadScaleMax;
+    const double M = LoadScaleOf(model);
     picture.setForeColor(kBlack);
     for (int i = 1; i <= last; ++i) {
         const DistributedLoadRow& row = Row(model, i);
@@ -79,7 +80,7 @@ void DrawDistributedLabels(Canvas& picture, const BeamModel& model, int last, ch
 
 void DrawPointLoadsInGray(Canvas& picture, const BeamModel& model) {
     const double L = model.totalLength;
-    const double M = model.loadScaleMax;
+    const double M = LoadScaleOf(model);
     picture.setForeColor(kGray);
     for (int i = 1; i <= std::min(model.pointLoadCount, kMaxPointLoads); ++i) {
         const double xp = model.pointLoads[Index(i)].x;
@@ -104,7 +105,7 @@ int LastDrawnDistributedRow(const BeamModel& model) {
 
 void DrawDistributedLoads(Canvas& picture, const BeamModel& model, char decimalSeparator) {
     const double L = model.totalLength;
-    const double M = model.loadScaleMax > 0 ? model.loadScaleMax : 1e-6;
+    const double M = LoadScaleOf(model);
     picture.setBackColor(kLoadPictureBack);
     picture.setScale(-L / 50, 2 * M, 1.02 * L, 0);
     picture.clear();

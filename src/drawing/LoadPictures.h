@@ -18,7 +18,7 @@ inline constexpr Rgb kQk2LoadColour{84, 154, 253};
 int LastDrawnDistributedRow(const BeamModel& model);
 
 /// The distributed-load picture of a settled table: scaled x from −L/50 to
-/// 1.02·L and y from 2·`loadScaleMax` down to 0, the three loads stacked and
+/// 1.02·L and y from 2·LoadScaleOf down to 0, the three loads stacked and
 /// hatched (gk green, qk1 yellow, qk2 blue) with their outlines, the value
 /// labels of each row and the point loads as gray arrows.
 void DrawDistributedLoads(Canvas& picture, const BeamModel& model, char decimalSeparator = '.');

@@ -77,11 +77,8 @@ struct BeamModel {
     // Loads. Rows 1..pointCount and 1..pointLoadCount are in use.
     int pointCount = 0;
     std::array<DistributedLoadRow, kMaxDistributedRows + 1> distributedLoads{};
-    double loadScaleMax = 0;  // drawing scale of the load editor, kept in the project file
-    int currentPoint = 0;
     int pointLoadCount = 0;
     std::array<PointLoadRow, kMaxPointLoads + 1> pointLoads{};
-    int currentPointLoad = 0;
     int qk2FixedPercent = 0;
     int qk2MovingPercent = 100;
 
@@ -114,12 +111,6 @@ struct BeamModel {
 inline int SupportCountOf(const BeamModel& model) {
     return model.supportCount < 0 ? 0 : (model.supportCount > kMaxSupports ? kMaxSupports : model.supportCount);
 }
-/// The row under the cursor of each load table, held to the table.
-inline int DistributedCursorOf(const BeamModel& model) {
-    return std::clamp(model.currentPoint, 1, kMaxDistributedRows);
-}
-inline int PointLoadCursorOf(const BeamModel& model) { return std::clamp(model.currentPointLoad, 1, kMaxPointLoads); }
-
 inline int SpanCountOf(const BeamModel& model) {
     return SupportCountOf(model) > 0 ? SupportCountOf(model) - 1 : 0;
 }

@@ -15,16 +15,28 @@ int RowCount(const BeamModel& model) { return std::clamp(model.pointCount, 0, kM
 
 }  // namespace
 
+double LoadScaleOf(const BeamModel& model) {
+    double largest = 1e-6;
+    for (int i = 1; i <= RowCount(model); ++i) {
+        const DistributedLoadRow& row = Row(model, i);
+        if (row.x <= model.totalLength) largest = std::max(largest, std::abs(row.gk) + std::abs(row.qSum()));
+    }
+    return largest;
+}
+
+int NextDistributedRow(const BeamModel& model) {
+    const int n = RowCount(model);
+    if (n > 0 && Row(model, n).x >= model.totalLength) return n;
+    return std::min(n + 1, kMaxDistributedRows);
+}
+
+int NextPointLoadRow(const BeamModel& model) {
+    return std::clamp(model.pointLoadCount + 1, 1, kMaxPointLoads);
+}
+
 bool SettleDistributedRows(BeamModel& model) {
     const double L = model.totalLength;
     const int n = RowCount(model);
-    double largest = 1e-6;
-    for (int i = 1; i <= n; ++i) {
-        const DistributedLoadRow& row = Row(model, i);
-        if (row.x <= L) largest = std::max(largest, std::abs(row.gk) + std::abs(row.qSum()));
-    }
-    model.loadScaleMax = largest;
-
     bool pushed = false;
     for (int i = 1; i <= n; ++i) {
         double& x = model.distributedLoads[Index(i)].x;

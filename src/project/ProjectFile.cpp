@@ -3,6 +3,7 @@
 #include "files/SafeFile.h"
 
 #include "model/InputRules.h"
+#include "model/LoadTable.h"
 #include "model/LoadCategories.h"
 #include "model/Numeric.h"
 
@@ -189,7 +190,7 @@ int Clamp(int value, int max) {
 
 /// The file's bytes for a model. Counts are held to the tables, so that no
 /// row past a table is ever read and the file always reads back.
-std::string ProjectBytes(const BeamModel& m, const CalculationResults& r) {
+std::string ProjectBytes(const BeamModel& m, const CalculationResults& r, const EditorRows& editorRows) {
     const int spans = Clamp(m.spanCount, kMaxSpans);
     const int rows = Clamp(m.pointCount, kMaxDistributedRows);
     const int pointLoads = Clamp(m.pointLoadCount, kMaxPointLoads);
@@ -211,8 +212,8 @@ std::string ProjectBytes(const BeamModel& m, const CalculationResults& r) {
         .real(m.leftCantilever)
         .real(m.rightCantilever)
         .end();
-    w.whole(rows).real(m.loadScaleMax).whole(0).whole(m.currentPoint).end();
-    w.whole(pointLoads).whole(m.currentPointLoad).end();
+    w.whole(rows).real(LoadScaleOf(m)).whole(0).whole(editorRows.distributed).end();
+    w.whole(pointLoads).whole(editorRows.point).end();
     for (int i = 1; i <= rows; ++i) {
         const DistributedLoadRow& row = m.distributedLoads[static_cast<std::size_t>(i)];
         w.real(row.x).real(row.gk).real(row.qk1).real(row.qk2).end();
@@ -463,7 +464,7 @@ std::optional<RowRefusal> RowOrderRefusal(const BeamModel& m) {
 }
 
 /// Reads the records in their fixed order into `m` (see ProjectBytes).
-RunCounts ReadRecords(RecordReader& in, BeamModel& m) {
+RunCounts ReadRecords(RecordReader& in, BeamModel& m, EditorRows& editorRows) {
     RunCounts run;
     in.next(7);
     m.beamId = in.text();
@@ -513,13 +514,13 @@ RunCounts ReadRecords(RecordReader& in, BeamModel& m) {
 
     in.next(4);
     m.pointCount = in.count(kMaxDistributedRows, "jatkuvan kuorman rivien määrä");
-    m.loadScaleMax = in.real();
+    in.real(); // the load picture's scale, which follows from the rows
     in.real(); // a loop index of the old calculation; no meaning
-    m.currentPoint = in.whole();
+    editorRows.distributed = std::clamp(in.whole(), 1, kMaxDistributedRows);
 
     in.next(2);
     m.pointLoadCount = in.count(kMaxPointLoads, "pistekuormien määrä");
-    m.currentPointLoad = in.whole();
+    editorRows.point = std::clamp(in.whole(), 1, kMaxPointLoads);
 
     const int firstRowLine = in.lineNumber() + 1;
     for (int i = 1; i <= m.pointCount; ++i) {
@@ -574,8 +575,6 @@ void CompleteReadModel(BeamModel& m) {
     // do not add up to 100 % would load more or less qk2 than the tables hold.
     m.qk2FixedPercent = std::clamp(m.qk2FixedPercent, 0, 100);
     m.qk2MovingPercent = 100 - m.qk2FixedPercent;
-    m.currentPoint = std::clamp(m.currentPoint, 1, kMaxDistributedRows);
-    m.currentPointLoad = std::clamp(m.currentPointLoad, 1, kMaxPointLoads);
     m.beamStart = 0;
     m.reportLanguage = "suomi";
     if (m.loadWidth == 0)
@@ -600,28 +599,24 @@ std::string WithDefaultExtension(const std::string& path) {
 }
 
 std::string ProjectContent(const BeamModel& model) {
-    BeamModel beam = model;
-    beam.loadScaleMax = 0;
-    beam.currentPoint = 1;
-    beam.currentPointLoad = 1;
-    return ProjectBytes(beam, CalculationResults{});
+    return ProjectBytes(model, CalculationResults{}, EditorRows{});
 }
 
-FileError SaveProject(const Session& session, const std::string& path) {
-    if (FileReason reason = ReplaceFile(path, ProjectBytes(session.model, session.results)))
+FileError SaveProject(const Session& session, const std::string& path, const EditorRows& rows) {
+    if (FileReason reason = ReplaceFile(path, ProjectBytes(session.model, session.results, rows)))
         return NotSavedMessage(path, *reason);
     return std::nullopt;
 }
 
-FileError OpenProject(Session& session, const std::string& typedPath) {
+FileError OpenProject(Session& session, const std::string& typedPath, EditorRows* rows) {
     const std::string path = WithDefaultExtension(typedPath);
     std::string bytes;
     if (FileError error = ReadWholeFile(path, bytes))
         return error;
-    return ReadProject(session, bytes, path);
+    return ReadProject(session, bytes, path, rows);
 }
 
-FileError ReadProject(Session& session, std::string_view bytes, const std::string& path) {
+FileError ReadProject(Session& session, std::string_view bytes, const std::string& path, EditorRows* rows) {
     std::string_view content = bytes;
     if (content.rfind("\xEF\xBB\xBF", 0) == 0)
         content.remove_prefix(3); // an editor's BOM
@@ -630,14 +625,16 @@ FileError ReadProject(Session& session, std::string_view bytes, const std::strin
     BeamModel model = session.model; // fields the file does not hold stay as they were
     ClearReadFields(model);
     RunCounts run;
+    EditorRows editorRows;
     try {
-        run = ReadRecords(reader, model);
+        run = ReadRecords(reader, model, editorRows);
     } catch (const FormatError& e) {
         return "Tiedostoa ei voitu lukea: " + path + ": " + e.message;
     }
     CompleteReadModel(model);
 
     session.model = std::move(model);
+    if (rows != nullptr) *rows = editorRows;
     // The previous results belong to another beam: an opened model has none
     // until the next run. The two run counts of the file are kept as read.
     session.results = CalculationResults{};

@@ -49,11 +49,10 @@ EditOutcome Refused(std::string message, int entry) {
     return outcome;
 }
 
-DistributedLoadRow& RowAtCursor(BeamModel& model) {
-    return model.distributedLoads[Index(DistributedCursorOf(model))];
-}
-
-PointLoadRow& PointLoadAtCursor(BeamModel& model) { return model.pointLoads[Index(PointLoadCursorOf(model))]; }
+/// A row of a load table as the windows number it, held to the table; row 0
+/// holds the zeros the distributed table starts from and is no row to edit.
+int HeldDistributedRow(int row) { return std::clamp(row, 1, kDistributedRows); }
+int HeldPointRow(int row) { return std::clamp(row, 1, kPointRows); }
 
 /// The share of qk2 that stays put, and the moving rest.
 void SetFixedShare(BeamModel& model, double percent) {
@@ -298,16 +297,16 @@ EditOutcome BeamEditor::chooseQk2Category(int row) {
 
 // --- The distributed loads ----------------------------------------------------
 
-EditOutcome BeamEditor::editDistributedRow(const LoadRowEntry& entry) {
+EditOutcome BeamEditor::editDistributedRow(int row, const LoadRowEntry& entry) {
     return record(Change::Loads, [&] {
         EditOutcome outcome;
         BeamModel& model = session_.model;
-        const int k = DistributedCursorOf(model);
-        DistributedLoadRow& row = RowAtCursor(model);
+        const int k = HeldDistributedRow(row);
+        DistributedLoadRow& edited = model.distributedLoads[Index(k)];
         // Each note speaks of what was typed just now, once.
         if (entry.x) {
             if (k == 1 && *entry.x != 0) outcome.notes.emplace_back(kFirstRowAtZeroNote);
-            row.x = k == 1 ? 0 : std::abs(*entry.x);
+            edited.x = k == 1 ? 0 : std::abs(*entry.x);
         }
         for (const auto& value : {entry.permanent, entry.imposed1, entry.imposed2}) {
             if (value && *value < 0) {
@@ -315,9 +314,9 @@ EditOutcome BeamEditor::editDistributedRow(const LoadRowEntry& entry) {
                 break;
             }
         }
-        if (entry.permanent) row.gk = *entry.permanent;
-        if (entry.imposed1) row.qk1 = *entry.imposed1;
-        if (entry.imposed2) row.qk2 = *entry.imposed2;
+        if (entry.permanent) edited.gk = *entry.permanent;
+        if (entry.imposed1) edited.qk1 = *entry.imposed1;
+        if (entry.imposed2) edited.qk2 = *entry.imposed2;
         if (entry.fixedPercent) {
             double share = *entry.fixedPercent;
             if (share < 0 || share > 100) {
@@ -334,27 +333,26 @@ void BeamEditor::settleInto(EditOutcome& outcome) {
     if (SettleDistributedRows(session_.model)) outcome.notes.emplace_back(kBreakPointOrderMessage);
 }
 
-void BeamEditor::prepareDistributedRow() {
+void BeamEditor::prepareDistributedRow(int row) {
     BeamModel& model = session_.model;
-    DistributedLoadRow& row = model.distributedLoads[Index(model.currentPoint)];
-    if (model.currentPoint == 2 && row.x == 0) {
+    DistributedLoadRow& proposed = model.distributedLoads[Index(row)];
+    if (row == 2 && proposed.x == 0) {
         // The first proposal: a uniform load over the whole beam.
         const DistributedLoadRow& first = model.distributedLoads[1];
-        row = {model.totalLength, first.gk, first.qk1, first.qk2};
+        proposed = {model.totalLength, first.gk, first.qk1, first.qk2};
     }
 }
 
-EditOutcome BeamEditor::confirmDistributedRow() {
+EditOutcome BeamEditor::confirmDistributedRow(int row) {
     return record(Change::Loads, [&] {
         EditOutcome outcome;
         BeamModel& model = session_.model;
-        model.currentPoint = DistributedCursorOf(model);
-        model.pointCount = model.currentPoint;
+        outcome.row = HeldDistributedRow(row);
+        model.pointCount = outcome.row;
         settleInto(outcome);
-        if (model.distributedLoads[Index(model.currentPoint)].x < model.totalLength) {
-            if (model.currentPoint < kDistributedRows) {
-                ++model.currentPoint;
-                prepareDistributedRow();
+        if (model.distributedLoads[Index(outcome.row)].x < model.totalLength) {
+            if (outcome.row < kDistributedRows) {
+                prepareDistributedRow(++outcome.row);
             } else {
                 outcome.notes.push_back(DistributedTableFullNote(model.totalLength));
             }
@@ -363,34 +361,32 @@ EditOutcome BeamEditor::confirmDistributedRow() {
     });
 }
 
-EditOutcome BeamEditor::correctDistributedRows() {
+EditOutcome BeamEditor::correctDistributedRows(int row) {
     return record(Change::Loads, [&] {
         EditOutcome outcome;
         BeamModel& model = session_.model;
-        model.currentPoint = std::max(model.currentPoint - 2, 0);
-        model.pointCount = model.currentPoint;
+        model.pointCount = std::max(HeldDistributedRow(row) - 2, 0);
         settleInto(outcome);
-        ++model.currentPoint;
-        ++model.pointCount;
-        prepareDistributedRow();
+        outcome.row = ++model.pointCount;
+        prepareDistributedRow(outcome.row);
         return outcome;
     });
 }
 
-EditOutcome BeamEditor::placeDistributedRow(double x) {
+EditOutcome BeamEditor::placeDistributedRow(int row, double x) {
     return record(Change::Loads, [&] {
-        RowAtCursor(session_.model).x = x;
+        session_.model.distributedLoads[Index(HeldDistributedRow(row))].x = x;
         return EditOutcome{};
     });
 }
 
-void BeamEditor::stepDistributedRow(int delta) {
+int BeamEditor::stepDistributedRow(int row, int delta) {
     BeamModel& model = session_.model;
-    // Row 0 holds the zeros the table starts from; it is no row to edit.
-    model.currentPoint = std::clamp(model.currentPoint + delta, 1, kDistributedRows);
-    DistributedLoadRow& row = model.distributedLoads[Index(model.currentPoint)];
-    if (model.currentPoint == 1) row.x = 0;
-    if (row.x > model.totalLength) row.x = model.totalLength;
+    const int k = HeldDistributedRow(row + delta);
+    DistributedLoadRow& arrived = model.distributedLoads[Index(k)];
+    if (k == 1) arrived.x = 0;
+    if (arrived.x > model.totalLength) arrived.x = model.totalLength;
+    return k;
 }
 
 void BeamEditor::holdSecondRowToBeam() { HoldSecondRowToBeam(session_.model); }
@@ -403,46 +399,44 @@ EditOutcome BeamEditor::settleDistributedRows() {
 
 // --- The point loads ------------------------------------------------------------
 
-EditOutcome BeamEditor::editPointLoad(const LoadRowEntry& entry) {
+EditOutcome BeamEditor::editPointLoad(int row, const LoadRowEntry& entry) {
     return record(Change::Loads, [&] {
         BeamModel& model = session_.model;
-        PointLoadRow& row = PointLoadAtCursor(model);
-        if (entry.x) row.x = std::abs(*entry.x);
-        if (entry.permanent) row.Gk = *entry.permanent;
-        if (entry.imposed1) row.Qk1 = *entry.imposed1;
-        if (entry.imposed2) row.Qk2 = *entry.imposed2;
+        PointLoadRow& edited = model.pointLoads[Index(HeldPointRow(row))];
+        if (entry.x) edited.x = std::abs(*entry.x);
+        if (entry.permanent) edited.Gk = *entry.permanent;
+        if (entry.imposed1) edited.Qk1 = *entry.imposed1;
+        if (entry.imposed2) edited.Qk2 = *entry.imposed2;
         if (entry.fixedPercent) SetFixedShare(model, std::clamp(std::nearbyint(*entry.fixedPercent), 0.0, 100.0));
         return EditOutcome{};
     });
 }
 
-void BeamEditor::preparePointLoad() {
+void BeamEditor::preparePointLoad(int k) {
     BeamModel& model = session_.model;
-    const int k = model.currentPointLoad;
-    PointLoadRow& row = model.pointLoads[Index(k)];
+    PointLoadRow& proposed = model.pointLoads[Index(k)];
     if (k > 2) {
         const double x1 = model.pointLoads[Index(k - 1)].x;
         const double x2 = model.pointLoads[Index(k - 2)].x;
         // The same spacing again, at most to the end of the beam.
-        if (x1 > x2 && row.x == 0) row.x = std::min(x1 + (x1 - x2), model.totalLength);
+        if (x1 > x2 && proposed.x == 0) proposed.x = std::min(x1 + (x1 - x2), model.totalLength);
     }
     if (k > 1) {
         const PointLoadRow& previous = model.pointLoads[Index(k - 1)];
-        if (row.Gk == 0) row.Gk = previous.Gk;
-        if (row.Qk1 == 0) row.Qk1 = previous.Qk1;
-        if (row.Qk2 == 0) row.Qk2 = previous.Qk2;
+        if (proposed.Gk == 0) proposed.Gk = previous.Gk;
+        if (proposed.Qk1 == 0) proposed.Qk1 = previous.Qk1;
+        if (proposed.Qk2 == 0) proposed.Qk2 = previous.Qk2;
     }
 }
 
-EditOutcome BeamEditor::confirmPointLoad() {
+EditOutcome BeamEditor::confirmPointLoad(int row) {
     return record(Change::Loads, [&] {
         EditOutcome outcome;
         BeamModel& model = session_.model;
-        model.currentPointLoad = PointLoadCursorOf(model);
-        model.pointLoadCount = model.currentPointLoad;
-        if (model.currentPointLoad < kPointRows) {
-            ++model.currentPointLoad;
-            preparePointLoad();
+        outcome.row = HeldPointRow(row);
+        model.pointLoadCount = outcome.row;
+        if (outcome.row < kPointRows) {
+            preparePointLoad(++outcome.row);
         } else {
             outcome.notes.push_back(PointTableFullNote());
         }
@@ -450,14 +444,14 @@ EditOutcome BeamEditor::confirmPointLoad() {
     });
 }
 
-EditOutcome BeamEditor::correctPointLoads() {
+EditOutcome BeamEditor::correctPointLoads(int row) {
     return record(Change::Loads, [&] {
+        EditOutcome outcome;
         BeamModel& model = session_.model;
-        model.currentPointLoad = std::max(model.currentPointLoad - 2, 0);
-        model.pointLoadCount = model.currentPointLoad;
-        ++model.currentPointLoad;
-        preparePointLoad();
-        return EditOutcome{};
+        model.pointLoadCount = std::max(HeldPointRow(row) - 2, 0);
+        outcome.row = ++model.pointLoadCount;
+        preparePointLoad(outcome.row);
+        return outcome;
     });
 }
 
@@ -467,22 +461,20 @@ EditOutcome BeamEditor::clearPointLoads() {
         // Every row goes: rows past the old count would come back as proposals.
         for (PointLoadRow& row : model.pointLoads) row = {};
         model.pointLoadCount = 0;
-        model.currentPointLoad = 1;
-        return EditOutcome{};
+        EditOutcome outcome;
+        outcome.row = 1;
+        return outcome;
     });
 }
 
-EditOutcome BeamEditor::placePointLoad(double x) {
+EditOutcome BeamEditor::placePointLoad(int row, double x) {
     return record(Change::Loads, [&] {
-        PointLoadAtCursor(session_.model).x = x;
+        session_.model.pointLoads[Index(HeldPointRow(row))].x = x;
         return EditOutcome{};
     });
 }
 
-void BeamEditor::stepPointLoad(int delta) {
-    BeamModel& model = session_.model;
-    model.currentPointLoad = std::clamp(model.currentPointLoad + delta, 1, kPointRows);
-}
+int BeamEditor::stepPointLoad(int row, int delta) { return HeldPointRow(row + delta); }
 
 // --- The design window --------------------------------------------------------------
 
@@ -630,8 +622,6 @@ void BeamEditor::startFresh() {
     ApplyLoadWindowDefaults(model);
     if (model.loadWidth == 0) model.loadWidth = kDefaultLoadWidth;
     model.reportLanguage = "suomi";
-    model.currentPoint = 1;
-    model.currentPointLoad = 1;
     clearHistory();
 }
 

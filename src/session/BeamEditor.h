@@ -55,6 +55,8 @@ struct EditOutcome {
     std::vector<std::string> notes;
     /// What changed; nothing for an edit that left everything as it was.
     Changes changed;
+    /// The row of a load table that the cursor moves to; 0 where it stays.
+    int row = 0;
 
     bool refused() const { return refusal.has_value(); }
 };
@@ -154,27 +156,31 @@ public:
     EditOutcome chooseQk1Category(int row);
     EditOutcome chooseQk2Category(int row);
 
-    /// The typed boxes of the distributed row under the cursor. Row 1 is at
-    /// x = 0; x is taken as a magnitude; a share outside 0…100 % is 0.
-    EditOutcome editDistributedRow(const LoadRowEntry& entry);
-    /// Kuittaa: the rows up to the cursor are the table; it is settled and
-    /// the cursor moves to the next row, proposed from the ones before.
-    EditOutcome confirmDistributedRow();
+    /// The load tables' rows are numbered from 1; each operation takes the row
+    /// under the window's cursor, held to the table, and tells in
+    /// EditOutcome::row where the cursor goes.
+    ///
+    /// The typed boxes of distributed row `row`. Row 1 is at x = 0; x is
+    /// taken as a magnitude; a share outside 0…100 % is 0.
+    EditOutcome editDistributedRow(int row, const LoadRowEntry& entry);
+    /// Kuittaa: the rows up to `row` are the table; it is settled and the
+    /// cursor moves to the next row, proposed from the ones before.
+    EditOutcome confirmDistributedRow(int row);
     /// Korjaa: the last confirmed row is taken back for editing.
-    EditOutcome correctDistributedRows();
-    /// The x of the row under the cursor, from a click on the load picture.
-    EditOutcome placeDistributedRow(double x);
-    EditOutcome editPointLoad(const LoadRowEntry& entry);
-    EditOutcome confirmPointLoad();
-    EditOutcome correctPointLoads();
+    EditOutcome correctDistributedRows(int row);
+    /// The x of row `row`, from a click on the load picture.
+    EditOutcome placeDistributedRow(int row, double x);
+    EditOutcome editPointLoad(int row, const LoadRowEntry& entry);
+    EditOutcome confirmPointLoad(int row);
+    EditOutcome correctPointLoads(int row);
     /// Every point load removed.
     EditOutcome clearPointLoads();
-    EditOutcome placePointLoad(double x);
+    EditOutcome placePointLoad(int row, double x);
 
-    /// Moves the cursor of a load table by `delta` rows (0 only holds it to
-    /// the table); the row under it is held to the beam. Not in the history.
-    void stepDistributedRow(int delta);
-    void stepPointLoad(int delta);
+    /// The row `delta` rows from `row`, held to the table (0 only holds
+    /// `row`); the row arrived at is held to the beam. Not in the history.
+    int stepDistributedRow(int row, int delta);
+    int stepPointLoad(int row, int delta);
     /// Before a calculation from the distributed-loads window: a second row
     /// beyond the beam's end is put at the end and ends the table. Not in
     /// the history: it is the repair every run gets.
@@ -219,8 +225,7 @@ public:
 
     // --- Whole beams ----------------------------------------------------------
     /// The defaults of a fresh program: the default categories and factor
-    /// pair, a load width of 1000 mm, Finnish reports and the cursors on
-    /// row 1. Clears the history.
+    /// pair, a load width of 1000 mm and Finnish reports. Clears the history.
     void startFresh();
     /// A project file was read into `opened`, which becomes the session:
     /// its spans are applied, what it leaves out takes the fresh program's
@@ -270,8 +275,8 @@ private:
     template <class Edit>
     EditOutcome record(Changes kind, Edit&& edit, const char* mergeKey = nullptr);
     void push(Step step);
-    void prepareDistributedRow();
-    void preparePointLoad();
+    void prepareDistributedRow(int row);
+    void preparePointLoad(int row);
     void settleInto(EditOutcome& outcome);
     /// The user's choices replaced, the design report kept.
     void replaceChoices(const DesignSelection& choices);

@@ -53,10 +53,9 @@ const std::array<FactorPairLabels, kOfferedFactorPairs.size()> kFactorPairLabels
     {2, "Pysyvän kuorman    kerroin  1,15xKfi =", "Muuttuvan kuorman kerroin 1,5xKfi =", true, DurationList::Disable},
 }};
 
-LoadTable::Row DistributedRow(const BeamModel& model) {
-    const int k = DistributedCursorOf(model);
+LoadTable::Row DistributedRow(const BeamModel& model, int k) {
     const DistributedLoadRow& row = model.distributedLoads[Index(k)];
-    return {k, row.x, row.gk, row.qk1, row.qk2};
+    return {row.x, row.gk, row.qk1, row.qk2};
 }
 
 const LoadTable kDistributedTable{&BeamEditor::editDistributedRow,
@@ -64,6 +63,7 @@ const LoadTable kDistributedTable{&BeamEditor::editDistributedRow,
                                   &BeamEditor::correctDistributedRows,
                                   &BeamEditor::placeDistributedRow,
                                   &BeamEditor::stepDistributedRow,
+                                  &EditorRows::distributed,
                                   DistributedRow,
                                   0.5,
                                   0.5};

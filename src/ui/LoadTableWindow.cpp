@@ -138,7 +138,7 @@ void LoadTableWindow::redrawPictures() {
 void LoadTableWindow::entryGotFocus() {
     kuva1_->setEnabled(true);
     if (std::exchange(picturesStale_, false)) redrawPictures();
-    (main_.workflow().editor().*table_.step)(0);
+    stepRow(0);
     // A refused text waits in its box for the user to put it right.
     refreshRow();
 }
@@ -150,12 +150,19 @@ void LoadTableWindow::refreshRow() {
 
 void LoadTableWindow::showRow() {
     const BeamModel& model = main_.session().model;
-    const LoadTable::Row row = table_.row(model);
-    entry_->show(row.number, row.x, row.permanent, row.imposed1, row.imposed2, model.qk2FixedPercent);
+    const int k = cursor();
+    const LoadTable::Row row = table_.row(model, k);
+    entry_->show(k, row.x, row.permanent, row.imposed1, row.imposed2, model.qk2FixedPercent);
+}
+
+int LoadTableWindow::cursor() const { return main_.workflow().loadRows().*table_.cursor; }
+
+void LoadTableWindow::follow(const EditOutcome& outcome) {
+    if (outcome.row > 0) main_.workflow().loadRows().*table_.cursor = outcome.row;
 }
 
 void LoadTableWindow::stepRow(int delta) {
-    (main_.workflow().editor().*table_.step)(delta);
+    main_.workflow().loadRows().*table_.cursor = (main_.workflow().editor().*table_.step)(cursor(), delta);
     showRow();
 }
 
@@ -165,7 +172,7 @@ bool LoadTableWindow::storeTypedBoxes() {
     if (!typed) return false;
     entry_->forgetTyping();
     // The boxes then show what was kept: row 1 at 0, a share out of range as 0.
-    inform((main_.workflow().editor().*table_.edit)(LoadRowEntryOf(*typed)));
+    inform((main_.workflow().editor().*table_.edit)(cursor(), LoadRowEntryOf(*typed)));
     return true;
 }
 
@@ -177,7 +184,8 @@ void LoadTableWindow::confirmRow() {
     // Enter in a box confirms what the box holds, as leaving it would.
     if (!storeTypedBoxes()) return;
     main_.workflow().loadsEdited();
-    const EditOutcome outcome = (main_.workflow().editor().*table_.confirm)();
+    const EditOutcome outcome = (main_.workflow().editor().*table_.confirm)(cursor());
+    follow(outcome);
     drawSettledTable();
     showRow();
     inform(outcome);
@@ -189,7 +197,8 @@ void LoadTableWindow::confirmRow() {
 void LoadTableWindow::correctRows() {
     if (correctDisablesLaske_) laske_->setEnabled(false);
     main_.workflow().loadsEdited();
-    const EditOutcome outcome = (main_.workflow().editor().*table_.correct)();
+    const EditOutcome outcome = (main_.workflow().editor().*table_.correct)(cursor());
+    follow(outcome);
     drawSettledTable();
     showRow();
     inform(outcome);
@@ -208,7 +217,7 @@ void LoadTableWindow::picturePressed(double x) {
     laske_->setEnabled(false);
     main_.workflow().loadsEdited();
     Text3(1)->setText(BoxNumber(at));
-    (main_.workflow().editor().*table_.place)(at);
+    (main_.workflow().editor().*table_.place)(cursor(), at);
     if (redrawAfterPlace_) drawTable();
     RefocusEntry(Text3(2));
 }

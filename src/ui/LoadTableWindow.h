@@ -19,17 +19,18 @@ class PictureBox;
 /// What tells one load table from the other: the editor's operations on
 /// it, the row under its cursor, and how its picture is picked and drawn.
 struct LoadTable {
-    EditOutcome (BeamEditor::*edit)(const LoadRowEntry&);
-    EditOutcome (BeamEditor::*confirm)();
-    EditOutcome (BeamEditor::*correct)();
-    EditOutcome (BeamEditor::*place)(double);
-    void (BeamEditor::*step)(int);
-    /// The row under the cursor: its number and its five values.
+    EditOutcome (BeamEditor::*edit)(int, const LoadRowEntry&);
+    EditOutcome (BeamEditor::*confirm)(int);
+    EditOutcome (BeamEditor::*correct)(int);
+    EditOutcome (BeamEditor::*place)(int, double);
+    int (BeamEditor::*step)(int, int);
+    /// The table's cursor among the workflow's load rows.
+    int EditorRows::*cursor;
+    /// The four values of a row: x and the three loads.
     struct Row {
-        int number;
         double x, permanent, imposed1, imposed2;
     };
-    Row (*row)(const BeamModel& model);
+    Row (*row)(const BeamModel& model, int number);
     double moveStep;   // the fine step of SnappedLoadPosition for the readouts under the mouse
     double clickStep;  // and for a click that places the row
 };
@@ -96,6 +97,10 @@ protected:
     /// The row under the cursor into the entry boxes.
     void showRow();
     void stepRow(int delta);
+    /// The row under the cursor, numbered from 1.
+    int cursor() const;
+    /// Moves the cursor to where an edit sent it, if anywhere.
+    void follow(const EditOutcome& outcome);
     /// Shows the notes of an edit.
     void inform(const EditOutcome& outcome);
     /// Kuittaa: the row typed is stored, confirmed and the next one proposed.

@@ -491,7 +491,8 @@ bool MDIForm1::openProject(const QString& typedPath) {
     // The file is read before the beam on screen is given up: a file that
     // cannot be read asks nothing and changes nothing.
     Session opened = session();
-    if (const FileError error = OpenProject(opened, path)) {
+    EditorRows rows;
+    if (const FileError error = OpenProject(opened, path, &rows)) {
         messages_.inform(FromUtf8(*error));
         return false;
     }
@@ -501,7 +502,7 @@ bool MDIForm1::openProject(const QString& typedPath) {
         return false;
     // Rebuilding the windows makes several edits; they tell the windows once.
     const Workflow::Hold hold(workflow_);
-    const std::vector<std::string> notes = workflow_.projectOpened(std::move(opened));
+    const std::vector<std::string> notes = workflow_.projectOpened(std::move(opened), rows);
     // The spans window is built anew from the model and its Valmis pressed.
     unloadPalkinmitat();
     Palkinmitat* spans = palkinmitat();
@@ -531,7 +532,7 @@ MDIForm1::SaveResult MDIForm1::saveProject(const QString& typedPath, bool askRep
             QStringLiteral("Korvaatko olemassaolevan tiedoston '") + FromUtf8(path) + QStringLiteral("' ?");
         if (!messages_.askYesNo(question, QString(), MessageBoxes::Icon::Question)) return SaveResult::Declined;
     }
-    if (const FileError error = SaveProject(session(), path)) {
+    if (const FileError error = SaveProject(session(), path, workflow_.loadRows())) {
         messages_.inform(FromUtf8(*error));
         return SaveResult::Failed;
     }

@@ -28,15 +28,14 @@ QString Pistekuormat::designCaption() {
 
 namespace {
 
-LoadTable::Row PointRow(const BeamModel& model) {
-    const int k = PointLoadCursorOf(model);
+LoadTable::Row PointRow(const BeamModel& model, int k) {
     const PointLoadRow& row = model.pointLoads[Index(k)];
-    return {k, row.x, row.Gk, row.Qk1, row.Qk2};
+    return {row.x, row.Gk, row.Qk1, row.Qk2};
 }
 
 const LoadTable kPointTable{&BeamEditor::editPointLoad, &BeamEditor::confirmPointLoad,
                             &BeamEditor::correctPointLoads, &BeamEditor::placePointLoad,
-                            &BeamEditor::stepPointLoad, PointRow, 0.01, 0.1};
+                            &BeamEditor::stepPointLoad, &EditorRows::point, PointRow, 0.01, 0.1};
 
 }  // namespace
 
@@ -120,7 +119,7 @@ void Pistekuormat::nollaa() {
     if (!main_.messages().askYesNo(QStringLiteral("Nollaatko todella?"), QString(), MessageBoxes::Icon::None,
                                    MessageBoxes::Answer::No))
         return;
-    main_.workflow().editor().clearPointLoads();
+    follow(main_.workflow().editor().clearPointLoads());
     main_.workflow().loadsEdited();
     kuva1_->canvas().clear();
     entry_->clearAll();

@@ -1,6 +1,8 @@
 #include "ui/Workflow.h"
 
-#include "project/ProjectFile.h"
+#include "model/LoadTable.h"
+
+#include <algorithm>
 
 namespace rakso8 {
 
@@ -41,9 +43,10 @@ void Workflow::loadsEdited() {
     notify();
 }
 
-std::vector<std::string> Workflow::projectOpened(Session opened) {
+std::vector<std::string> Workflow::projectOpened(Session opened, const EditorRows& rows) {
     // The file brought no results, only its loads and factors.
     EditOutcome outcome = editor_.adoptOpenedBeam(std::move(opened));
+    loadRows_ = rows;
     invalidateResults();
     emit loadPicturesStale();
     emit modelReplaced();
@@ -68,12 +71,28 @@ void Workflow::afterEdit(Changes changes) {
     notify();
 }
 
-void Workflow::undo() { showRestored(editor_.undo()); }
+void Workflow::undo() {
+    const BeamModel before = session_.model;
+    showRestored(editor_.undo(), before);
+}
 
-void Workflow::redo() { showRestored(editor_.redo()); }
+void Workflow::redo() {
+    const BeamModel before = session_.model;
+    showRestored(editor_.redo(), before);
+}
 
-void Workflow::showRestored(const EditOutcome& outcome) {
+void Workflow::holdLoadRows(const BeamModel& before) {
+    // A cursor stays where it was unless the rows it stood on are gone.
+    const BeamModel& now = session_.model;
+    if (now.pointCount != before.pointCount || now.distributedLoads != before.distributedLoads)
+        loadRows_.distributed = std::clamp(loadRows_.distributed, 1, NextDistributedRow(now));
+    if (now.pointLoadCount != before.pointLoadCount || now.pointLoads != before.pointLoads)
+        loadRows_.point = std::clamp(loadRows_.point, 1, NextPointLoadRow(now));
+}
+
+void Workflow::showRestored(const EditOutcome& outcome, const BeamModel& before) {
     if (!outcome.changed.any()) return;
+    holdLoadRows(before);
     // The windows hear of it once, after they have all shown the beam anew.
     ++holds_;
     afterEdit(outcome.changed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/Preparation.h"
+#include "project/ProjectFile.h"
 #include "session/BeamEditor.h"
 #include "session/Session.h"
 #include "session/SessionCalculation.h"
@@ -71,9 +72,15 @@ public:
     void loadsEdited();
     /// A project file was read into `opened`, which replaces the session:
     /// its spans are applied and its load table repaired as on the command
-    /// line (BeamEditor::adoptOpenedBeam); the history starts anew. Returns
-    /// the notes to show.
-    std::vector<std::string> projectOpened(Session opened);
+    /// line (BeamEditor::adoptOpenedBeam); the history starts anew; the load
+    /// editors stand on the rows the file kept. Returns the notes to show.
+    std::vector<std::string> projectOpened(Session opened, const EditorRows& rows = {});
+    /// The rows the cursors of the two load editors stand on. They are the
+    /// windows' own, no part of the beam; a project file keeps them. Undo
+    /// and redo of a table's edit hold its cursor to the rows the table
+    /// then has (NextDistributedRow, NextPointLoadRow).
+    EditorRows& loadRows() { return loadRows_; }
+    const EditorRows& loadRows() const { return loadRows_; }
     /// The calculation of every "&Laske" (CalculateSession). A refused run
     /// keeps the stage.
     CalculationReport calculate(CalculationStart start);
@@ -124,7 +131,8 @@ private:
     void notify();
     void invalidateResults();
     void afterEdit(Changes changes);
-    void showRestored(const EditOutcome& outcome);
+    void showRestored(const EditOutcome& outcome, const BeamModel& before);
+    void holdLoadRows(const BeamModel& before);
 
     Session& session_;
     BeamEditor editor_;
@@ -132,6 +140,7 @@ private:
     bool current_ = false;  // a calculation succeeded since the last applied geometry or load edit
     bool modelChanged_ = false;  // an edit (or an opened file) since the last calculation
     std::optional<std::string> saved_;  // the content of the beam last opened or saved
+    EditorRows loadRows_;
     int holds_ = 0;
     bool held_ = false;     // something was done while held
 };

@@ -34,7 +34,7 @@ TEST(SettleDistributedRows, PushesAThirdRowAtOnePositionAndCutsAtTheEnd) {
     EXPECT_NEAR(model.distributedLoads[4].x, 3070, 1e-9);
     EXPECT_NEAR(model.distributedLoads[5].x, 7000, 1e-9);
     // |gk| + |qk1 + qk2| of the rows on the beam: 2 + 4 (row 5 lay beyond the end).
-    EXPECT_NEAR(model.loadScaleMax, 6, 1e-12);
+    EXPECT_NEAR(LoadScaleOf(model), 6, 1e-12);
 }
 
 TEST(SettleDistributedRows, RaisesADecreasingXAndLeavesRowsAfterTheEnd) {
@@ -52,8 +52,7 @@ TEST(SettleDistributedRows, RaisesADecreasingXAndLeavesRowsAfterTheEnd) {
     EXPECT_EQ(LastDrawnDistributedRow(model), 2);
 
     BeamModel empty = TwoSpans();
-    SettleDistributedRows(empty);
-    EXPECT_NEAR(empty.loadScaleMax, 1e-6, 1e-18);
+    EXPECT_NEAR(LoadScaleOf(empty), 1e-6, 1e-18);
 }
 
 TEST(DrawDistributedLoads, UniformLoadStackedLabelledAndClosedAtTheEnd) {

@@ -969,7 +969,7 @@ protected:
             if (bad("supportPositions", m.supportPositions[Index(i)], i)) return out.str();
         if (bad("leftCantilever", m.leftCantilever) || bad("rightCantilever", m.rightCantilever) ||
             bad("totalLength", m.totalLength) || bad("beamStart", m.beamStart) || bad("loadWidth", m.loadWidth) ||
-            bad("lastRunLoadWidth", m.lastRunLoadWidth) || bad("loadScaleMax", m.loadScaleMax) ||
+            bad("lastRunLoadWidth", m.lastRunLoadWidth) ||
             bad("qk1Psi0", m.qk1Psi0) || bad("qk1Psi1", m.qk1Psi1) || bad("qk1Psi2", m.qk1Psi2) ||
             bad("qk2Psi0", m.qk2Psi0) || bad("qk2Psi1", m.qk2Psi1) || bad("qk2Psi2", m.qk2Psi2) ||
             bad("gammaG", m.gammaG) || bad("gammaQ", m.gammaQ) || bad("kfi", m.kfi) || bad("kcr", m.kcr))

@@ -1,6 +1,7 @@
 #include "project/ProjectFile.h"
 
 #include "model/LoadCategories.h"
+#include "model/LoadTable.h"
 #include "support/FileSizeLimit.h"
 #include "support/FileBytes.h"
 #include "support/TextLines.h"
@@ -112,9 +113,6 @@ Session OneSpanSession() {
     m.gammaQ = 1.5;
     AddRow(m, 0, 0.5, 2, 0);
     AddRow(m, 6000, 0.5, 2, 0);
-    m.loadScaleMax = 3.5;
-    m.currentPoint = 2;
-    m.currentPointLoad = 1;
     SelectQk1Category(m, 0);
     SelectQk2Category(m, 8);
     m.qk2FixedPercent = 0;
@@ -147,10 +145,7 @@ void ExpectSameStoredModel(const BeamModel& a, const BeamModel& b) {
     EXPECT_DOUBLE_EQ(a.leftCantilever, b.leftCantilever);
     EXPECT_DOUBLE_EQ(a.rightCantilever, b.rightCantilever);
     ASSERT_EQ(a.pointCount, b.pointCount);
-    EXPECT_DOUBLE_EQ(a.loadScaleMax, b.loadScaleMax);
-    EXPECT_EQ(a.currentPoint, b.currentPoint);
     ASSERT_EQ(a.pointLoadCount, b.pointLoadCount);
-    EXPECT_EQ(a.currentPointLoad, b.currentPointLoad);
     for (std::size_t i = 1; i <= static_cast<std::size_t>(a.pointCount); ++i) {
         EXPECT_DOUBLE_EQ(a.distributedLoads[i].x, b.distributedLoads[i].x) << "row " << i;
         EXPECT_DOUBLE_EQ(a.distributedLoads[i].gk, b.distributedLoads[i].gk) << "row " << i;
@@ -258,8 +253,6 @@ Session FullTablesSession() {
                1.25);
     for (int i = 0; i < kMaxPointLoads; ++i)
         AddPointLoad(m, 300.0 * i + 150, 1.5, 0.75 * i, 0.2);
-    m.currentPoint = kMaxDistributedRows;
-    m.currentPointLoad = kMaxPointLoads;
     SelectQk1Category(m, 4);
     SelectQk2Category(m, 9);
     m.qk2FixedPercent = 30;
@@ -285,7 +278,6 @@ Session AwkwardNumbersSession() {
     AddRow(m, 0, 0.67, 1E-07, 0);
     AddRow(m, 9500, -0.5, 123456.789, 0.001);
     AddPointLoad(m, 2250.5, 0.05, -0.5, 1e-9);
-    m.loadScaleMax = 1e-7;
     m.gammaG = 1.04;
     m.gammaQ = 1.35;
     return s;
@@ -341,14 +333,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProjectFileFormatTest, OneSpanBeamIsWrittenRecordByRecord) {
     TempDir dir;
     const Session s = OneSpanSession();
-    ASSERT_FALSE(SaveProject(s, (dir / "b.RKS").string()).has_value());
+    ASSERT_FALSE(SaveProject(s, (dir / "b.RKS").string(), EditorRows{2, 1}).has_value());
+    // Record 6: two rows, the picture's scale 0.5 + 2 kN/m², the editor on row 2.
     const std::string expected =
         "\"B1\",\"Matti\",1000,2,2,14,6000\r\n"
         "1.15,1.5,0,0,1\r\n"
         "6000,1,0\r\n"
         "1,1\r\n"
         "1,0,0\r\n"
-        "2,3.5,0,2\r\n"
+        "2,2.5,0,2\r\n"
         "0,1\r\n"
         "0,.5,2,0\r\n"
         "6000,.5,2,0\r\n"
@@ -362,12 +355,10 @@ TEST(ProjectContentTest, IsTheBeamWithoutTheRunAndTheEditorRows) {
     // The run counts of the first record and the editor state of records 6
     // and 7 are left at what a fresh program has.
     EXPECT_EQ(content.substr(0, content.find("\r\n")), "\"B1\",\"Matti\",1000,2,2,0,6000");
-    EXPECT_NE(content.find("\r\n2,0,0,1\r\n0,1\r\n"), std::string::npos) << content;
+    EXPECT_NE(content.find("\r\n2,2.5,0,1\r\n0,1\r\n"), std::string::npos) << content;
 
-    BeamModel looked = s.model;  // what showing the editors and drawing change
-    looked.currentPoint = 2;
-    looked.currentPointLoad = 7;
-    looked.loadScaleMax = 123;
+    BeamModel looked = s.model;  // drawing the load picture settles its table
+    SettleDistributedRows(looked);
     EXPECT_EQ(ProjectContent(looked), content);
 
     BeamModel edited = s.model;
@@ -387,7 +378,8 @@ TEST(ProjectFileFormatTest, RealNumbersTakeTheShortestFormWithoutLeadingZero) {
     EXPECT_EQ(r[1], "1.04,1.35,1,1,2");
     EXPECT_EQ(r[2], "4500,.67,0");
     EXPECT_EQ(r[3], "5000,1.5,4500");
-    EXPECT_EQ(r[6], "2,1E-07,0,2");
+    // The picture's scale: |-.5| + |123456.789 + .001| kN/m² of row 2, at the beam's end.
+    EXPECT_EQ(r[6], "2,123457.29,0,1");
     EXPECT_EQ(r[8], "0,.67,1E-07,0");
     EXPECT_EQ(r[9], "9500,-.5,123456.789,.001");
     EXPECT_EQ(r[10], "2250.5,.05,-.5,1E-09");
@@ -481,16 +473,19 @@ TEST(ProjectFileReadTest, ReadingCompletesTheModelAsTheSpansWindowWould) {
     EXPECT_EQ(s.design.selection.kcrIndex, 0);
 }
 
-TEST(ProjectFileReadTest, EditorRowsAreHeldToTheirTables) {
-    TempDir dir;
-    Session saved = OneSpanSession();
-    saved.model.currentPoint = 500;
-    saved.model.currentPointLoad = -4;
-    ASSERT_FALSE(SaveProject(saved, (dir / "b.RKS").string()).has_value());
-    Session s;
-    ASSERT_FALSE(OpenProject(s, (dir / "b.RKS").string()).has_value());
-    EXPECT_EQ(s.model.currentPoint, kMaxDistributedRows);
-    EXPECT_EQ(s.model.currentPointLoad, 1);
+TEST(ProjectFileReadTest, EditorRowsComeBackHeldToTheirTables) {
+    struct Case {
+        EditorRows saved, read;
+    };
+    for (const Case& c : {Case{{2, 7}, {2, 7}}, Case{{kMaxDistributedRows, kMaxPointLoads}, {50, 100}},
+                          Case{{500, -4}, {kMaxDistributedRows, 1}}}) {
+        TempDir dir;
+        ASSERT_FALSE(SaveProject(OneSpanSession(), (dir / "b.RKS").string(), c.saved).has_value());
+        Session s;
+        EditorRows rows{9, 9};
+        ASSERT_FALSE(OpenProject(s, (dir / "b.RKS").string(), &rows).has_value());
+        EXPECT_EQ(rows, c.read) << c.saved.distributed << " " << c.saved.point;
+    }
 }
 
 TEST(ProjectFileReadTest, TwoCantileversHaveTheirSupportAtTheLeftCantilever) {

@@ -115,36 +115,36 @@ INSTANTIATE_TEST_SUITE_P(
                      LoadRowEntry entry;
                      entry.permanent = 2.5;
                      entry.fixedPercent = 30;
-                     return e.editDistributedRow(entry);
+                     return e.editDistributedRow(2, entry);
                  },
                  Change::Loads},
-        UndoCase{"ConfirmRow", [](BeamEditor& e) { return e.confirmDistributedRow(); }, Change::Loads,
-                 [](BeamEditor& e) { e.stepDistributedRow(-100); }},
-        UndoCase{"CorrectRows", [](BeamEditor& e) { return e.correctDistributedRows(); }, Change::Loads},
-        UndoCase{"PlaceRow", [](BeamEditor& e) { return e.placeDistributedRow(1234); }, Change::Loads,
-                 [](BeamEditor& e) {
-                     e.stepDistributedRow(-100);
-                     e.stepDistributedRow(1);
-                 }},
+        UndoCase{"ConfirmRow", [](BeamEditor& e) { return e.confirmDistributedRow(1); }, Change::Loads},
+        UndoCase{"CorrectRows",
+                 [](BeamEditor& e) { return e.correctDistributedRows(NextDistributedRow(e.session().model)); },
+                 Change::Loads},
+        UndoCase{"PlaceRow", [](BeamEditor& e) { return e.placeDistributedRow(2, 1234); }, Change::Loads},
         UndoCase{"PointLoad",
                  [](BeamEditor& e) {
                      LoadRowEntry entry;
                      entry.x = -2000;
                      entry.permanent = 4;
                      entry.imposed1 = 6;
-                     return e.editPointLoad(entry);
+                     return e.editPointLoad(NextPointLoadRow(e.session().model), entry);
                  },
                  Change::Loads},
-        UndoCase{"ConfirmPointLoad", [](BeamEditor& e) { return e.confirmPointLoad(); }, Change::Loads},
+        UndoCase{"ConfirmPointLoad",
+                 [](BeamEditor& e) { return e.confirmPointLoad(NextPointLoadRow(e.session().model)); }, Change::Loads},
         UndoCase{"ClearPointLoads", [](BeamEditor& e) { return e.clearPointLoads(); }, Change::Loads,
                  [](BeamEditor& e) {
                      LoadRowEntry entry;
                      entry.x = 1000;
                      entry.permanent = 4;
-                     e.editPointLoad(entry);
-                     e.confirmPointLoad();
+                     e.editPointLoad(1, entry);
+                     e.confirmPointLoad(1);
                  }},
-        UndoCase{"PlacePointLoad", [](BeamEditor& e) { return e.placePointLoad(2500); }, Change::Loads}),
+        UndoCase{"PlacePointLoad",
+                 [](BeamEditor& e) { return e.placePointLoad(NextPointLoadRow(e.session().model), 2500); },
+                 Change::Loads}),
     [](const testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.name); });
 
 // The design choices: each, undone, gives back the choices and the beam's
@@ -351,12 +351,45 @@ TEST_F(BeamEditorTest, AnOfferedFactorPairSetsBothFactorsAndItsClass) {
     }
 }
 
+// The windows keep the cursors; each edit of a table tells where the cursor
+// goes, and it is the row NextDistributedRow / NextPointLoadRow names.
+TEST_F(BeamEditorTest, TheLoadEditsTellWhereTheCursorGoes) {
+    const BeamModel& m = session.model;
+    const double L = m.totalLength;
+    EXPECT_EQ(editor.correctDistributedRows(2).row, 1);  // back to a table of one row
+    LoadRowEntry loads;
+    loads.permanent = 1;
+    loads.imposed1 = 2;
+    editor.editDistributedRow(1, loads);
+    EXPECT_EQ(editor.confirmDistributedRow(1).row, 2);
+    EXPECT_NEAR(m.distributedLoads[2].x, L, 1e-9);  // proposed: uniform to the end
+    editor.placeDistributedRow(2, L / 2);
+    EXPECT_EQ(editor.confirmDistributedRow(2).row, 3);
+    LoadRowEntry end;
+    end.x = L;
+    editor.editDistributedRow(3, end);
+    EXPECT_EQ(editor.confirmDistributedRow(3).row, 3);  // the table reaches the end: the cursor stays
+    EXPECT_EQ(NextDistributedRow(m), 3);
+    EXPECT_EQ(editor.correctDistributedRows(3).row, 2);
+    EXPECT_EQ(m.pointCount, 2);
+    EXPECT_EQ(NextDistributedRow(m), 3);
+
+    EXPECT_EQ(editor.clearPointLoads().row, 1);
+    EXPECT_EQ(editor.confirmPointLoad(1).row, 2);
+    EXPECT_EQ(NextPointLoadRow(m), 2);
+    const EditOutcome full = editor.confirmPointLoad(kMaxPointLoads);
+    EXPECT_EQ(full.row, kMaxPointLoads);
+    EXPECT_EQ(full.notes.size(), 1u);
+    EXPECT_EQ(editor.stepPointLoad(kMaxPointLoads, 1), kMaxPointLoads);
+    EXPECT_EQ(editor.stepDistributedRow(1, -1), 1);
+}
+
 TEST_F(BeamEditorTest, TheFirstDistributedRowStaysAtZero) {
-    editor.stepDistributedRow(-100);
+    EXPECT_EQ(editor.stepDistributedRow(3, -100), 1);
     LoadRowEntry entry;
     entry.x = 500;
     entry.fixedPercent = 140;
-    const EditOutcome outcome = editor.editDistributedRow(entry);
+    const EditOutcome outcome = editor.editDistributedRow(1, entry);
     EXPECT_EQ(session.model.distributedLoads[1].x, 0);
     EXPECT_EQ(session.model.qk2FixedPercent, 0);
     EXPECT_EQ(session.model.qk2MovingPercent, 100);

@@ -433,6 +433,27 @@ TEST_F(FileWindowTest, OpeningSetsTheKcrTextFromTheFile) {
     }
 }
 
+// The rows the load editors stood on are the windows' own; the file keeps
+// them: raja-beam.RKS has the distributed editor on row 2 of 2 and the
+// point-load editor on row 2 after its one load.
+TEST_F(FileWindowTest, TheLoadEditorsRowsComeFromTheFileAndGoBackToIt) {
+    ASSERT_TRUE(main->openProject(QStringLiteral(RAKSO8_SOURCE_DIR "/examples/raja-beam.RKS")));
+    EXPECT_EQ(main->workflow().loadRows(), (EditorRows{2, 2}));
+    QTest::mouseClick(main->loadedPalkinmitat()->JatKunappula(), Qt::LeftButton);
+    JatkKuormat* loads = main->jatkKuormat();
+    EXPECT_EQ(loads->Text3(0)->text(), "2");
+    typeInto(loads->Text3(2), "");
+    QTest::keyClick(loads->Text3(2), Qt::Key_Up);
+    EXPECT_EQ(loads->Text3(0)->text(), "1");
+    EXPECT_FALSE(main->workflow().differsFromSaved(session.model)) << "moving the cursor is no edit of the beam";
+
+    ASSERT_TRUE(saveAs("rivit.RKS"));
+    Session other;
+    EditorRows rows;
+    ASSERT_FALSE(OpenProject(other, ToUtf8(pathOf("rivit.RKS")), &rows).has_value());
+    EXPECT_EQ(rows, (EditorRows{1, 2}));
+}
+
 TEST_F(FileWindowTest, ADoubleClickOnAFileOpensIt) {
     typeBeam();
     Session other;

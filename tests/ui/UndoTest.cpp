@@ -174,6 +174,7 @@ TEST_F(UndoTest, CtrlZUndoesWhatATypedLoadRowWouldHaveStored) {
     QTest::keyClick(loads->KuittausNappula(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(session.model.distributedLoads[1].gk, 2);
     EXPECT_NE(saved(), confirmed);
+    EXPECT_EQ(loads->Text3(0)->text(), "1");  // the row Kuittaa had left is the cursor's again
     QTest::keyClick(loads->KuittausNappula(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(session.model.distributedLoads[1].gk, 0);
     EXPECT_EQ(loads->Text3(2)->text(), "0");
