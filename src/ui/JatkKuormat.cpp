@@ -210,23 +210,13 @@ void JatkKuormat::buildControls() {
     connect(lopetus, &QPushButton::clicked, this, [this] { main_.confirmExit(); });
     connect(laske_, &QPushButton::clicked, this, &JatkKuormat::laske);
 
-    auto* headings = new QHBoxLayout;
-    headings->addWidget(heading, 5);
-    headings->addWidget(share, 3);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(kuva3_, 1);
-    bottom->addWidget(buttonGrid(lopetus), 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSpacing(4);
-    layout->addWidget(buildTopStrip());
-    layout->addLayout(headings);
-    layout->addWidget(entryLine());
-    layout->addWidget(kuva1_, 1);
-    layout->addWidget(kuva2_);
-    layout->addWidget(note);
-    layout->addLayout(bottom);
+    auto* headings = new QWidget(this);
+    auto* headingRow = new QHBoxLayout(headings);
+    headingRow->setContentsMargins(0, 0, 0, 0);
+    headingRow->setSpacing(4);
+    headingRow->addWidget(heading, 5);
+    headingRow->addWidget(share, 3);
+    layOut({buildTopStrip(), headings}, {note}, lopetus);
     setMinimumSize(Twips(9600), Twips(7000));
 }
 

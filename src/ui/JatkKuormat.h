@@ -4,14 +4,8 @@
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace rakso8 {
-
-class LoadEntryRow;
-class MDIForm1;
-class PictureBox;
 
 /// The distributed-loads window: the load categories and the partial-factor
 /// pair of the whole model on top, the entry row of the break points of the

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 #include <string>
 #include <utility>
@@ -104,6 +105,22 @@ QWidget* LoadTableWindow::buttonGrid(QPushButton* sixth) {
     grid->addWidget(malli_, 1, 1);
     grid->addWidget(sixth, 1, 2);
     return area;
+}
+
+void LoadTableWindow::layOut(const std::vector<QWidget*>& above, const std::vector<QWidget*>& notes,
+                             QPushButton* sixth) {
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(kuva3_, 1);
+    bottom->addWidget(buttonGrid(sixth), 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    for (QWidget* widget : above) layout->addWidget(widget);
+    layout->addWidget(entryLine_);
+    layout->addWidget(kuva1_, 1);
+    layout->addWidget(kuva2_);
+    for (QWidget* widget : notes) layout->addWidget(widget);
+    layout->addLayout(bottom);
 }
 
 QLineEdit* LoadTableWindow::Text3(int index) const { return entry_->box(index); }

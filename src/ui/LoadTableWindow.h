@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -86,10 +88,10 @@ protected:
     /// The table's picture after the table was put in order for it.
     virtual void drawSettledTable() { drawTable(); }
 
-    /// The entry row with the readouts beside it, for the window's layout.
-    QWidget* entryLine() const { return entryLine_; }
-    /// The grid of the six buttons; `sixth` stands last.
-    QWidget* buttonGrid(QPushButton* sixth);
+    /// The layout both tables share: `above` on top, the entry row with the
+    /// readouts, the picture, the beam strip, `notes`, and at the bottom the
+    /// info box beside the grid of the six buttons, `sixth` last.
+    void layOut(const std::vector<QWidget*>& above, const std::vector<QWidget*>& notes, QPushButton* sixth);
 
     bool storeTypedBoxes();
     /// Shows the model's current row unless the user is typing in it.
@@ -137,6 +139,9 @@ protected:
     bool correctDisablesLaske_ = false;
     /// A click on the picture redraws it at once.
     bool redrawAfterPlace_ = false;
+
+private:
+    QWidget* buttonGrid(QPushButton* sixth);
 };
 
 }  // namespace rakso8

@@ -79,19 +79,7 @@ Pistekuormat::Pistekuormat(MDIForm1& main)
     nollaa_->setObjectName(QStringLiteral("NollausNappula"));
     connect(nollaa_, &QPushButton::clicked, this, &Pistekuormat::nollaa);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(kuva3_, 1);
-    bottom->addWidget(buttonGrid(nollaa_), 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSpacing(4);
-    layout->addWidget(heading);
-    layout->addWidget(entryLine());
-    layout->addWidget(kuva1_, 1);
-    layout->addWidget(kuva2_);
-    layout->addWidget(label6);
-    layout->addWidget(label4);
-    layout->addLayout(bottom);
+    layOut({heading}, {label6, label4}, nollaa_);
     setMinimumSize(Twips(9600), Twips(5000));
 
     connect(&main_.workflow(), &Workflow::modelReplaced, this, &Pistekuormat::showReplacedModel);

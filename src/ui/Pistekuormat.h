@@ -2,14 +2,7 @@
 
 #include "ui/LoadTableWindow.h"
 
-class QLineEdit;
-class QPushButton;
-
 namespace rakso8 {
-
-class LoadEntryRow;
-class MDIForm1;
-class PictureBox;
 
 /// The point-loads window: the entry row of the point loads, the point-load
 /// picture `Kuva1` (x can be picked with the mouse), the beam strip `Kuva2`
