@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ const std::vector<std::string>& DesignValueOptions();
 bool CheckFamilyOption(const CommandOptions& options, std::ostream& err, const char* usage);
 /// One design run of the calculated session by the options (family checked
 /// by CheckFamilyOption), in the session's report language; its block stands
-/// first in the design report. On a refusal writes it to `err` and returns false.
-bool RunDesignFromOptions(const CommandOptions& options, Session& session, std::ostream& err);
+/// first in the design report. Returns the run's extra information; on a
+/// refusal writes it to `err` and returns nothing.
+std::optional<std::string> RunDesignFromOptions(const CommandOptions& options, Session& session, std::ostream& err);
 
 }  // namespace rakso8

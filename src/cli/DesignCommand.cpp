@@ -94,7 +94,7 @@ std::vector<int> Positions(const BeamModel& m) {
     return positions;
 }
 
-json SteelJson(const Session& s) {
+json SteelJson(const Session& s, const std::string& extraInformation) {
     const BeamModel& m = s.model;
     const DesignState& d = s.design;
     const DesignSelection& sel = d.ranWith;
@@ -146,20 +146,21 @@ json SteelJson(const Session& s) {
         deflections[PositionName(p)] = row;
     }
     j["SectionDeflections"] = deflections;
-    j["lateralTorsionalBuckling"] = {{"ltbHeadingText", WithoutCarriageReturns(d.ltbHeadingText)},
-                                     {"ltbVerdictText", WithoutCarriageReturns(d.ltbVerdictText)},
-                                     {"ltbSpanText", WithoutCarriageReturns(d.ltbSpanText)},
-                                     {"ltbLeftCantileverText", WithoutCarriageReturns(d.ltbLeftCantileverText)},
-                                     {"ltbRightCantileverText", WithoutCarriageReturns(d.ltbRightCantileverText)},
-                                     {"ltbSlendernessLimit", d.ltbSlendernessLimit}};
+    const TubeBucklingScreening& buckling = d.tubeBuckling;
+    j["lateralTorsionalBuckling"] = {{"ltbHeadingText", WithoutCarriageReturns(buckling.heading)},
+                                     {"ltbVerdictText", WithoutCarriageReturns(buckling.verdict)},
+                                     {"ltbSpanText", WithoutCarriageReturns(buckling.spans)},
+                                     {"ltbLeftCantileverText", WithoutCarriageReturns(buckling.leftCantilever)},
+                                     {"ltbRightCantileverText", WithoutCarriageReturns(buckling.rightCantilever)},
+                                     {"ltbSlendernessLimit", buckling.slendernessLimit}};
     j["strengthOk"] = d.indicators.strengthOk;
     j["deflectionOk"] = d.indicators.deflectionOk;
     j["block"] = WithoutCarriageReturns(d.selection.reportText);
-    j["extraInformation"] = WithoutCarriageReturns(d.extraInformationText);
+    j["extraInformation"] = WithoutCarriageReturns(extraInformation);
     return j;
 }
 
-json TimberJson(const Session& s) {
+json TimberJson(const Session& s, const std::string& extraInformation) {
     const BeamModel& m = s.model;
     const DesignState& d = s.design;
     const DesignSelection& sel = d.ranWith;
@@ -247,7 +248,7 @@ json TimberJson(const Session& s) {
     j["strengthOk"] = d.indicators.strengthOk;
     j["deflectionOk"] = d.indicators.deflectionOk;
     j["block"] = WithoutCarriageReturns(d.selection.reportText);
-    j["extraInformation"] = WithoutCarriageReturns(d.extraInformationText);
+    j["extraInformation"] = WithoutCarriageReturns(extraInformation);
     return j;
 }
 
@@ -273,11 +274,11 @@ bool CheckFamilyOption(const CommandOptions& options, std::ostream& err, const c
     return true;
 }
 
-bool RunDesignFromOptions(const CommandOptions& options, Session& session, std::ostream& err) {
+std::optional<std::string> RunDesignFromOptions(const CommandOptions& options, Session& session, std::ostream& err) {
     const auto code = FamilyCodeForKey(*options.value("--family"));
     if (NothingToDesign(session.results)) {
         err << "rakso8-cli: " << kNothingToDesign << "\n";
-        return false;
+        return std::nullopt;
     }
     DesignRequest request;
     DesignSelection& sel = request.choices;
@@ -290,21 +291,21 @@ bool RunDesignFromOptions(const CommandOptions& options, Session& session, std::
                       : ApplySteelOptions(options, sel);
     if (refusal) {
         err << "rakso8-cli: " << *refusal << "\n";
-        return false;
+        return std::nullopt;
     }
     request.report = {ReportLanguageOf(session.model.reportLanguage), Today(), '.'};
 
     const DesignOutcome outcome = DesignSession(session, request);
     if (!outcome.ran()) {
         err << "rakso8-cli: " << (outcome.title.empty() ? "" : outcome.title + ": ") << *outcome.refusal << "\n";
-        return false;
+        return std::nullopt;
     }
     if (outcome.block.empty()) {
         err << "rakso8-cli: profiiliperheen " << sel.familyKey << " mitoitusta ei ole saatavilla\n";
-        return false;
+        return std::nullopt;
     }
     BeamEditor(session).keepDesignRun(outcome);
-    return true;
+    return outcome.extraInformation;
 }
 
 int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -318,14 +319,16 @@ int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, st
     Session session;
     if (!LoadAndCalculate(options.positional.front(), session, err)) return 2;
     session.model.reportLanguage = options.has("--english") ? "englanti" : "suomi";
-    if (!RunDesignFromOptions(options, session, err)) return 2;
+    const std::optional<std::string> extraInformation = RunDesignFromOptions(options, session, err);
+    if (!extraInformation) return 2;
     if (options.has("--json")) {
         const bool timber = session.design.ranWith.material == MaterialKind::Timber;
-        out << (timber ? TimberJson(session) : SteelJson(session)).dump(1) << "\n";
+        out << (timber ? TimberJson(session, *extraInformation) : SteelJson(session, *extraInformation)).dump(1)
+            << "\n";
         return 0;
     }
     out << WithoutCarriageReturns(session.design.selection.reportText);
-    if (options.has("--extra")) out << "\n" << WithoutCarriageReturns(session.design.extraInformationText);
+    if (options.has("--extra")) out << "\n" << WithoutCarriageReturns(*extraInformation);
     return 0;
 }
 

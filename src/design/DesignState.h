@@ -59,6 +59,17 @@ struct SteelSection {
     int webClass = 0;
 };
 
+/// The preliminary lateral-torsional buckling screening of a rectangular or
+/// square hollow section (Rautaruukki hollow-section handbook 1997, 2.3.4).
+struct TubeBucklingScreening {
+    std::string heading;
+    std::string verdict;
+    std::string spans;           // one line per span that needs checking
+    std::string leftCantilever;  // a line when the left cantilever needs checking
+    std::string rightCantilever;
+    double slendernessLimit = 0;  // allowed span / (h − t)
+};
+
 /// The deflection verdict of the section under check: the JSON of the
 /// command line prints it as "ok" and "Yli", and "" before any check.
 enum class Verdict { Unset, Ok, Over };
@@ -91,11 +102,9 @@ struct DesignState {
     double resistanceFactor = 1;  // γM0 = γM1 = 1.0
     double shearFactor = 0;       // 1/√3, set by every steel run
     // Steel: why the last steel run refused to design (empty when it ran),
-    // and the lateral-torsional buckling screening texts of tubes.
+    // and the lateral-torsional buckling screening of tubes.
     std::string steelRefusal;
-    std::string ltbHeadingText, ltbVerdictText, ltbSpanText;
-    std::string ltbLeftCantileverText, ltbRightCantileverText;
-    double ltbSlendernessLimit = 0;
+    TubeBucklingScreening tubeBuckling;
 
     // Timber design and the serviceability checks of the last run.
     TimberDesignValues timberValues;
@@ -105,7 +114,6 @@ struct DesignState {
     VibrationResults vibration;
     LateralSupportSpacings lateralSupports;
     DesignIndicators indicators;
-    std::string extraInformationText;  // the text of the extra-information window
 };
 
 }  // namespace rakso8

@@ -30,6 +30,7 @@ DesignOutcome DesignSession(const Session& session, const DesignRequest& request
         return outcome;
     }
     outcome.block = std::move(run.block);
+    outcome.extraInformation = std::move(run.extraInformation);
     outcome.design = std::move(design);
     return outcome;
 }

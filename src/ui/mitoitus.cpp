@@ -725,12 +725,12 @@ std::optional<DesignRequest> mitoitus::readRequest() {
     return request;
 }
 
-std::optional<DesignState> mitoitus::previewDesign() {
+std::optional<DesignOutcome> mitoitus::previewDesign() {
     const std::optional<DesignRequest> request = readRequest();
     if (!request) return std::nullopt;
     DesignOutcome outcome = DesignSession(main_.session(), *request);
     if (!outcome.ran()) return std::nullopt;
-    return std::move(outcome.design);
+    return outcome;
 }
 
 void mitoitus::refuseDesign(const QString& message, const QString& title) {
@@ -772,6 +772,7 @@ void mitoitus::RunDesign() {
         refuseDesign(FromUtf8(*outcome.refusal), FromUtf8(outcome.title));
         return;
     }
+    extraInformation_ = outcome.extraInformation;
     afterRun();
 }
 
@@ -832,12 +833,12 @@ void mitoitus::ShowExtraInformation() {
     const bool eurocode = s.model.isEurocode();
     // No design since the calculation (it empties the report): the window
     // describes the design that the boxes as they stand would give.
-    std::optional<DesignState> preview;
+    std::optional<DesignOutcome> preview;
     if (s.design.selection.reportText.empty()) preview = previewDesign();
-    const DesignState& design = preview ? *preview : s.design;
+    const DesignState& design = preview ? preview->design : s.design;
     const DesignSelection& sel = preview ? design.selection : design.ranWith;
     const std::string& key = sel.familyKey;
-    const QString text = FromUtf8(design.extraInformationText);
+    const QString text = FromUtf8(preview ? preview->extraInformation : extraInformation_);
     Ohjeita* steel = main_.ohjeita();
     if (sel.material == MaterialKind::Timber) {
         Ohjeitapuu* timber = ohjeitapuu();

@@ -150,7 +150,7 @@ private:
     bool readShearFactor(DesignSelection& selection) const;
     /// The round-log text and the report options of a design run from this window.
     void readRunInput(DesignRequest& request) const;
-    std::optional<DesignState> previewDesign();
+    std::optional<DesignOutcome> previewDesign();
     /// The request the boxes make as they stand; nothing when a box is refused.
     std::optional<DesignRequest> readRequest();
     /// Shows why no design was made, after clearing the last one's result.
@@ -192,6 +192,7 @@ private:
     QLabel* text3_ = nullptr;
     EntryBoxGroup* boxes_ = nullptr;
     Ohjeitapuu* ohjeitapuu_ = nullptr;
+    std::string extraInformation_;  // of the last design run that ran
 };
 
 }  // namespace rakso8

@@ -32,7 +32,7 @@ bool SteelFinite(const DesignState& d) {
            AllFinite(std::array{r.momentCapacity, r.shearCapacity, r.maxInteraction, r.maxInteractionX,
                                 r.maxInteractionM, r.maxInteractionV, r.reducedMomentCapacity,
                                 r.reducedMomentX, r.stationInteraction, d.resistanceFactor, d.shearFactor,
-                                d.ltbSlendernessLimit});
+                                d.tubeBuckling.slendernessLimit});
 }
 
 bool TimberValuesFinite(const TimberDesignValues& v, const TimberCapacities& c) {
@@ -126,7 +126,9 @@ DesignRunOutcome RunDesign(const BeamModel& model, const CalculationResults& res
 
     DesignRunOutcome outcome;
     outcome.ran = true;
-    outcome.block = BuildDesignReport(model, results, design, labels, input.report);
+    DesignTexts texts = BuildDesignReport(model, results, design, labels, input.report);
+    outcome.block = std::move(texts.block);
+    outcome.extraInformation = std::move(texts.extraInformation);
     // A steel request that matches no section is refused; the report stays.
     if (!IsTimberKey(sel.familyKey) && !design.steelRefusal.empty())
         return {false, design.steelRefusal, "", ""};
@@ -135,20 +137,18 @@ DesignRunOutcome RunDesign(const BeamModel& model, const CalculationResults& res
     return outcome;
 }
 
-std::string BuildDesignReport(const BeamModel& model, const CalculationResults& results,
-                              DesignState& design, const DurationLabels& labels,
-                              const ReportOptions& options) {
+DesignTexts BuildDesignReport(const BeamModel& model, const CalculationResults& results, DesignState& design,
+                              const DurationLabels& labels, const ReportOptions& options) {
     PrepareMaterialValues(model, results, design);
     if (IsTimberKey(design.selection.familyKey)) {
         RunTimberChecks(model, results, design);
         if (!DesignResultsAreFinite(design)) return {};
-        design.extraInformationText = BuildExtraInformation(model, results, design, options);
-        return TimberReportBlock(model, results, design, labels, options);
+        return {TimberReportBlock(model, results, design, labels, options),
+                BuildExtraInformation(model, results, design, options)};
     }
     RunSteelChecks(model, results, design);
     if (!DesignResultsAreFinite(design)) return {};
-    design.extraInformationText = BuildSteelExtraInformation(model, design, options);
-    return SteelReportBlock(model, results, design, options);
+    return {SteelReportBlock(model, results, design, options), BuildSteelExtraInformation(model, design, options)};
 }
 
 }  // namespace rakso8

@@ -51,6 +51,7 @@ struct DesignRunOutcome {
     std::string message;
     std::string title;
     std::string block;
+    std::string extraInformation;  // the text of the extra-information window, of a run that ran
 };
 
 /// The refusal of a design run whose results hold a number that is not finite.
@@ -76,12 +77,17 @@ bool DesignResultsAreFinite(const DesignState& design);
 DesignRunOutcome RunDesign(const BeamModel& model, const CalculationResults& results, DesignState& design,
                            const DesignRunInput& input = {});
 
+/// The texts of one run: the report block and the extra information.
+struct DesignTexts {
+    std::string block;
+    std::string extraInformation;
+};
+
 /// Forms the material values, runs the checks of the selection and returns
-/// the report block; also builds the extra-information text and sets the
-/// two indicators. Nothing is formed from results that are not all finite
-/// (DesignResultsAreFinite): the block is then empty.
-std::string BuildDesignReport(const BeamModel& model, const CalculationResults& results,
-                              DesignState& design, const DurationLabels& labels,
-                              const ReportOptions& options);
+/// the report block and the extra-information text; also sets the two
+/// indicators. Nothing is formed from results that are not all finite
+/// (DesignResultsAreFinite): both texts are then empty.
+DesignTexts BuildDesignReport(const BeamModel& model, const CalculationResults& results, DesignState& design,
+                              const DurationLabels& labels, const ReportOptions& options);
 
 }  // namespace rakso8

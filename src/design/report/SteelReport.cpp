@@ -304,11 +304,12 @@ std::string TubeExtraInformation(const DesignState& design, SteelKind kind, char
     text += kCrLf;
     text += Line("Tarkista aina valitun profiilikoon ja lujuusluokan saatavuus");
     text += Line("Vakioteräslaji S355J2H ");
-    text += design.ltbHeadingText;
-    text += Line(design.ltbVerdictText);
-    text += Line(design.ltbSpanText);
-    text += Line(design.ltbLeftCantileverText);
-    text += Line(design.ltbRightCantileverText);
+    const TubeBucklingScreening& buckling = design.tubeBuckling;
+    text += buckling.heading;
+    text += Line(buckling.verdict);
+    text += Line(buckling.spans);
+    text += Line(buckling.leftCantilever);
+    text += Line(buckling.rightCantilever);
     return text;
 }
 

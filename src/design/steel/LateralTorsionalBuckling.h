@@ -8,17 +8,6 @@
 
 namespace rakso8 {
 
-/// The preliminary lateral-torsional buckling screening of a rectangular or
-/// square hollow section (Rautaruukki hollow-section handbook 1997, 2.3.4).
-struct TubeBucklingScreening {
-    std::string heading;
-    std::string verdict;
-    std::string spans;           // one line per span that needs checking
-    std::string leftCantilever;  // a line when the left cantilever needs checking
-    std::string rightCantilever;
-    double slendernessLimit = 0;  // allowed span / (h − t)
-};
-
 /// The span-to-depth limit of the screening for the side ratio
 /// r = (b − t)/(h − t) and the yield strength fy (235, 275 or 355 N/mm²),
 /// interpolated linearly in the handbook's table (r from 0.25 to 1.0; a

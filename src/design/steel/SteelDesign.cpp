@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <optional>
 #include <string>
 
@@ -534,12 +535,7 @@ void RunSteelDesignCalculation(const BeamModel& model, const CalculationResults&
     const SteelRun run{model, results, design};
     DesignSelection& selection = design.selection;
     design.steelRefusal.clear();
-    design.ltbHeadingText.clear();
-    design.ltbVerdictText.clear();
-    design.ltbSpanText.clear();
-    design.ltbLeftCantileverText.clear();
-    design.ltbRightCantileverText.clear();
-    design.ltbSlendernessLimit = 0;
+    design.tubeBuckling = {};
     if (model.designCode == DesignCode::PermissibleStress) return;
     if (selection.fy <= 0) selection.fy = SteelGradeStrength(selection.steelGradeIndex);
 
@@ -576,12 +572,7 @@ void RunSteelDesignCalculation(const BeamModel& model, const CalculationResults&
             // Round tubes do not buckle laterally: the heading says so.
             screening = TubeBucklingScreening{screening.heading, {}, {}, {}, {}, 0};
         }
-        design.ltbHeadingText = screening.heading;
-        design.ltbVerdictText = screening.verdict;
-        design.ltbSpanText = screening.spans;
-        design.ltbLeftCantileverText = screening.leftCantilever;
-        design.ltbRightCantileverText = screening.rightCantilever;
-        design.ltbSlendernessLimit = screening.slendernessLimit;
+        design.tubeBuckling = std::move(screening);
     }
 }
 

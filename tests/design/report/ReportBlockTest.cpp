@@ -223,18 +223,13 @@ TEST(ReportBlock, EveryFigureOfTheDesignMustBeFinite) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     // One figure of each record that a report or the JSON prints.
-    const std::vector<std::pair<const char*, double DesignState::*>> scalars{
-        {"resistanceFactor", &DesignState::resistanceFactor}, {"ltbSlendernessLimit", &DesignState::ltbSlendernessLimit}};
-    for (const auto& [name, field] : scalars) {
-        DesignState d = s.design;
-        d.*field = inf;
-        EXPECT_FALSE(DesignResultsAreFinite(d)) << name;
-    }
     auto refusedWith = [&](auto change) {
         DesignState d = s.design;
         change(d);
         return !DesignResultsAreFinite(d);
     };
+    EXPECT_TRUE(refusedWith([&](DesignState& d) { d.resistanceFactor = inf; }));
+    EXPECT_TRUE(refusedWith([&](DesignState& d) { d.tubeBuckling.slendernessLimit = inf; }));
     EXPECT_TRUE(refusedWith([&](DesignState& d) { d.selection.width = std::numeric_limits<float>::infinity(); }));
     EXPECT_TRUE(refusedWith([&](DesignState& d) { d.selection.height = nan; }));
     EXPECT_TRUE(refusedWith([&](DesignState& d) { d.steelSection.secondMoment = nan; }));
