@@ -91,6 +91,16 @@ LoadTableWindow::LoadTableWindow(MDIForm1& main, const LoadTable& table, const C
     connect(&main_.workflow(), &Workflow::changed, this, &LoadTableWindow::showStage);
     connect(&main_.workflow(), &Workflow::changed, this, &LoadTableWindow::refreshRow);
     connect(&main_.workflow(), &Workflow::loadPicturesStale, this, [this] { picturesStale_ = true; });
+    connect(&main_.workflow(), &Workflow::restored, this, &LoadTableWindow::showRestoredBeam);
+}
+
+void LoadTableWindow::showRestoredBeam(Changes changes) {
+    if (!(changes.has(Change::Loads) || changes.has(Change::Geometry) || changes.has(Change::Fixity))) return;
+    // The picture on screen would still show the table that was undone.
+    if (isVisible())
+        redrawPictures();
+    else
+        picturesStale_ = true;
 }
 
 QWidget* LoadTableWindow::buttonGrid(QPushButton* sixth) {

@@ -112,6 +112,8 @@ protected:
     void pictureMoved(double x);
     void picturePressed(double x);
     void entryGotFocus();
+    /// Undo or redo gave back a beam: the pictures show its table and its strip.
+    void showRestoredBeam(Changes changes);
     /// Leaves for another window: the pictures go, they are drawn anew on return.
     void leaveFor(const std::function<void()>& show);
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,7 +1,10 @@
 #include "UiTestSupport.h"
 
+#include "drawing/LoadPictures.h"
+#include "drawing/RecordingCanvas.h"
 #include "project/ProjectFile.h"
 #include "ui/JatkKuormat.h"
+#include "ui/PictureBox.h"
 #include "ui/Pistekuormat.h"
 
 #include <QAction>
@@ -181,6 +184,28 @@ TEST_F(UndoTest, CtrlZUndoesWhatATypedLoadRowWouldHaveStored) {
     for (int k = 0; k < 2; ++k)
         QTest::keyClick(loads->KuittausNappula(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(saved(), confirmed);
+}
+
+// The load picture shows the table that undo gave back, not the one undone.
+TEST_F(UndoTest, TheLoadPictureShowsTheTableGivenBack) {
+    typeLengths({"", "5000"});
+    pressValmis();
+    QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
+    JatkKuormat* loads = main->jatkKuormat();
+    typeDistributed(2, "2");
+    QTest::mouseClick(loads->KuittausNappula(), Qt::LeftButton);
+    typeDistributed(1, "2500");
+    QTest::mouseClick(loads->KuittausNappula(), Qt::LeftButton);
+    auto labels = [](const RecordingCanvas& c) { return c.ops(CanvasOp::Kind::Text).size(); };
+    ASSERT_EQ(labels(loads->Kuva1()->canvas()), 6u);  // gk, qk1 and qk2 of two rows
+
+    undo();
+    ASSERT_EQ(session.model.pointCount, 1);
+    RecordingCanvas fresh;
+    DrawDistributedLoads(fresh, session.model);
+    EXPECT_EQ(labels(loads->Kuva1()->canvas()), labels(fresh));
+    redo();
+    EXPECT_EQ(labels(loads->Kuva1()->canvas()), 6u);
 }
 
 // After Kuittaa the entry box shows the next row and has nothing of its own
