@@ -94,7 +94,7 @@ std::vector<int> Positions(const BeamModel& m) {
     return positions;
 }
 
-json SteelJson(const Session& s, const std::string& extraInformation) {
+json SteelJson(const Session& s, const std::string& extraInformationText) {
     const BeamModel& m = s.model;
     const DesignState& d = s.design;
     const DesignSelection& sel = d.ranWith;
@@ -147,20 +147,20 @@ json SteelJson(const Session& s, const std::string& extraInformation) {
     }
     j["SectionDeflections"] = deflections;
     const TubeBucklingScreening& buckling = d.tubeBuckling;
-    j["lateralTorsionalBuckling"] = {{"ltbHeadingText", WithoutCarriageReturns(buckling.heading)},
-                                     {"ltbVerdictText", WithoutCarriageReturns(buckling.verdict)},
-                                     {"ltbSpanText", WithoutCarriageReturns(buckling.spans)},
-                                     {"ltbLeftCantileverText", WithoutCarriageReturns(buckling.leftCantilever)},
-                                     {"ltbRightCantileverText", WithoutCarriageReturns(buckling.rightCantilever)},
-                                     {"ltbSlendernessLimit", buckling.slendernessLimit}};
+    j["lateralTorsionalBuckling"] = {{"ltbHeadingText", WithoutCarriageReturns(buckling.ltbHeadingText)},
+                                     {"ltbVerdictText", WithoutCarriageReturns(buckling.ltbVerdictText)},
+                                     {"ltbSpanText", WithoutCarriageReturns(buckling.ltbSpanText)},
+                                     {"ltbLeftCantileverText", WithoutCarriageReturns(buckling.ltbLeftCantileverText)},
+                                     {"ltbRightCantileverText", WithoutCarriageReturns(buckling.ltbRightCantileverText)},
+                                     {"ltbSlendernessLimit", buckling.ltbSlendernessLimit}};
     j["strengthOk"] = d.indicators.strengthOk;
     j["deflectionOk"] = d.indicators.deflectionOk;
     j["block"] = WithoutCarriageReturns(d.selection.reportText);
-    j["extraInformation"] = WithoutCarriageReturns(extraInformation);
+    j["extraInformation"] = WithoutCarriageReturns(extraInformationText);
     return j;
 }
 
-json TimberJson(const Session& s, const std::string& extraInformation) {
+json TimberJson(const Session& s, const std::string& extraInformationText) {
     const BeamModel& m = s.model;
     const DesignState& d = s.design;
     const DesignSelection& sel = d.ranWith;
@@ -248,7 +248,7 @@ json TimberJson(const Session& s, const std::string& extraInformation) {
     j["strengthOk"] = d.indicators.strengthOk;
     j["deflectionOk"] = d.indicators.deflectionOk;
     j["block"] = WithoutCarriageReturns(d.selection.reportText);
-    j["extraInformation"] = WithoutCarriageReturns(extraInformation);
+    j["extraInformation"] = WithoutCarriageReturns(extraInformationText);
     return j;
 }
 
@@ -305,7 +305,7 @@ std::optional<std::string> RunDesignFromOptions(const CommandOptions& options, S
         return std::nullopt;
     }
     BeamEditor(session).keepDesignRun(outcome);
-    return outcome.extraInformation;
+    return outcome.extraInformationText;
 }
 
 int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -319,16 +319,16 @@ int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, st
     Session session;
     if (!LoadAndCalculate(options.positional.front(), session, err)) return 2;
     session.model.reportLanguage = options.has("--english") ? "englanti" : "suomi";
-    const std::optional<std::string> extraInformation = RunDesignFromOptions(options, session, err);
-    if (!extraInformation) return 2;
+    const std::optional<std::string> extraInformationText = RunDesignFromOptions(options, session, err);
+    if (!extraInformationText) return 2;
     if (options.has("--json")) {
         const bool timber = session.design.ranWith.material == MaterialKind::Timber;
-        out << (timber ? TimberJson(session, *extraInformation) : SteelJson(session, *extraInformation)).dump(1)
+        out << (timber ? TimberJson(session, *extraInformationText) : SteelJson(session, *extraInformationText)).dump(1)
             << "\n";
         return 0;
     }
     out << WithoutCarriageReturns(session.design.selection.reportText);
-    if (options.has("--extra")) out << "\n" << WithoutCarriageReturns(*extraInformation);
+    if (options.has("--extra")) out << "\n" << WithoutCarriageReturns(*extraInformationText);
     return 0;
 }
 

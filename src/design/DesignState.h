@@ -62,12 +62,12 @@ struct SteelSection {
 /// The preliminary lateral-torsional buckling screening of a rectangular or
 /// square hollow section (Rautaruukki hollow-section handbook 1997, 2.3.4).
 struct TubeBucklingScreening {
-    std::string heading;
-    std::string verdict;
-    std::string spans;           // one line per span that needs checking
-    std::string leftCantilever;  // a line when the left cantilever needs checking
-    std::string rightCantilever;
-    double slendernessLimit = 0;  // allowed span / (h − t)
+    std::string ltbHeadingText;
+    std::string ltbVerdictText;
+    std::string ltbSpanText;            // one line per span that needs checking
+    std::string ltbLeftCantileverText;  // a line when the left cantilever needs checking
+    std::string ltbRightCantileverText;
+    double ltbSlendernessLimit = 0;  // allowed span / (h − t)
 };
 
 /// The deflection verdict of the section under check: the JSON of the

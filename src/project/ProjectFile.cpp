@@ -212,8 +212,8 @@ std::string ProjectBytes(const BeamModel& m, const CalculationResults& r, const 
         .real(m.leftCantilever)
         .real(m.rightCantilever)
         .end();
-    w.whole(rows).real(LoadScaleOf(m)).whole(0).whole(editorRows.distributed).end();
-    w.whole(pointLoads).whole(editorRows.point).end();
+    w.whole(rows).real(LoadScaleOf(m)).whole(0).whole(editorRows.currentPoint).end();
+    w.whole(pointLoads).whole(editorRows.currentPointLoad).end();
     for (int i = 1; i <= rows; ++i) {
         const DistributedLoadRow& row = m.distributedLoads[static_cast<std::size_t>(i)];
         w.real(row.x).real(row.gk).real(row.qk1).real(row.qk2).end();
@@ -516,11 +516,11 @@ RunCounts ReadRecords(RecordReader& in, BeamModel& m, EditorRows& editorRows) {
     m.pointCount = in.count(kMaxDistributedRows, "jatkuvan kuorman rivien määrä");
     in.real(); // the load picture's scale, which follows from the rows
     in.real(); // a loop index of the old calculation; no meaning
-    editorRows.distributed = std::clamp(in.whole(), 1, kMaxDistributedRows);
+    editorRows.currentPoint = std::clamp(in.whole(), 1, kMaxDistributedRows);
 
     in.next(2);
     m.pointLoadCount = in.count(kMaxPointLoads, "pistekuormien määrä");
-    editorRows.point = std::clamp(in.whole(), 1, kMaxPointLoads);
+    editorRows.currentPointLoad = std::clamp(in.whole(), 1, kMaxPointLoads);
 
     const int firstRowLine = in.lineNumber() + 1;
     for (int i = 1; i <= m.pointCount; ++i) {

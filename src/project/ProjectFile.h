@@ -15,8 +15,8 @@ using FileError = std::optional<std::string>;
 /// the beam, so that an opened beam shows the rows it was saved at; they are
 /// no part of the beam. Rows are numbered from 1.
 struct EditorRows {
-    int distributed = 1;
-    int point = 1;
+    int currentPoint = 1;      // the distributed-loads editor
+    int currentPointLoad = 1;  // the point-loads editor
     bool operator==(const EditorRows&) const = default;
 };
 

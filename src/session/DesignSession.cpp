@@ -30,7 +30,7 @@ DesignOutcome DesignSession(const Session& session, const DesignRequest& request
         return outcome;
     }
     outcome.block = std::move(run.block);
-    outcome.extraInformation = std::move(run.extraInformation);
+    outcome.extraInformationText = std::move(run.extraInformationText);
     outcome.design = std::move(design);
     return outcome;
 }

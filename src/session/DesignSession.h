@@ -36,7 +36,7 @@ struct DesignOutcome {
     /// `design.selection`) and the report with the new block first.
     DesignState design;
     std::string block;  // the new block of the report
-    std::string extraInformation;  // the text of the extra-information window
+    std::string extraInformationText;  // the text of the extra-information window
     /// The choices as the run settled them: the family's key and material,
     /// and kcr as the Eurocode takes it for the family. The sizes are as asked.
     DesignSelection settledChoices;

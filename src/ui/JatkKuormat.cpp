@@ -63,7 +63,7 @@ const LoadTable kDistributedTable{&BeamEditor::editDistributedRow,
                                   &BeamEditor::correctDistributedRows,
                                   &BeamEditor::placeDistributedRow,
                                   &BeamEditor::stepDistributedRow,
-                                  &EditorRows::distributed,
+                                  &EditorRows::currentPoint,
                                   DistributedRow,
                                   0.5,
                                   0.5};

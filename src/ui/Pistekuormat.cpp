@@ -35,7 +35,7 @@ LoadTable::Row PointRow(const BeamModel& model, int k) {
 
 const LoadTable kPointTable{&BeamEditor::editPointLoad, &BeamEditor::confirmPointLoad,
                             &BeamEditor::correctPointLoads, &BeamEditor::placePointLoad,
-                            &BeamEditor::stepPointLoad, &EditorRows::point, PointRow, 0.01, 0.1};
+                            &BeamEditor::stepPointLoad, &EditorRows::currentPointLoad, PointRow, 0.01, 0.1};
 
 }  // namespace
 

@@ -85,9 +85,9 @@ void Workflow::holdLoadRows(const BeamModel& before) {
     // A cursor stays where it was unless the rows it stood on are gone.
     const BeamModel& now = session_.model;
     if (now.pointCount != before.pointCount || now.distributedLoads != before.distributedLoads)
-        loadRows_.distributed = std::clamp(loadRows_.distributed, 1, NextDistributedRow(now));
+        loadRows_.currentPoint = std::clamp(loadRows_.currentPoint, 1, NextDistributedRow(now));
     if (now.pointLoadCount != before.pointLoadCount || now.pointLoads != before.pointLoads)
-        loadRows_.point = std::clamp(loadRows_.point, 1, NextPointLoadRow(now));
+        loadRows_.currentPointLoad = std::clamp(loadRows_.currentPointLoad, 1, NextPointLoadRow(now));
 }
 
 void Workflow::showRestored(const EditOutcome& outcome, const BeamModel& before) {

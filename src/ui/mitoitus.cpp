@@ -772,7 +772,7 @@ void mitoitus::RunDesign() {
         refuseDesign(FromUtf8(*outcome.refusal), FromUtf8(outcome.title));
         return;
     }
-    extraInformation_ = outcome.extraInformation;
+    extraInformationText_ = outcome.extraInformationText;
     afterRun();
 }
 
@@ -838,7 +838,7 @@ void mitoitus::ShowExtraInformation() {
     const DesignState& design = preview ? preview->design : s.design;
     const DesignSelection& sel = preview ? design.selection : design.ranWith;
     const std::string& key = sel.familyKey;
-    const QString text = FromUtf8(preview ? preview->extraInformation : extraInformation_);
+    const QString text = FromUtf8(preview ? preview->extraInformationText : extraInformationText_);
     Ohjeita* steel = main_.ohjeita();
     if (sel.material == MaterialKind::Timber) {
         Ohjeitapuu* timber = ohjeitapuu();

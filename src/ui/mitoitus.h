@@ -192,7 +192,7 @@ private:
     QLabel* text3_ = nullptr;
     EntryBoxGroup* boxes_ = nullptr;
     Ohjeitapuu* ohjeitapuu_ = nullptr;
-    std::string extraInformation_;  // of the last design run that ran
+    std::string extraInformationText_;  // of the last design run that ran
 };
 
 }  // namespace rakso8

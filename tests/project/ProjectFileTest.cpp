@@ -484,7 +484,7 @@ TEST(ProjectFileReadTest, EditorRowsComeBackHeldToTheirTables) {
         Session s;
         EditorRows rows{9, 9};
         ASSERT_FALSE(OpenProject(s, (dir / "b.RKS").string(), &rows).has_value());
-        EXPECT_EQ(rows, c.read) << c.saved.distributed << " " << c.saved.point;
+        EXPECT_EQ(rows, c.read) << c.saved.currentPoint << " " << c.saved.currentPointLoad;
     }
 }
 

@@ -222,9 +222,9 @@ TEST_F(RealBoxesTest, TheArrowsStillStepAfterTheOrderMessage) {
     ASSERT_TRUE(messages.shown.back().text.startsWith("Kuormapinnan taitepisteet"));
     QLineEdit* box = loads()->Text3(1);
     ASSERT_TRUE(box->hasFocus());
-    const int row = main->workflow().loadRows().distributed;
+    const int row = main->workflow().loadRows().currentPoint;
     QTest::keyClick(box, Qt::Key_Up);
-    EXPECT_EQ(main->workflow().loadRows().distributed, row - 1);
+    EXPECT_EQ(main->workflow().loadRows().currentPoint, row - 1);
     EXPECT_EQ(loads()->Text3(0)->text(), QString::number(row - 1));
 }
 

@@ -71,7 +71,7 @@ TEST_F(LoadWindowsTest, SecondRowProposesAUniformLoadThatKuittaaCompletes) {
     EXPECT_EQ(loads()->Text3(3)->text(), "2");
     QTest::mouseClick(loads()->KuittausNappula(), Qt::LeftButton);
     EXPECT_EQ(model().pointCount, 2);
-    EXPECT_EQ(rows().distributed, 2);  // the table ends at the beam's end
+    EXPECT_EQ(rows().currentPoint, 2);  // the table ends at the beam's end
     EXPECT_NEAR(model().distributedLoads[2].x, 6000, 1e-9);
     EXPECT_NEAR(model().distributedLoads[2].qk1, 2, 1e-12);
     EXPECT_TRUE(loads()->Laskentanappula()->isEnabled());
@@ -82,9 +82,9 @@ TEST_F(LoadWindowsTest, SecondRowProposesAUniformLoadThatKuittaaCompletes) {
 TEST_F(LoadWindowsTest, KorjaaMakesTheLastConfirmedRowCurrentAgain) {
     confirmRow("", "1", "2");
     confirmRow("3000", "1", "2");
-    EXPECT_EQ(rows().distributed, 3);
+    EXPECT_EQ(rows().currentPoint, 3);
     QTest::mouseClick(loads()->PeruutaNappula(), Qt::LeftButton);
-    EXPECT_EQ(rows().distributed, 2);
+    EXPECT_EQ(rows().currentPoint, 2);
     EXPECT_EQ(model().pointCount, 2);
     EXPECT_EQ(loads()->Text3(0)->text(), "2");
     EXPECT_EQ(loads()->Text3(1)->text(), "3000");
@@ -108,13 +108,13 @@ TEST_F(LoadWindowsTest, ArrowKeysStopAtRowOneAndATableRowFiftyIsTheLast) {
     typeInto(loads()->Text3(2), "");
     QTest::keyClick(loads()->Text3(2), Qt::Key_Up);
     QTest::keyClick(loads()->Text3(2), Qt::Key_Up);
-    EXPECT_EQ(rows().distributed, 1);
+    EXPECT_EQ(rows().currentPoint, 1);
     EXPECT_EQ(loads()->Text3(0)->text(), "1");
 
-    rows().distributed = 50;
+    rows().currentPoint = 50;
     model().distributedLoads[50] = {5000, 1, 1, 0};
     QTest::mouseClick(loads()->KuittausNappula(), Qt::LeftButton);
-    EXPECT_EQ(rows().distributed, 50);
+    EXPECT_EQ(rows().currentPoint, 50);
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_TRUE(messages.shown.back().text.startsWith("Jatkuvien kuormien taulukkoon mahtuu enintään 50 pistettä."));
 }
@@ -156,14 +156,14 @@ TEST_F(LoadWindowsTest, PointLoadArrowsStopAtRowOneAndRow100IsTheLast) {
     QTest::mouseClick(loads()->PistekNappula(), Qt::LeftButton);
     typeInto(points()->Text3(2), "");
     QTest::keyClick(points()->Text3(2), Qt::Key_Up);
-    EXPECT_EQ(rows().point, 1);
+    EXPECT_EQ(rows().currentPointLoad, 1);
     QTest::keyClick(points()->Text3(2), Qt::Key_Down);
     EXPECT_EQ(points()->Text3(0)->text(), "2");
 
-    rows().point = 100;
+    rows().currentPointLoad = 100;
     model().pointLoads[100] = {5000, 1, 1, 0};
     QTest::mouseClick(points()->KuittausNappula(), Qt::LeftButton);
-    EXPECT_EQ(rows().point, 100);
+    EXPECT_EQ(rows().currentPointLoad, 100);
     EXPECT_EQ(model().pointLoadCount, 100);
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_TRUE(messages.shown.back().text.startsWith("Pistekuormia voi antaa enintään 100."));
@@ -183,7 +183,7 @@ TEST_F(LoadWindowsTest, NollaaKuormatAsksAndEmptiesTheTable) {
     messages.answers = {MessageBoxes::Answer::Yes};
     QTest::mouseClick(points()->NollausNappula(), Qt::LeftButton);
     EXPECT_EQ(model().pointLoadCount, 0);
-    EXPECT_EQ(rows().point, 1);
+    EXPECT_EQ(rows().currentPointLoad, 1);
     EXPECT_NEAR(model().pointLoads[1].Gk, 0, 1e-12);
     EXPECT_TRUE(points()->Kuva1()->canvas().empty());
     EXPECT_TRUE(points()->Text3(1)->text().isEmpty());

@@ -32,7 +32,7 @@ bool SteelFinite(const DesignState& d) {
            AllFinite(std::array{r.momentCapacity, r.shearCapacity, r.maxInteraction, r.maxInteractionX,
                                 r.maxInteractionM, r.maxInteractionV, r.reducedMomentCapacity,
                                 r.reducedMomentX, r.stationInteraction, d.resistanceFactor, d.shearFactor,
-                                d.tubeBuckling.slendernessLimit});
+                                d.tubeBuckling.ltbSlendernessLimit});
 }
 
 bool TimberValuesFinite(const TimberDesignValues& v, const TimberCapacities& c) {
@@ -128,7 +128,7 @@ DesignRunOutcome RunDesign(const BeamModel& model, const CalculationResults& res
     outcome.ran = true;
     DesignTexts texts = BuildDesignReport(model, results, design, labels, input.report);
     outcome.block = std::move(texts.block);
-    outcome.extraInformation = std::move(texts.extraInformation);
+    outcome.extraInformationText = std::move(texts.extraInformationText);
     // A steel request that matches no section is refused; the report stays.
     if (!IsTimberKey(sel.familyKey) && !design.steelRefusal.empty())
         return {false, design.steelRefusal, "", ""};

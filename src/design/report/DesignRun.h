@@ -51,7 +51,7 @@ struct DesignRunOutcome {
     std::string message;
     std::string title;
     std::string block;
-    std::string extraInformation;  // the text of the extra-information window, of a run that ran
+    std::string extraInformationText;  // the text of the extra-information window, of a run that ran
 };
 
 /// The refusal of a design run whose results hold a number that is not finite.
@@ -80,7 +80,7 @@ DesignRunOutcome RunDesign(const BeamModel& model, const CalculationResults& res
 /// The texts of one run: the report block and the extra information.
 struct DesignTexts {
     std::string block;
-    std::string extraInformation;
+    std::string extraInformationText;
 };
 
 /// Forms the material values, runs the checks of the selection and returns

@@ -305,11 +305,11 @@ std::string TubeExtraInformation(const DesignState& design, SteelKind kind, char
     text += Line("Tarkista aina valitun profiilikoon ja lujuusluokan saatavuus");
     text += Line("Vakioteräslaji S355J2H ");
     const TubeBucklingScreening& buckling = design.tubeBuckling;
-    text += buckling.heading;
-    text += Line(buckling.verdict);
-    text += Line(buckling.spans);
-    text += Line(buckling.leftCantilever);
-    text += Line(buckling.rightCantilever);
+    text += buckling.ltbHeadingText;
+    text += Line(buckling.ltbVerdictText);
+    text += Line(buckling.ltbSpanText);
+    text += Line(buckling.ltbLeftCantileverText);
+    text += Line(buckling.ltbRightCantileverText);
     return text;
 }
 

@@ -55,24 +55,24 @@ double TubeSlendernessLimit(double sideRatio, double fy) {
 TubeBucklingScreening ScreenTubeLateralBuckling(const BeamModel& model, double b, double h,
                                                 double t, double fy) {
     TubeBucklingScreening screening;
-    screening.heading = std::string(kLineBreak) + "KIEPAHDUKSESTA:" + kLineBreak +
+    screening.ltbHeadingText = std::string(kLineBreak) + "KIEPAHDUKSESTA:" + kLineBreak +
                         "Putkipalkeilla kiepahdus ei ole yleensä mitoittava. Pyöreat "
                         "putkipalkit eivät kiepahda. ";
-    screening.verdict = kNoCheckNeeded;
-    screening.slendernessLimit = TubeSlendernessLimit((b - t) / (h - t), fy);
-    const double allowedLength = screening.slendernessLimit * (h - t);
+    screening.ltbVerdictText = kNoCheckNeeded;
+    screening.ltbSlendernessLimit = TubeSlendernessLimit((b - t) / (h - t), fy);
+    const double allowedLength = screening.ltbSlendernessLimit * (h - t);
     for (int span = 1; span <= model.spanCount; ++span) {
         if (model.memberLengths[span] > allowedLength) {
-            screening.verdict = kCheckNeeded;
-            screening.spans += "Kiepahdus vaatii tarkistusta kentässä  " + std::to_string(span) +
+            screening.ltbVerdictText = kCheckNeeded;
+            screening.ltbSpanText += "Kiepahdus vaatii tarkistusta kentässä  " + std::to_string(span) +
                                kLineBreak;
         }
     }
     if (model.leftCantilever > allowedLength)
-        screening.leftCantilever += std::string("Kiepahdus vaatii tarkistusta vas ulokkeella ") +
+        screening.ltbLeftCantileverText += std::string("Kiepahdus vaatii tarkistusta vas ulokkeella ") +
                                     kLineBreak;
     if (model.rightCantilever > allowedLength)
-        screening.rightCantilever += "Kiepahdus vaatii tarkistusta oik ulokkeella ";
+        screening.ltbRightCantileverText += "Kiepahdus vaatii tarkistusta oik ulokkeella ";
     return screening;
 }
 

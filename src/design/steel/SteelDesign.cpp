@@ -570,7 +570,7 @@ void RunSteelDesignCalculation(const BeamModel& model, const CalculationResults&
             model, WidthOf(selection), selection.height, selection.wallThickness, selection.fy);
         if (key == "RPPU" || key == "PPU") {
             // Round tubes do not buckle laterally: the heading says so.
-            screening = TubeBucklingScreening{screening.heading, {}, {}, {}, {}, 0};
+            screening = TubeBucklingScreening{screening.ltbHeadingText, {}, {}, {}, {}, 0};
         }
         design.tubeBuckling = std::move(screening);
     }

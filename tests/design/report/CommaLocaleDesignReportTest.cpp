@@ -33,7 +33,7 @@ protected:
         sel.deflectionDivisor = 300;
         const DesignRunOutcome outcome = test::RunDesignOn(s, "?", separator());
         EXPECT_TRUE(outcome.ran) << outcome.message;
-        return outcome.block + outcome.extraInformation;
+        return outcome.block + outcome.extraInformationText;
     }
 
     void ExpectOneSeparator(const std::string& text) {

@@ -229,7 +229,7 @@ TEST(ReportBlock, EveryFigureOfTheDesignMustBeFinite) {
         return !DesignResultsAreFinite(d);
     };
     EXPECT_TRUE(refusedWith([&](DesignState& d) { d.resistanceFactor = inf; }));
-    EXPECT_TRUE(refusedWith([&](DesignState& d) { d.tubeBuckling.slendernessLimit = inf; }));
+    EXPECT_TRUE(refusedWith([&](DesignState& d) { d.tubeBuckling.ltbSlendernessLimit = inf; }));
     EXPECT_TRUE(refusedWith([&](DesignState& d) { d.selection.width = std::numeric_limits<float>::infinity(); }));
     EXPECT_TRUE(refusedWith([&](DesignState& d) { d.selection.height = nan; }));
     EXPECT_TRUE(refusedWith([&](DesignState& d) { d.steelSection.secondMoment = nan; }));

@@ -23,13 +23,13 @@ TEST(TubeScreening, Rspu200x100x6InS355) {
     // allowed span 46.88·194 = 9095 mm.
     EXPECT_NEAR(TubeSlendernessLimit(94.0 / 194.0, 355), 46.88, 0.005);
     const TubeBucklingScreening short_ = ScreenTubeLateralBuckling(OneSpan(9000), 100, 200, 6, 355);
-    EXPECT_NEAR(short_.slendernessLimit, 46.88, 0.005);
-    EXPECT_TRUE(short_.spans.empty());
-    EXPECT_NE(short_.verdict.find("ei vaadi erityistarkastelua"), std::string::npos);
+    EXPECT_NEAR(short_.ltbSlendernessLimit, 46.88, 0.005);
+    EXPECT_TRUE(short_.ltbSpanText.empty());
+    EXPECT_NE(short_.ltbVerdictText.find("ei vaadi erityistarkastelua"), std::string::npos);
 
     const TubeBucklingScreening long_ = ScreenTubeLateralBuckling(OneSpan(9100), 100, 200, 6, 355);
-    EXPECT_EQ(long_.spans, "Kiepahdus vaatii tarkistusta kentässä  1\r\n");
-    EXPECT_NE(long_.verdict.find("mukaan putkipalkki vaatii erityistarkastelua"), std::string::npos);
+    EXPECT_EQ(long_.ltbSpanText, "Kiepahdus vaatii tarkistusta kentässä  1\r\n");
+    EXPECT_NE(long_.ltbVerdictText.find("mukaan putkipalkki vaatii erityistarkastelua"), std::string::npos);
 }
 
 struct LimitCase {
@@ -61,11 +61,11 @@ TEST(TubeScreening, CantileversAreReportedWithoutChangingTheVerdict) {
     m.rightCantilever = 5000;
     const TubeBucklingScreening s = ScreenTubeLateralBuckling(m, 50, 100, 4, 355);
     // r = 46/96 = 0.479: limit 46.21, allowed 4436 mm.
-    EXPECT_EQ(s.leftCantilever, "Kiepahdus vaatii tarkistusta vas ulokkeella \r\n");
-    EXPECT_EQ(s.rightCantilever, "Kiepahdus vaatii tarkistusta oik ulokkeella ");
-    EXPECT_TRUE(s.spans.empty());
-    EXPECT_NE(s.verdict.find("ei vaadi"), std::string::npos);
-    EXPECT_EQ(s.heading.substr(0, 17), "\r\nKIEPAHDUKSESTA:");
+    EXPECT_EQ(s.ltbLeftCantileverText, "Kiepahdus vaatii tarkistusta vas ulokkeella \r\n");
+    EXPECT_EQ(s.ltbRightCantileverText, "Kiepahdus vaatii tarkistusta oik ulokkeella ");
+    EXPECT_TRUE(s.ltbSpanText.empty());
+    EXPECT_NE(s.ltbVerdictText.find("ei vaadi"), std::string::npos);
+    EXPECT_EQ(s.ltbHeadingText.substr(0, 17), "\r\nKIEPAHDUKSESTA:");
 }
 
 // ---------------------------------------------------------------------------

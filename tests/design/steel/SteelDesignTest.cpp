@@ -203,7 +203,7 @@ TEST(CatalogueSearch, RowTheSearchEndsOn) {
              // The plastic capacity of a class-1 square tube is close to fy·Wpl ≥ 20 kNm.
              EXPECT_GE(s.design.steelSection.plasticModulus * 355 / 1000, 20);
              EXPECT_LE(s.design.selection.width, 100);
-             EXPECT_GT(s.design.tubeBuckling.slendernessLimit, 0);  // the chosen tube was screened
+             EXPECT_GT(s.design.tubeBuckling.ltbSlendernessLimit, 0);  // the chosen tube was screened
          }},
         {"a round tube request between diameters takes the next larger", "RPPU", 300, 100, kAny, kAny, 3, 101.6,
          kAny, kAny, kAny, nullptr},
