@@ -17,6 +17,14 @@ namespace rakso8 {
 
 namespace {
 
+/// A run that did not happen: the message and the title of its box.
+DesignRunOutcome Refused(std::string message, std::string title = {}) {
+    DesignRunOutcome outcome;
+    outcome.message = std::move(message);
+    outcome.title = std::move(title);
+    return outcome;
+}
+
 bool SelectionFinite(const DesignSelection& s) {
     return AllFinite(std::array<double, 8>{s.fy, s.serviceClass, s.deflectionDivisor, s.width, s.height,
                                            s.wallThickness, s.logDiameter, s.logCount});
@@ -102,23 +110,23 @@ std::optional<float> PrepareDesignRun(DesignSelection& selection, bool eurocode)
 DesignRunOutcome RunDesign(const BeamModel& model, const CalculationResults& results, DesignState& design,
                            const DesignRunInput& input) {
     DesignSelection& sel = design.selection;
-    if (sel.familyKey.empty()) return {false, " Palkkivalinta ei kelvollinen. valitse uudelleen.", "", ""};
+    if (sel.familyKey.empty()) return Refused(" Palkkivalinta ei kelvollinen. valitse uudelleen.");
     const DurationLabels labels = MakeDurationLabels(model, results, sel);
 
     const bool permissible = model.designCode == DesignCode::PermissibleStress;
     if (sel.familyKey == "PPU") {
-        if (permissible) return {false, "Ei mitoitusta näillä kuormakertoimilla", "", ""};
+        if (permissible) return Refused("Ei mitoitusta näillä kuormakertoimilla");
         if (!(sel.width > 0 && sel.wallThickness > 0))
-            return {false, "Anna putken ulkohalkaisija ja seinämävahvuus(t)", "", ""};
+            return Refused("Anna putken ulkohalkaisija ja seinämävahvuus(t)");
     }
     if (sel.familyKey == "SPU") {
-        if (permissible) return {false, "Ei mitoitusta näillä kuormakertoimilla", "", ""};
+        if (permissible) return Refused("Ei mitoitusta näillä kuormakertoimilla");
         if (!(sel.width > 0 && sel.height > 0 && sel.wallThickness > 0))
-            return {false, " Anna putkipalkin ulkomitat ja seinämävahvuus(t)", "", ""};
+            return Refused(" Anna putkipalkin ulkomitat ja seinämävahvuus(t)");
     }
     if (IsLogKey(sel.familyKey)) {
         const auto size = ParseLogSize(input.logSizeText);
-        if (!size) return {false, kLogSizeRefusal, kLogSizeRefusalTitle, ""};
+        if (!size) return Refused(kLogSizeRefusal, kLogSizeRefusalTitle);
         sel.logCount = size->count;
         sel.logDiameter = size->diameter;
         sel.width = static_cast<float>(size->diameter);
@@ -131,8 +139,8 @@ DesignRunOutcome RunDesign(const BeamModel& model, const CalculationResults& res
     outcome.extraInformationText = std::move(texts.extraInformationText);
     // A steel request that matches no section is refused; the report stays.
     if (!IsTimberKey(sel.familyKey) && !design.steelRefusal.empty())
-        return {false, design.steelRefusal, "", ""};
-    if (!DesignResultsAreFinite(design)) return {false, kDesignResultsNotFinite, "", ""};
+        return Refused(design.steelRefusal);
+    if (!DesignResultsAreFinite(design)) return Refused(kDesignResultsNotFinite);
     sel.reportText = outcome.block + sel.reportText;
     return outcome;
 }
