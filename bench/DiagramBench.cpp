@@ -11,8 +11,8 @@
 #include "render/QPainterCanvas.h"
 #include "session/Session.h"
 #include "ui/DiagramBox.h"
-#include "ui/MDIForm1.h"
-#include "ui/Raskuviot.h"
+#include "ui/MainWindow.h"
+#include "ui/DiagramsWindow.h"
 
 #include <QApplication>
 #include <QImage>
@@ -47,25 +47,25 @@ public:
 struct Program {
     Program() {
         App();
-        main = std::make_unique<MDIForm1>(session, messages);
+        main = std::make_unique<MainWindow>(session, messages);
         main->show();
-        main->palkinmitat();
+        main->spansWindow();
         session.model = bench::LargestBeam().model;
         main->workflow().spansApplied();
         main->runCalculation(CalculationStart::LoadWindow);
         // Shown and exposed, so that a repaint paints.
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
     }
-    Raskuviot& diagrams() { return *main->raskuviot(); }
+    DiagramsWindow& diagrams() { return *main->diagramsWindow(); }
 
     Session session;
     SilentMessages messages;
-    std::unique_ptr<MDIForm1> main;
+    std::unique_ptr<MainWindow> main;
 };
 
 void BM_ReadOutEvent(benchmark::State& state) {
     Program program;
-    Raskuviot& window = program.diagrams();
+    DiagramsWindow& window = program.diagrams();
     DiagramBox* boxes[] = {window.Momkuva(), window.Leikkuva()};
     for (DiagramBox* box : boxes) box->cachedImage();
     const double L = program.session.model.totalLength;
@@ -107,7 +107,7 @@ BENCHMARK(BM_DrawBothDiagrams)->Unit(benchmark::kMillisecond);
 
 void BM_LaskeToDiagramsDrawn(benchmark::State& state) {
     Program program;
-    Raskuviot& window = program.diagrams();
+    DiagramsWindow& window = program.diagrams();
     for (auto _ : state) {
         program.main->runCalculation(CalculationStart::LoadWindow);
         // The pictures as the screen gets them.

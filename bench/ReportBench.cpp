@@ -3,7 +3,7 @@
 
 #include "LargestBeam.h"
 #include "design/SectionFamilies.h"
-#include "design/report/DesignRun.h"
+#include "design/DesignRun.h"
 #include "render/ReportRenderer.h"
 #include "session/SessionCalculation.h"
 

@@ -3,7 +3,7 @@
 
 #include "session/SessionCalculation.h"
 #include "design/SectionFamilies.h"
-#include "design/report/DesignRun.h"
+#include "design/DesignRun.h"
 #include "model/Geometry.h"
 #include "model/LoadCategories.h"
 #include "session/Session.h"

@@ -6,7 +6,7 @@
 #include "analysis/Preparation.h"
 #include "design/DesignChoices.h"
 #include "design/SectionFamilies.h"
-#include "design/report/DesignRun.h"
+#include "design/DesignRun.h"
 #include "model/Geometry.h"
 #include "project/ProjectFile.h"
 #include "session/SessionCalculation.h"

@@ -1,5 +1,5 @@
 #include "session/Session.h"
-#include "ui/MDIForm1.h"
+#include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
 #include "ui/StartUp.h"
 
@@ -20,7 +20,7 @@ rakso8::StartOptions ReadArguments(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Rakso8"));
-    QCoreApplication::setApplicationVersion(rakso8::MDIForm1::version());
+    QCoreApplication::setApplicationVersion(rakso8::MainWindow::version());
     const rakso8::StartOptions options = ReadArguments(argc, argv);
 
     QApplication app(argc, argv);
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
 
     rakso8::Session session;
     rakso8::QtMessageBoxes messages;
-    rakso8::MDIForm1 window(session, messages);
+    rakso8::MainWindow window(session, messages);
     messages.setParent(&window);
     window.show();
     rakso8::StartProgram(window, options);

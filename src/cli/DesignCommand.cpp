@@ -2,7 +2,7 @@
 #include "cli/Commands.h"
 #include "design/DesignChoices.h"
 #include "design/SectionFamilies.h"
-#include "design/report/DesignRun.h"
+#include "design/DesignRun.h"
 #include "design/timber/StrengthChecks.h"
 #include "session/BeamEditor.h"
 #include "session/DesignSession.h"

@@ -3,8 +3,8 @@
 #include "design/Deflection.h"
 #include "design/DesignChoices.h"
 #include "design/SectionFamilies.h"
-#include "design/report/DesignRun.h"
-#include "design/report/SteelReport.h"
+#include "design/DesignRun.h"
+#include "design/blocks/SteelReport.h"
 #include "design/timber/StrengthChecks.h"
 #include "model/Numeric.h"
 

@@ -1,6 +1,6 @@
 #include "session/DesignSession.h"
 
-#include "design/report/DesignRun.h"
+#include "design/DesignRun.h"
 
 #include <utility>
 

@@ -2,8 +2,8 @@
 
 #include "drawing/LoadPictures.h"
 #include "ui/LoadEntryRow.h"
-#include "ui/MDIForm1.h"
-#include "ui/Palkinmitat.h"
+#include "ui/MainWindow.h"
+#include "ui/SpansWindow.h"
 #include "ui/PictureBox.h"
 
 #include <QGridLayout>
@@ -29,7 +29,7 @@ LoadRowEntry LoadRowEntryOf(const LoadEntryRow::TypedNumbers& typed) {
 
 }  // namespace
 
-LoadTableWindow::LoadTableWindow(MDIForm1& main, const LoadTable& table, const Captions& captions)
+LoadTableWindow::LoadTableWindow(MainWindow& main, const LoadTable& table, const Captions& captions)
     : main_(main), table_(table) {
     entry_ = new LoadEntryRow(this);
     connect(entry_, &LoadEntryRow::gotFocus, this, &LoadTableWindow::entryGotFocus);
@@ -81,7 +81,7 @@ LoadTableWindow::LoadTableWindow(MDIForm1& main, const LoadTable& table, const C
     malli_->setObjectName(captions.modelName);
     connect(kuittaa_, &QPushButton::clicked, this, &LoadTableWindow::confirmRow);
     connect(korjaa_, &QPushButton::clicked, this, &LoadTableWindow::correctRows);
-    connect(malli_, &QPushButton::clicked, this, [this] { leaveFor([this] { main_.palkinmitat()->showInFront(); }); });
+    connect(malli_, &QPushButton::clicked, this, [this] { leaveFor([this] { main_.spansWindow()->showInFront(); }); });
     // Enter in a box confirms the row; Esc is the cancel key of the window: Korjaa.
     for (int i = 1; i <= 5; ++i) connect(Text3(i), &QLineEdit::returnPressed, this, [this] { kuittaa_->click(); });
     auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -15,7 +15,7 @@ class QWidget;
 namespace rakso8 {
 
 class LoadEntryRow;
-class MDIForm1;
+class MainWindow;
 class PictureBox;
 
 /// What tells one load table from the other: the editor's operations on
@@ -81,7 +81,7 @@ protected:
         QString modelName;   // the name of Rakennemalli
         QString secondReadout;  // the label before Text2, or empty for none
     };
-    LoadTableWindow(MDIForm1& main, const LoadTable& table, const Captions& captions);
+    LoadTableWindow(MainWindow& main, const LoadTable& table, const Captions& captions);
 
     /// The table's picture in `Kuva1`, of a table as it stands.
     virtual void drawTable() = 0;
@@ -120,7 +120,7 @@ protected:
     /// A click on the window's own background.
     virtual void backgroundPressed() = 0;
 
-    MDIForm1& main_;
+    MainWindow& main_;
     const LoadTable table_;
     LoadEntryRow* entry_ = nullptr;
     QLineEdit* text1_ = nullptr;

@@ -2,8 +2,8 @@
 
 #include "print/Identification.h"
 #include "render/ReportRenderer.h"
-#include "ui/MDIForm1.h"
-#include "ui/TulostusKaynnissa.h"
+#include "ui/MainWindow.h"
+#include "ui/PrintingNotice.h"
 #include "ui/WindowHelpers.h"
 
 #include <QDir>
@@ -42,7 +42,7 @@ void KeepQtSettingsForThisRunOnly() {
 
 }  // namespace
 
-ReportPrinting::ReportPrinting(MDIForm1& window)
+ReportPrinting::ReportPrinting(MainWindow& window)
     : hasPrinter([] { return !QPrinterInfo::defaultPrinter().isNull(); }),
       choosePdfPath([this](ReportKind, const QString& suggested) { return askPdfPath(suggested); }),
       window_(window) {}
@@ -59,7 +59,7 @@ ReportContent ReportPrinting::content() const {
 }
 
 void ReportPrinting::withNotice(const std::function<void()>& draw) {
-    TulostusKaynnissa* notice = window_.tulostusKaynnissa();
+    PrintingNotice* notice = window_.printingNotice();
     notice->showOver(&window_);
     draw();
     notice->hide();
@@ -68,7 +68,7 @@ void ReportPrinting::withNotice(const std::function<void()>& draw) {
 void ReportPrinting::print(ReportKind kind) {
     if (!hasPrinter()) {
         // Nothing is printing while the question and the save dialog are up.
-        window_.tulostusKaynnissa()->hide();
+        window_.printingNotice()->hide();
         if (window_.messages().askOkCancel(noPrinterText(), QStringLiteral("Kirjoitintulostus")))
             saveAsPdf(kind);
         return;

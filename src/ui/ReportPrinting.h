@@ -8,7 +8,7 @@
 
 namespace rakso8 {
 
-class MDIForm1;
+class MainWindow;
 
 /// The program's printouts: a report goes to the system's default printer,
 /// or, on a system without a printer or when the user asks for it, into a
@@ -16,7 +16,7 @@ class MDIForm1;
 /// nothing in it.
 class ReportPrinting {
 public:
-    explicit ReportPrinting(MDIForm1& window);
+    explicit ReportPrinting(MainWindow& window);
 
     /// Prints on the default printer. Without one, says so and offers to
     /// save the report as PDF instead.
@@ -42,7 +42,7 @@ private:
     QString suggestedFileName(ReportKind kind) const;
     QString askPdfPath(const QString& suggested);
 
-    MDIForm1& window_;
+    MainWindow& window_;
 };
 
 }  // namespace rakso8

@@ -1,6 +1,6 @@
 #include "ui/StartUp.h"
 
-#include "ui/MDIForm1.h"
+#include "ui/MainWindow.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -35,8 +35,8 @@ bool InstallFinnishQtTexts() {
     return loaded;
 }
 
-void StartProgram(MDIForm1& window, const StartOptions& options) {
-    window.palkinmitat();
+void StartProgram(MainWindow& window, const StartOptions& options) {
+    window.spansWindow();
     if (!options.projectFile.isEmpty()) window.openProject(options.projectFile);
 }
 

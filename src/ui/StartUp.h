@@ -5,7 +5,7 @@
 
 namespace rakso8 {
 
-class MDIForm1;
+class MainWindow;
 
 /// What the command line asks of the program as it starts.
 struct StartOptions {
@@ -25,6 +25,6 @@ bool InstallFinnishQtTexts();
 /// Opens the spans window, where every beam starts, and then the named
 /// project file as the file window's "AVAA" does: a refused file leaves its
 /// message on the screen and the new beam untouched.
-void StartProgram(MDIForm1& window, const StartOptions& options);
+void StartProgram(MainWindow& window, const StartOptions& options);
 
 }  // namespace rakso8

@@ -1,6 +1,6 @@
 #include "design/DesignChoices.h"
 #include "design/SectionFamilies.h"
-#include "design/report/DesignRun.h"
+#include "design/DesignRun.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // settles kcr, the model carries it into the run, and the report speaks the
 // model's language.
 
-#include "design/report/DesignRun.h"
-#include "design/report/SteelReport.h"
+#include "design/DesignRun.h"
+#include "design/blocks/SteelReport.h"
 #include "model/ReportOptions.h"
 #include "session/Session.h"
 

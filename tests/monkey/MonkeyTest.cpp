@@ -16,14 +16,14 @@
 #include "ui/UiTestSupport.h"
 
 #include "analysis/Preparation.h"
-#include "ui/JatkKuormat.h"
+#include "ui/DistributedLoadsWindow.h"
 #include "ui/PictureBox.h"
-#include "ui/Pistekuormat.h"
-#include "ui/Raskuviot.h"
+#include "ui/PointLoadsWindow.h"
+#include "ui/DiagramsWindow.h"
 #include "ui/ReportPrinting.h"
-#include "ui/Tiedrut.h"
+#include "ui/ProjectFileDialog.h"
 #include "ui/WindowHelpers.h"
-#include "ui/mitoitus.h"
+#include "ui/DesignWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -559,7 +559,7 @@ protected:
         const bool wantFile = dice.chance(0.5);
         const int pick = dice.below(1 << 20);
         const bool twice = dice.chance(0.3);
-        Tiedrut* files = main->tiedrut();
+        ProjectFileDialog* files = main->projectFileDialog();
         if (wantFile && files != nullptr && files->isVisible() && QApplication::activeModalWidget() == files) {
             QListView* view = files->filFiles();
             auto* model = qobject_cast<QFileSystemModel*>(view->model());
@@ -731,9 +731,9 @@ protected:
 
     /// Types `name` into the file window's name box and presses OK.
     void fileWindowOk(const QString& name) {
-        Tiedrut* files = main->tiedrut();
+        ProjectFileDialog* files = main->projectFileDialog();
         if (files == nullptr) return note("no file window");
-        QPointer<Tiedrut> guard(files);
+        QPointer<ProjectFileDialog> guard(files);
         click(files->txtFileName(), QPoint(5, files->txtFileName()->height() / 2));
         if (!guard) return;
         files->txtFileName()->selectAll();
@@ -762,19 +762,19 @@ protected:
     /// its title.
     void goForward() {
         if (QApplication::activeModalWidget() != nullptr) return note("blocked by a modal window");
-        Palkinmitat* spansWindow = spans();
+        SpansWindow* spansWindow = spans();
         QAbstractButton* next = nullptr;
         switch (main->workflow().stage()) {
             case Workflow::Stage::NoBeam: next = spansWindow->JanteetValmis(); break;
             case Workflow::Stage::Geometry:
                 next = dice.chance(0.5) ? static_cast<QAbstractButton*>(spansWindow->Laskentanappula())
-                                        : main->jatkKuormat()->Laskentanappula();
+                                        : main->distributedLoadsWindow()->Laskentanappula();
                 break;
             case Workflow::Stage::Calculated:
             case Workflow::Stage::Designed:
-                next = main->mitoitusWindow()->isVisible() && dice.chance(0.7)
-                           ? main->mitoitusWindow()->Laskentanappula()
-                           : main->raskuviot()->Palkinmitnappula();
+                next = main->designWindow()->isVisible() && dice.chance(0.7)
+                           ? main->designWindow()->Laskentanappula()
+                           : main->diagramsWindow()->Palkinmitnappula();
                 break;
         }
         if (next == nullptr || !next->isVisible() || !next->isEnabled()) return note("the way on is closed");
@@ -896,10 +896,10 @@ protected:
             return false;
         };
         const auto freeText = [this](const QWidget* w) {
-            Palkinmitat* spansWindow = main->loadedPalkinmitat();
+            SpansWindow* spansWindow = main->loadedSpansWindow();
             if (spansWindow && (w == spansWindow->Tunnuslokero() || w == spansWindow->Nimilokero())) return true;
             for (const QWidget* p = w; p != nullptr; p = p->parentWidget())
-                if (qobject_cast<const Tiedrut*>(p) != nullptr) return true;
+                if (qobject_cast<const ProjectFileDialog*>(p) != nullptr) return true;
             return false;
         };
         const auto check = [&](const QWidget* w, const QString& text) -> std::string {
@@ -984,7 +984,7 @@ protected:
         const QString inside = QDir(folder.path()).canonicalPath();
         if (QDir::current().canonicalPath() != inside)
             return "the current folder moved to " + Utf8(QDir::currentPath());
-        if (Tiedrut* files = main->tiedrut(); files && QDir(files->currentDirectory()).canonicalPath() != inside)
+        if (ProjectFileDialog* files = main->projectFileDialog(); files && QDir(files->currentDirectory()).canonicalPath() != inside)
             return "the file window lists " + Utf8(files->currentDirectory());
         return {};
     }
@@ -1048,7 +1048,7 @@ TEST_F(MonkeyTest, RandomUseNeitherCrashesNorHangsNorShowsANumberThatIsNotFinite
     closer.setInterval(100);
     QObject::connect(&closer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == main->tiedrut()) {
+        if (modal == nullptr || modal == main->projectFileDialog()) {
             seenModal = nullptr;
             return;
         }

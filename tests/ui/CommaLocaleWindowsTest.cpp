@@ -6,10 +6,10 @@
 
 #include "design/SectionFamilies.h"
 #include "support/CommaLocale.h"
-#include "ui/JatkKuormat.h"
-#include "ui/Pistekuormat.h"
+#include "ui/DistributedLoadsWindow.h"
+#include "ui/PointLoadsWindow.h"
 #include "ui/WindowHelpers.h"
-#include "ui/mitoitus.h"
+#include "ui/DesignWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,8 +30,8 @@ protected:
         pressValmis();
         QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
     }
-    JatkKuormat* loads() { return main->jatkKuormat(); }
-    Pistekuormat* points() { return main->pistekuormat(); }
+    DistributedLoadsWindow* loads() { return main->distributedLoadsWindow(); }
+    PointLoadsWindow* points() { return main->pointLoadsWindow(); }
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     /// Types the box's own text back into it, as a user who edits the value.
     void retype(QLineEdit* box) { typeInto(box, box->text()); }
@@ -71,7 +71,7 @@ TEST_F(WindowsInCommaLocale, DesignReportUsesTheSystemSeparatorOnly) {
     click(spans()->Laskentanappula());
     QApplication::processEvents();
     ASSERT_EQ(main->session().calculated, 1) << messages.texts().join("|").toStdString();
-    mitoitus* w = main->mitoitusWindow();
+    DesignWindow* w = main->designWindow();
     ASSERT_TRUE(w->openFromDiagrams());
     const int family = *FamilyCodeForKey("C24");
     w->Palkkivalinta()->setCurrentIndex(family);

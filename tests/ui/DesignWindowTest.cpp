@@ -2,12 +2,12 @@
 
 #include "cli/CliRun.h"
 #include "design/SectionFamilies.h"
-#include "ui/Form1.h"
-#include "ui/Kiepkaapuu.h"
-#include "ui/Ohjeita.h"
-#include "ui/Ohjeitapuu.h"
+#include "ui/SteelBucklingFormulas.h"
+#include "ui/TimberBucklingFormulas.h"
+#include "ui/NotesWindow.h"
+#include "ui/TimberNotesWindow.h"
 #include "ui/PictureBox.h"
-#include "ui/mitoitus.h"
+#include "ui/DesignWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,13 +36,13 @@ const QColor kRed(255, 0, 0);
 /// The design window opened from the diagrams of a calculated example.
 class DesignWindowTest : public UiTest {
 protected:
-    mitoitus* open(const std::string& example) {
+    DesignWindow* open(const std::string& example) {
         const std::string path = std::string(RAKSO8_SOURCE_DIR) + "/examples/" + example;
         EXPECT_TRUE(main->openProject(QString::fromStdString(path)));
         QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_EQ(main->session().calculated, 1) << messages.texts().join("|").toStdString();
-        mitoitus* w = main->mitoitusWindow();
+        DesignWindow* w = main->designWindow();
         EXPECT_TRUE(w->openFromDiagrams());
         return w;
     }
@@ -55,7 +55,7 @@ protected:
         emit list->textActivated(list->itemText(index));
     }
     static void choose(QComboBox* list, const QString& text) { choose(list, list->findText(text)); }
-    void chooseFamily(mitoitus* w, const char* key) {
+    void chooseFamily(DesignWindow* w, const char* key) {
         choose(w->Palkkivalinta(), *FamilyCodeForKey(key));
         QApplication::processEvents();
     }
@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(DesignWindowTest, EurocodeListsHoldTheEurocodeEntries) {
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     EXPECT_EQ(w->Palkkivalinta()->count(), 22);
     EXPECT_EQ(w->Palkkivalinta()->itemText(0), QStringLiteral("Sahatavarapalkki C18"));
     EXPECT_EQ(w->Palkkivalinta()->itemText(6), QStringLiteral("Liimapuu GL30h"));
@@ -88,7 +88,7 @@ TEST_F(DesignWindowTest, EurocodeListsHoldTheEurocodeEntries) {
 }
 
 TEST_F(DesignWindowTest, OldMethodsListLiimapuuL40Twice) {
-    mitoitus* w = open("raja-beam.RKS");
+    DesignWindow* w = open("raja-beam.RKS");
     EXPECT_EQ(w->Palkkivalinta()->itemText(5), QStringLiteral("Liimapuu L40"));
     EXPECT_EQ(w->Palkkivalinta()->itemText(6), QStringLiteral("Liimapuu L40"));
     EXPECT_EQ(w->Palkkivalinta()->itemText(1), QStringLiteral("Sahatavarapalkki T24"));
@@ -105,7 +105,7 @@ TEST_F(DesignWindowTest, OldMethodsListLiimapuuL40Twice) {
 }
 
 TEST_F(DesignWindowTest, SameListKindKeepsTheTypedSizesAnotherReplacesThem) {
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     w->Beelok()->setEditText(QStringLiteral("75"));
     w->hoolok()->setEditText(QStringLiteral("225"));
     chooseFamily(w, "C30");
@@ -118,7 +118,7 @@ TEST_F(DesignWindowTest, SameListKindKeepsTheTypedSizesAnotherReplacesThem) {
 }
 
 TEST_F(DesignWindowTest, FloorGluingOnlyForNarrowFloorsOfSawnGlulamAndKerto) {
-    mitoitus* w = open("floor-joist.RKS");  // joists at 600 mm
+    DesignWindow* w = open("floor-joist.RKS");  // joists at 600 mm
     for (const char* key : {"C24", "GL30h", "KERTO-S"}) {
         chooseFamily(w, key);
         EXPECT_FALSE(w->lattialok()->isHidden()) << key;
@@ -133,7 +133,7 @@ TEST_F(DesignWindowTest, FloorGluingOnlyForNarrowFloorsOfSawnGlulamAndKerto) {
 }
 
 TEST_F(DesignWindowTest, SteelTurnsTheDurationListIntoGradesAndBack) {
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     chooseFamily(w, "IPE");
     EXPECT_EQ(items(w->Ailok()),
               (QStringList{QStringLiteral("Luj luokka S235 fy 235"), QStringLiteral("Luj luokka S275 fy 275"),
@@ -151,7 +151,7 @@ TEST_F(DesignWindowTest, SteelTurnsTheDurationListIntoGradesAndBack) {
 }
 
 TEST_F(DesignWindowTest, OldMethodsRestoreTheDurationLetters) {
-    mitoitus* w = open("raja-beam.RKS");
+    DesignWindow* w = open("raja-beam.RKS");
     choose(w->Ailok(), QStringLiteral("Aikaluokka C (hetkell) "));
     EXPECT_EQ(main->session().design.selection.oldDurationLetter, "C");
     chooseFamily(w, "HEB");
@@ -163,7 +163,7 @@ TEST_F(DesignWindowTest, OldMethodsRestoreTheDurationLetters) {
 /// Completing a typed number from the list would put another number in the
 /// box than the one typed ("50" becoming 500): no editable list completes.
 TEST_F(DesignWindowTest, NoEditableListCompletesWhatIsTyped) {
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     int editable = 0;
     for (const QComboBox* list : w->findChildren<QComboBox*>()) {
         if (!list->isEditable()) continue;
@@ -184,9 +184,9 @@ void TypeIntoList(QComboBox* list, const QString& text, const QString& before = 
     QTest::keyClicks(list->lineEdit(), text);
 }
 
-QComboBox* DeflectionList(mitoitus& w) { return w.Taiplok(); }
-QComboBox* WidthList(mitoitus& w) { return w.Beelok(); }
-QComboBox* HeightList(mitoitus& w) { return w.hoolok(); }
+QComboBox* DeflectionList(DesignWindow& w) { return w.Taiplok(); }
+QComboBox* WidthList(DesignWindow& w) { return w.Beelok(); }
+QComboBox* HeightList(DesignWindow& w) { return w.hoolok(); }
 double DeflectionRead(const DesignSelection& sel) { return sel.deflectionDivisor; }
 double WidthRead(const DesignSelection& sel) { return sel.width; }
 double HeightRead(const DesignSelection& sel) { return sel.height; }
@@ -194,7 +194,7 @@ double HeightRead(const DesignSelection& sel) { return sel.height; }
 struct TypedEntryCase {
     const char* name;
     const char* family;
-    QComboBox* (*list)(mitoitus&);
+    QComboBox* (*list)(DesignWindow&);
     QString before;  // typed, then erased by the backspaces
     int backspaces;
     QString typed;
@@ -209,7 +209,7 @@ class TypedEntryTest : public DesignWindowTest, public ::testing::WithParamInter
 /// What is typed stays in the box as typed and is what "&LASKE" designs with.
 TEST_P(TypedEntryTest, LaskeDesignsWithTheNumberAsTyped) {
     const TypedEntryCase& c = GetParam();
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     chooseFamily(w, c.family);
     QComboBox* list = c.list(*w);
     TypeIntoList(list, c.typed, c.before, c.backspaces);
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 /// An entry chosen from the list is the limit at once.
 TEST_F(DesignWindowTest, AChosenDeflectionLimitIsTaken) {
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     choose(w->Taiplok(), QStringLiteral("500"));
     EXPECT_DOUBLE_EQ(main->session().design.selection.deflectionDivisor, 500);
     choose(w->Taiplok(), QStringLiteral("1000"));
@@ -248,16 +248,16 @@ TEST_F(DesignWindowTest, AChosenDeflectionLimitIsTaken) {
     EXPECT_EQ(w->Taiplok()->currentText(), QStringLiteral("1000"));
 }
 
-QLineEdit* DeflectionBox(mitoitus& w) { return w.Taiplok()->lineEdit(); }
-QLineEdit* WidthBox(mitoitus& w) { return w.Beelok()->lineEdit(); }
-QLineEdit* HeightBox(mitoitus& w) { return w.hoolok()->lineEdit(); }
-QLineEdit* WallBox(mitoitus& w) { return w.Teelok(); }
-QLineEdit* ShearFactorBox(mitoitus& w) { return w.kcrlok()->lineEdit(); }
+QLineEdit* DeflectionBox(DesignWindow& w) { return w.Taiplok()->lineEdit(); }
+QLineEdit* WidthBox(DesignWindow& w) { return w.Beelok()->lineEdit(); }
+QLineEdit* HeightBox(DesignWindow& w) { return w.hoolok()->lineEdit(); }
+QLineEdit* WallBox(DesignWindow& w) { return w.Teelok(); }
+QLineEdit* ShearFactorBox(DesignWindow& w) { return w.kcrlok()->lineEdit(); }
 
 struct RefusedEntryCase {
     const char* name;
     const char* family;
-    QLineEdit* (*box)(mitoitus&);
+    QLineEdit* (*box)(DesignWindow&);
     QString typed;
     QString message;
 };
@@ -274,7 +274,7 @@ const QString kDivisorRange = QStringLiteral(" ei kelpaa: anna taipumarajan jaka
 /// the screen, since it does not belong to the value now shown.
 TEST_P(RefusedEntryTest, LaskeRefusesItAndClearsTheOldResult) {
     const RefusedEntryCase& c = GetParam();
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     const QColor neutral = colour(w->Lujuusvaroitus());
     ASSERT_NE(neutral, kGreen);
     ASSERT_NE(neutral, kRed);
@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
 /// A design that the core refuses (a tube without its sizes) leaves no
 /// verdict of the section designed before it on the strips.
 TEST_F(DesignWindowTest, ARefusedDesignClearsTheStrips) {
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     const QColor neutral = colour(w->Lujuusvaroitus());
     QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
     ASSERT_NE(colour(w->Lujuusvaroitus()), neutral);
@@ -340,7 +340,7 @@ TEST_F(DesignWindowTest, ARefusedDesignClearsTheStrips) {
 }
 
 TEST_F(DesignWindowTest, ServiceClassSetsTheShearFactorText) {
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     choose(w->Koslok(), QStringLiteral("Käyttöluokka 1 (Sisäkuiva)"));
     EXPECT_EQ(w->kcrlok()->currentText(), QStringLiteral("kcr=0.67"));
     EXPECT_DOUBLE_EQ(main->session().design.selection.serviceClass, 1);
@@ -350,7 +350,7 @@ TEST_F(DesignWindowTest, ServiceClassSetsTheShearFactorText) {
 }
 
 TEST_F(DesignWindowTest, TypingInTheFamilyListShowsTheMessage) {
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     QTest::keyClick(w->Palkkivalinta(), Qt::Key_X);
     EXPECT_TRUE(messages.showed(QStringLiteral("Valitse alasvetovalikolla!Mene takaisin kuormituslomakkeelle")));
     EXPECT_EQ(w->Palkkivalinta()->currentText(), QStringLiteral("Sahatavarapalkki C24"));
@@ -374,7 +374,7 @@ class DesignRunTest : public DesignWindowTest, public ::testing::WithParamInterf
 
 TEST_P(DesignRunTest, LaskePutsTheBlockOfDesignFirstAndColoursTheStrips) {
     const DesignCase& c = GetParam();
-    mitoitus* w = open(c.example);
+    DesignWindow* w = open(c.example);
     chooseFamily(w, c.key);
     if (*c.width) w->Beelok()->setEditText(QString::fromUtf8(c.width));
     if (*c.height) w->hoolok()->setEditText(QString::fromUtf8(c.height));
@@ -445,7 +445,7 @@ int Advance(const QWidget* box, const QString& text) { return box->fontMetrics()
 /// every family, shows whole in the list's box.
 TEST_F(DesignWindowTest, EveryListEntryFitsItsBox) {
     for (const char* example : {"floor-joist.RKS", "raja-beam.RKS"}) {
-        mitoitus* w = open(example);
+        DesignWindow* w = open(example);
         const std::vector<QComboBox*> lists{w->Palkkivalinta(), w->Ailok(), w->Koslok(), w->kcrlok(),
                                             w->lattialok(),     w->Taiplok(), w->Beelok(), w->hoolok()};
         for (int code = 0; code < w->Palkkivalinta()->count(); ++code) {
@@ -476,7 +476,7 @@ TEST_F(DesignWindowTest, EveryListEntryFitsItsBox) {
 /// A round log given as "2x170" (or ten logs of 230) shows whole in the
 /// width box, and the section sketch beside it covers none of the box.
 TEST_F(DesignWindowTest, TheWidthBoxShowsWhatIsTypedInIt) {
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     chooseFamily(w, "P_H");
     QComboBox* box = w->Beelok();
     for (const QString& text : {QStringLiteral("2x170"), QStringLiteral("10x230"), QStringLiteral("1219")}) {
@@ -497,12 +497,12 @@ TEST_F(DesignWindowTest, TheWidthBoxShowsWhatIsTypedInIt) {
 /// (A = π²·E·Iz/Lcr² = 1.25·10⁹ N, √(Iw/Iz + Lcr²·G·It/(π²·E·Iz) + (C2·zg)²)
 /// − C2·zg = 87.7 mm).
 TEST_F(DesignWindowTest, TheMcrBoxesShowLargeFiguresWhole) {
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     chooseFamily(w, "IPE");
     w->hoolok()->setEditText(QStringLiteral("300"));
     QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
     QTest::mouseClick(w->Command3(), Qt::LeftButton);
-    Ohjeita* info = main->ohjeita();
+    NotesWindow* info = main->notesWindow();
     ASSERT_TRUE(info->calculatorVisible());
     for (const QString& lcr : {QStringLiteral("1000"), QStringLiteral("100")}) {
         info->LcLok()->setText(lcr);
@@ -516,7 +516,7 @@ TEST_F(DesignWindowTest, TheMcrBoxesShowLargeFiguresWhole) {
 }
 
 TEST_F(DesignWindowTest, PpuWallIsLimitedToHalfTheDiameter) {
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     chooseFamily(w, "PPU");
     EXPECT_FALSE(w->Teelok()->isHidden());
     EXPECT_EQ(w->Text2()->text(), QStringLiteral("t="));
@@ -527,7 +527,7 @@ TEST_F(DesignWindowTest, PpuWallIsLimitedToHalfTheDiameter) {
 }
 
 TEST_F(DesignWindowTest, TubesWithoutSizesAreRefused) {
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     chooseFamily(w, "SPU");
     w->Beelok()->setEditText(QStringLiteral("?"));
     QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
@@ -539,7 +539,7 @@ TEST_F(DesignWindowTest, TubesWithoutSizesAreRefused) {
 // Sizes and limits that make no engineering sense never reach the checks:
 // the same ranges as the command line's, named in the message.
 TEST_F(DesignWindowTest, AbsurdSizesAndLimitsAreRefused) {
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     w->Beelok()->setEditText(QStringLiteral("5"));
     QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
     ASSERT_FALSE(messages.shown.empty());
@@ -554,7 +554,7 @@ TEST_F(DesignWindowTest, AbsurdSizesAndLimitsAreRefused) {
 }
 
 TEST_F(DesignWindowTest, AWrongLogSizeIsRefusedAndTheBoxAsksAgain) {
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     chooseFamily(w, "P_H");
     w->Beelok()->setEditText(QStringLiteral("180"));
     QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
@@ -571,11 +571,11 @@ TEST_F(DesignWindowTest, AWrongLogSizeIsRefusedAndTheBoxAsksAgain) {
 // L = 4000 lef = 3600 + 400 = 4000: σcrit = 18.04, λ = 1.153, kcrit =
 // 1.56 − 0.75·1.153 = 0.695, shown cut to 0.69.
 TEST_F(DesignWindowTest, TimberCalculatorGivesTheWorkedKcrit) {
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     w->hoolok()->setEditText(QStringLiteral("200"));
     QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
     QTest::mouseClick(w->Command3(), Qt::LeftButton);
-    Ohjeitapuu* info = w->ohjeitapuu();
+    TimberNotesWindow* info = w->timberNotesWindow();
     ASSERT_TRUE(info->isVisible());
     EXPECT_TRUE(info->calculatorVisible());
     EXPECT_EQ(info->windowTitle(), QStringLiteral("        Rakso8   Lisätietoja lasketusta palkista   "));
@@ -595,14 +595,14 @@ TEST_F(DesignWindowTest, TimberCalculatorGivesTheWorkedKcrit) {
     EXPECT_EQ(info->tuloslok()->text(), QStringLiteral("0.69"));
 
     QTest::mouseClick(info->naytakaavoja(), Qt::LeftButton);
-    EXPECT_TRUE(info->kiepkaapuu()->isVisible());
-    EXPECT_EQ(info->kiepkaapuu()->windowTitle(),
+    EXPECT_TRUE(info->timberBucklingFormulas()->isVisible());
+    EXPECT_EQ(info->timberBucklingFormulas()->windowTitle(),
               QStringLiteral("Puupalkin kiepahduksesta. Kcrit on taivutuskestävyyttä pienentävä kerroin."));
 
-    w->piilota_kiepkaavat_puu();
+    w->hideTimberBucklingCalculator();
     EXPECT_TRUE(info->Laskenappi()->isHidden());
     EXPECT_TRUE(info->ComboC()->isHidden());
-    w->nayta_kiepkaavat_puu();
+    w->showTimberBucklingCalculator();
     EXPECT_FALSE(info->tuloslok()->isHidden());
 }
 
@@ -614,10 +614,10 @@ TEST_F(DesignWindowTest, TimberCalculatorGivesTheWorkedKcrit) {
 TEST_F(DesignWindowTest, InformationBeforeTheFirstDesignDescribesTheBoxes) {
     for (const QString& height : {QStringLiteral("200"), QStringLiteral("?")}) {
         SCOPED_TRACE(height.toStdString());
-        mitoitus* w = open("floor-joist.RKS");
+        DesignWindow* w = open("floor-joist.RKS");
         w->hoolok()->setEditText(height);
         QTest::mouseClick(w->Command3(), Qt::LeftButton);
-        Ohjeitapuu* info = w->ohjeitapuu();
+        TimberNotesWindow* info = w->timberNotesWindow();
         ASSERT_TRUE(info->isVisible());
         EXPECT_TRUE(info->text().contains(QStringLiteral("C24  ominaislujuus taivutukselle fm,k")));
         EXPECT_TRUE(info->text().contains(QStringLiteral("TÄRKEÄÄ TIETOA KIEPAHTAMISESTA")));
@@ -639,10 +639,10 @@ TEST_F(DesignWindowTest, InformationBeforeTheFirstDesignDescribesTheBoxes) {
 }
 
 TEST_F(DesignWindowTest, OldMethodsShowNoTimberCalculator) {
-    mitoitus* w = open("sall-beam.RKS");
+    DesignWindow* w = open("sall-beam.RKS");
     QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
     QTest::mouseClick(w->Command3(), Qt::LeftButton);
-    Ohjeitapuu* info = w->ohjeitapuu();
+    TimberNotesWindow* info = w->timberNotesWindow();
     EXPECT_FALSE(info->calculatorVisible());
     EXPECT_TRUE(info->text().trimmed().endsWith(QStringLiteral("KIEPAHDUSTARKASTELUJA EI OLE TEHTY!")));
     EXPECT_FALSE(info->Laskenappi()->isEnabled());
@@ -653,12 +653,12 @@ TEST_F(DesignWindowTest, OldMethodsShowNoTimberCalculator) {
 // shear centre and Mcr = C1·π²·E·Iz/Lcr²·√(Iw/Iz + Lcr²·G·It/(π²·E·Iz))
 // (π = 3.14 as the calculator takes it); IPE 300 has h/b = 2.0, so αLT = 0.34.
 TEST_F(DesignWindowTest, SteelCalculatorGivesMcrOfTheClosedForm) {
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     chooseFamily(w, "IPE");
     w->hoolok()->setEditText(QStringLiteral("300"));
     QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
     QTest::mouseClick(w->Command3(), Qt::LeftButton);
-    Ohjeita* info = main->ohjeita();
+    NotesWindow* info = main->notesWindow();
     ASSERT_TRUE(info->isVisible());
     ASSERT_TRUE(info->calculatorVisible());
     EXPECT_EQ(info->LcLok()->text(), QStringLiteral("4800"));
@@ -686,12 +686,12 @@ TEST_F(DesignWindowTest, SteelCalculatorGivesMcrOfTheClosedForm) {
     EXPECT_DOUBLE_EQ(j["imperfection"].get<double>(), 0.34);
 
     QTest::mouseClick(info->Command2(), Qt::LeftButton);
-    EXPECT_TRUE(info->form1()->isVisible());
+    EXPECT_TRUE(info->steelBucklingFormulas()->isVisible());
 
     // A new run empties the results.
     QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
     EXPECT_TRUE(info->Mcrlok()->text().isEmpty());
-    w->piilota_kiepkaavat();
+    w->hideSteelBucklingCalculator();
     EXPECT_FALSE(info->calculatorVisible());
 }
 
@@ -716,12 +716,12 @@ class RolledCalculatorTest : public DesignWindowTest,
 
 TEST_P(RolledCalculatorTest, ShownAndFilledUnlessSall) {
     const RolledCalculatorCase& c = GetParam();
-    mitoitus* w = open(c.example);
+    DesignWindow* w = open(c.example);
     chooseFamily(w, c.family);
     w->hoolok()->setEditText(QString::fromLatin1(c.height));
     QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
     QTest::mouseClick(w->Command3(), Qt::LeftButton);
-    Ohjeita* info = main->ohjeita();
+    NotesWindow* info = main->notesWindow();
     ASSERT_TRUE(info->isVisible());
     EXPECT_EQ(info->calculatorVisible(), c.shown);
     EXPECT_EQ(info->Command1()->isVisible(), c.shown);
@@ -749,16 +749,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RolledCalculatorCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DesignWindowTest, TubesShowNoSteelCalculator) {
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     chooseFamily(w, "RSPU");
     QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
     QTest::mouseClick(w->Command3(), Qt::LeftButton);
-    EXPECT_FALSE(main->ohjeita()->calculatorVisible());
-    EXPECT_TRUE(main->ohjeita()->text().contains(QStringLiteral("KIEPAHDUKSESTA:")));
+    EXPECT_FALSE(main->notesWindow()->calculatorVisible());
+    EXPECT_TRUE(main->notesWindow()->text().contains(QStringLiteral("KIEPAHDUKSESTA:")));
 }
 
 TEST_F(DesignWindowTest, PrintingAsksThenCallsThePrinting) {
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     int printed = 0;
     main->printDesign = [&printed] { ++printed; };
     QTest::mouseClick(w->Tulostusnappula(), Qt::LeftButton);
@@ -775,14 +775,14 @@ TEST_F(DesignWindowTest, PrintingAsksThenCallsThePrinting) {
 TEST_F(DesignWindowTest, NothingToDesignIsRefused) {
     const std::string path = std::string(RAKSO8_SOURCE_DIR) + "/examples/floor-joist.RKS";
     ASSERT_TRUE(main->openProject(QString::fromStdString(path)));
-    EXPECT_FALSE(main->mitoitusWindow()->openFromDiagrams());
+    EXPECT_FALSE(main->designWindow()->openFromDiagrams());
     EXPECT_TRUE(messages.showed(QStringLiteral("Ei mitoitettavaa!")));
 }
 
 // The design choices are edits like any other: Kumoa gives them back and
 // the lists show them again.
 TEST_F(DesignWindowTest, UndoGivesBackTheChoicesAndTheListsShowThem) {
-    mitoitus* w = open("floor-joist.RKS");
+    DesignWindow* w = open("floor-joist.RKS");
     const DesignSelection before = main->session().design.selection;
     choose(w->Koslok(), QStringLiteral("Käyttöluokka 1 (Sisäkuiva)"));
     chooseFamily(w, "GL30c");
@@ -819,7 +819,7 @@ struct DesignParityCase {
     const char* name;
     const char* example;
     const char* family;
-    std::function<void(mitoitus&)> choose;  // the choices made in the window after the family
+    std::function<void(DesignWindow&)> choose;  // the choices made in the window after the family
     std::vector<std::string> options;       // the same choices on the command line
 };
 
@@ -829,7 +829,7 @@ class DesignParityTest : public DesignWindowTest, public ::testing::WithParamInt
 
 TEST_P(DesignParityTest, LaskeGivesTheBlockThatDesignPrints) {
     const DesignParityCase& c = GetParam();
-    mitoitus* w = open(c.example);
+    DesignWindow* w = open(c.example);
     chooseFamily(w, c.family);
     c.choose(*w);
     QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
@@ -854,25 +854,25 @@ INSTANTIATE_TEST_SUITE_P(
     Choices, DesignParityTest,
     ::testing::Values(
         DesignParityCase{"ServiceClassOne", "floor-joist.RKS", "C24",
-                         [](mitoitus& w) { ChooseText(w.Koslok(), QStringLiteral("Käyttöluokka 1 (Sisäkuiva)")); },
+                         [](DesignWindow& w) { ChooseText(w.Koslok(), QStringLiteral("Käyttöluokka 1 (Sisäkuiva)")); },
                          {"--service-class", "1"}},
         DesignParityCase{"ServiceClassThree", "floor-joist.RKS", "GL30c",
-                         [](mitoitus& w) { ChooseText(w.Koslok(), QStringLiteral("Käyttöluokka 3 (Kostea)")); },
+                         [](DesignWindow& w) { ChooseText(w.Koslok(), QStringLiteral("Käyttöluokka 3 (Kostea)")); },
                          {"--service-class", "3"}},
         DesignParityCase{"OldDurationC", "raja-beam.RKS", "T30",
-                         [](mitoitus& w) { ChooseText(w.Ailok(), QStringLiteral("Aikaluokka C (hetkell) ")); },
+                         [](DesignWindow& w) { ChooseText(w.Ailok(), QStringLiteral("Aikaluokka C (hetkell) ")); },
                          {"--duration", "C"}},
         DesignParityCase{"KcrOfSawnTimber", "floor-joist.RKS", "C30",
-                         [](mitoitus& w) { ChooseText(w.kcrlok(), QStringLiteral("kcr=0.67")); },
+                         [](DesignWindow& w) { ChooseText(w.kcrlok(), QStringLiteral("kcr=0.67")); },
                          {"--kcr", "0.67"}},
         DesignParityCase{"LogSize", "floor-joist.RKS", "PH",
-                         [](mitoitus& w) { TypeIntoList(w.Beelok(), QStringLiteral("6x170")); },
+                         [](DesignWindow& w) { TypeIntoList(w.Beelok(), QStringLiteral("6x170")); },
                          {"--width", "6x170"}},
         DesignParityCase{"SteelGrade", "floor-joist.RKS", "IPE",
-                         [](mitoitus& w) { ChooseText(w.Ailok(), QStringLiteral("Luj luokka S235 fy 235")); },
+                         [](DesignWindow& w) { ChooseText(w.Ailok(), QStringLiteral("Luj luokka S235 fy 235")); },
                          {"--grade", "235"}},
         DesignParityCase{"TypedTube", "three-span-snow.RKS", "SPU",
-                         [](mitoitus& w) {
+                         [](DesignWindow& w) {
                              TypeIntoList(w.Beelok(), QStringLiteral("150"));
                              TypeIntoList(w.hoolok(), QStringLiteral("250"));
                              w.Teelok()->setFocus();
@@ -881,7 +881,7 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          {"--width", "150", "--height", "250", "--wall", "6"}},
         DesignParityCase{"DeflectionLimit", "floor-joist.RKS", "GL30c",
-                         [](mitoitus& w) { TypeIntoList(w.Taiplok(), QStringLiteral("400")); },
+                         [](DesignWindow& w) { TypeIntoList(w.Taiplok(), QStringLiteral("400")); },
                          {"--deflection-divisor", "400"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

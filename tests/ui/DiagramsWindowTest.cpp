@@ -1,10 +1,10 @@
 #include "UiTestSupport.h"
 
 #include "ui/DiagramBox.h"
-#include "ui/JatkKuormat.h"
-#include "ui/Ohjeita.h"
-#include "ui/Raskuviot.h"
-#include "ui/mitoitus.h"
+#include "ui/DistributedLoadsWindow.h"
+#include "ui/NotesWindow.h"
+#include "ui/DiagramsWindow.h"
+#include "ui/DesignWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,14 +38,14 @@ protected:
         typeInto(spans()->Text1(1), "6000");
         pressValmis();
         QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
-        JatkKuormat* loads = main->jatkKuormat();
+        DistributedLoadsWindow* loads = main->distributedLoadsWindow();
         typeInto(loads->Text3(2), "1");
         typeInto(loads->Text3(3), "2");
         QTest::mouseClick(loads->KuittausNappula(), Qt::LeftButton);
         QTest::mouseClick(loads->KuittausNappula(), Qt::LeftButton);
         QTest::mouseClick(loads->Laskentanappula(), Qt::LeftButton);
     }
-    Raskuviot* diagrams() { return main->raskuviot(); }
+    DiagramsWindow* diagrams() { return main->diagramsWindow(); }
     QStringList listed(int row) {
         diagrams()->Voimasuureet()->setCurrentIndex(row);
         return diagrams()->Numturuutu()->toPlainText().split('\n', Qt::SkipEmptyParts);
@@ -62,13 +62,13 @@ TEST_F(DiagramsWindowTest, LaskeShowsTheDiagramsWithTheResultsCaption) {
     EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
     EXPECT_TRUE(diagrams()->windowVisible());
     EXPECT_TRUE(diagrams()->windowEnabled());
-    EXPECT_EQ(diagrams()->windowTitle(), Raskuviot::resultsCaption());
+    EXPECT_EQ(diagrams()->windowTitle(), DiagramsWindow::resultsCaption());
     EXPECT_FALSE(diagrams()->Momkuva()->canvas().empty());
     EXPECT_FALSE(diagrams()->Leikkuva()->canvas().empty());
     EXPECT_EQ(session.calculated, 1);
     // 18.675 kNm plots at 20 units.
     EXPECT_NEAR(diagrams()->momentScale().plotUnit, Moment(3000) / 20, 1);
-    EXPECT_TRUE(main->ohjeita()->text().startsWith("M/V-voimasuurekuvaajat laskettu"));
+    EXPECT_TRUE(main->notesWindow()->text().startsWith("M/V-voimasuurekuvaajat laskettu"));
 }
 
 TEST_F(DiagramsWindowTest, ListedValuesAreTheBeamsResults) {
@@ -138,7 +138,7 @@ TEST_F(DiagramsWindowTest, DesignAndPrintButtonsCheckForAMoment) {
 }
 
 TEST_F(DiagramsWindowTest, DesignButtonOpensTheFilledDesignWindow) {
-    mitoitus* design = main->mitoitusWindow();
+    DesignWindow* design = main->designWindow();
     QTest::mouseClick(diagrams()->Palkinmitnappula(), Qt::LeftButton);
     EXPECT_TRUE(design->loaded());
     EXPECT_TRUE(design->windowVisible());
@@ -148,8 +148,8 @@ TEST_F(DiagramsWindowTest, DesignButtonOpensTheFilledDesignWindow) {
 
 TEST_F(DiagramsWindowTest, ConsequenceClassPairsSetTheKfiAndFixTheDesignDurationList) {
     QTest::mouseClick(diagrams()->Palkinmitnappula(), Qt::LeftButton);
-    const QComboBox* durations = main->mitoitusWindow()->Ailok();
-    QComboBox* factors = main->jatkKuormat()->pysoslok();
+    const QComboBox* durations = main->designWindow()->Ailok();
+    QComboBox* factors = main->distributedLoadsWindow()->pysoslok();
     struct Step {
         const char* pair;
         bool enabledAfter;
@@ -166,13 +166,13 @@ TEST_F(DiagramsWindowTest, ConsequenceClassPairsSetTheKfiAndFixTheDesignDuration
         factors->setCurrentIndex(row);
         emit factors->activated(row);
         // The edit disables the whole design window; the list's own state counts.
-        EXPECT_EQ(durations->isEnabledTo(main->mitoitusWindow()), step.enabledAfter);
+        EXPECT_EQ(durations->isEnabledTo(main->designWindow()), step.enabledAfter);
         EXPECT_NEAR(session.model.kfi, step.kfiAfter, 1e-6);
     }
 }
 
 TEST_F(DiagramsWindowTest, ClickOnTheMomentsHidesTheSteelCalculator) {
-    Ohjeita* notes = main->ohjeita();
+    NotesWindow* notes = main->notesWindow();
     notes->setCalculatorVisible(true);
     QTest::mouseClick(diagrams()->Momkuva(), Qt::LeftButton);
     EXPECT_FALSE(notes->calculatorVisible());

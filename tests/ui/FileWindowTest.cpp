@@ -1,12 +1,12 @@
 #include "UiTestSupport.h"
 
 #include "project/ProjectFile.h"
-#include "ui/JatkKuormat.h"
-#include "ui/Pistekuormat.h"
-#include "ui/Raskuviot.h"
+#include "ui/DistributedLoadsWindow.h"
+#include "ui/PointLoadsWindow.h"
+#include "ui/DiagramsWindow.h"
 #include "ui/PictureBox.h"
-#include "ui/Tiedrut.h"
-#include "ui/mitoitus.h"
+#include "ui/ProjectFileDialog.h"
+#include "ui/DesignWindow.h"
 
 #include <QCheckBox>
 #include <QMdiSubWindow>
@@ -50,9 +50,9 @@ protected:
     }
 
     /// Opens the file window with a menu command and types `name` into its name box.
-    Tiedrut* chooseFile(QAction* command, const QString& name) {
+    ProjectFileDialog* chooseFile(QAction* command, const QString& name) {
         command->trigger();
-        Tiedrut* window = main->tiedrut();
+        ProjectFileDialog* window = main->projectFileDialog();
         if (!window) return nullptr;
         window->setDirectory(folder.path());
         window->txtFileName()->setFocus();
@@ -74,11 +74,11 @@ protected:
 
     /// Saves under `name` with the file window; true when the window closed.
     bool saveAs(const QString& name) {
-        Tiedrut* window = chooseFile(main->talletusAction(), name);
+        ProjectFileDialog* window = chooseFile(main->talletusAction(), name);
         if (!window) return false;
         QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
         QApplication::processEvents();
-        return main->tiedrut() == nullptr;
+        return main->projectFileDialog() == nullptr;
     }
     /// The model a saved file gives back.
     BeamModel readBack(const QString& name) const {
@@ -87,7 +87,7 @@ protected:
         return other.model;
     }
     QString captionWith(const QString& name) const {
-        return Palkinmitat::designCaption() + " [" + pathOf(name) + "]";
+        return SpansWindow::designCaption() + " [" + pathOf(name) + "]";
     }
 
     QTemporaryDir folder;
@@ -107,7 +107,7 @@ TEST_P(UnappliedEditTest, SavingAppliesTheSpansWindowFirstAsValmisDoes) {
     const UnappliedEditCase& c = GetParam();
     typeBeam();  // 1200 | 4200 | 5400, applied
     for (const auto& [box, text] : c.edits) typeInto(spans()->Text1(box), text);
-    ASSERT_FALSE(main->jatkKuormat()->windowEnabled());
+    ASSERT_FALSE(main->distributedLoadsWindow()->windowEnabled());
     messages.shown.clear();
 
     EXPECT_EQ(saveAs("palkki"), c.saved);
@@ -120,7 +120,7 @@ TEST_P(UnappliedEditTest, SavingAppliesTheSpansWindowFirstAsValmisDoes) {
     }
     EXPECT_EQ(QFile::exists(pathOf("palkki.RKS")), c.saved);
     if (!c.saved) {
-        EXPECT_TRUE(main->tiedrut()->isVisible());
+        EXPECT_TRUE(main->projectFileDialog()->isVisible());
         return;
     }
     // The file holds what the screen shows, and Valmis opened the way on.
@@ -128,7 +128,7 @@ TEST_P(UnappliedEditTest, SavingAppliesTheSpansWindowFirstAsValmisDoes) {
     EXPECT_DOUBLE_EQ(saved.memberLengths[2], c.span2);
     EXPECT_DOUBLE_EQ(saved.totalLength, c.total);
     EXPECT_EQ(spans()->Text1(2)->text(), BoxNumber(c.span2));
-    EXPECT_TRUE(main->jatkKuormat()->windowEnabled());
+    EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct UnsavableEntryCase {
     const char* name;
-    QLineEdit* (*box)(Palkinmitat&);
+    QLineEdit* (*box)(SpansWindow&);
     const char* typed;
     const char* message;
 };
@@ -167,9 +167,9 @@ TEST_P(UnsavableEntryTest, SavingRefusesWhatTheFileCouldNotHold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, UnsavableEntryTest,
-    ::testing::Values(UnsavableEntryCase{"SpanOf150Metres", [](Palkinmitat& w) { return w.Text1(2); }, "150000",
+    ::testing::Values(UnsavableEntryCase{"SpanOf150Metres", [](SpansWindow& w) { return w.Text1(2); }, "150000",
                                          "pituus 150000 mm ylittää suurimman sallitun pituuden 100000 mm (100 m)"},
-                      UnsavableEntryCase{"NegativeStiffness", [](Palkinmitat& w) { return w.Text2(1); }, "-5",
+                      UnsavableEntryCase{"NegativeStiffness", [](SpansWindow& w) { return w.Text2(1); }, "-5",
                                          "jäykkyys ei voi olla negatiivinen (-5)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -186,19 +186,19 @@ TEST_F(FileWindowTest, SavingAnAppliedBeamAsksNothingOfValmis) {
 /// What the commands that need a calculated beam answer: the messages of
 /// the diagrams command, the two printouts, the spans window's "&Laske"
 /// and its load buttons, and whether a diagrams window is in sight.
-QStringList CommandAnswers(MDIForm1& main, ScriptedMessageBoxes& messages) {
+QStringList CommandAnswers(MainWindow& main, ScriptedMessageBoxes& messages) {
     messages.shown.clear();
     main.printNumeric = [] {};
     main.printGraphic = [] {};
     main.rasituskuviotAction()->trigger();
     main.numeerinenAction()->trigger();
     main.graafinenAction()->trigger();
-    Palkinmitat* w = main.palkinmitat();
+    SpansWindow* w = main.spansWindow();
     QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
     QTest::mouseClick(w->JatKunappula(), Qt::LeftButton);
     QTest::mouseClick(w->Pisteknappula(), Qt::LeftButton);
     QStringList answers = messages.texts();
-    answers << (main.raskuviot()->windowVisible() ? "diagrams shown" : "no diagrams");
+    answers << (main.diagramsWindow()->windowVisible() ? "diagrams shown" : "no diagrams");
     answers << QString::number(main.session().calculated);
     return answers;
 }
@@ -228,7 +228,7 @@ TEST_F(FileWindowTest, ANewBeamClearsTheGeometryAndTheResultsAndKeepsTheLoads) {
     // The commands answer as they do before any beam was entered.
     Session fresh;
     ScriptedMessageBoxes freshMessages;
-    MDIForm1 untouched(fresh, freshMessages);
+    MainWindow untouched(fresh, freshMessages);
     untouched.onEndProgram = [] {};
     untouched.show();
     EXPECT_EQ(CommandAnswers(*main, messages), CommandAnswers(untouched, freshMessages));
@@ -252,7 +252,7 @@ TEST_F(FileWindowTest, TheCaptionNamesTheFileTheBeamLastCameFromOrWentTo) {
     EXPECT_EQ(spans()->windowTitle(), captionWith("eka.RKS"));
     EXPECT_EQ(spans()->frame()->windowTitle(), captionWith("eka.RKS"));
 
-    Tiedrut* opening = chooseFile(main->lueTiedostoAction(), "eka");
+    ProjectFileDialog* opening = chooseFile(main->lueTiedostoAction(), "eka");
     ASSERT_NE(opening, nullptr);
     QTest::mouseClick(opening->cmdOk(), Qt::LeftButton);
     ASSERT_EQ(spans()->windowTitle(), captionWith("eka.RKS"));
@@ -260,7 +260,7 @@ TEST_F(FileWindowTest, TheCaptionNamesTheFileTheBeamLastCameFromOrWentTo) {
     EXPECT_EQ(spans()->windowTitle(), captionWith("toka.RKS"));
 
     // A refused save names no new file.
-    Tiedrut* declined = chooseFile(main->talletusAction(), "eka");
+    ProjectFileDialog* declined = chooseFile(main->talletusAction(), "eka");
     ASSERT_NE(declined, nullptr);
     messages.answers = {MessageBoxes::Answer::No};
     QTest::mouseClick(declined->cmdOk(), Qt::LeftButton);
@@ -272,14 +272,14 @@ TEST_F(FileWindowTest, TheCaptionNamesTheFileTheBeamLastCameFromOrWentTo) {
     EXPECT_EQ(spans()->windowTitle(), captionWith("toka.RKS"));
     messages.answers = {MessageBoxes::Answer::Ok};
     QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
-    EXPECT_EQ(spans()->windowTitle(), Palkinmitat::designCaption());
-    EXPECT_EQ(spans()->frame()->windowTitle(), Palkinmitat::designCaption());
+    EXPECT_EQ(spans()->windowTitle(), SpansWindow::designCaption());
+    EXPECT_EQ(spans()->frame()->windowTitle(), SpansWindow::designCaption());
     QApplication::processEvents();
 }
 
 TEST_F(FileWindowTest, MenuCommandsSetTheCaptionAndTheNameBox) {
     main->talletusAction()->trigger();
-    Tiedrut* window = main->tiedrut();
+    ProjectFileDialog* window = main->projectFileDialog();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "TALLETA NIMELLÄ");
     EXPECT_TRUE(window->isVisible());
@@ -292,18 +292,18 @@ TEST_F(FileWindowTest, MenuCommandsSetTheCaptionAndTheNameBox) {
     EXPECT_TRUE(window->cmdOk()->isDefault());
     EXPECT_GT(window->drvDrives()->count(), 0);
     main->lueTiedostoAction()->trigger();
-    EXPECT_EQ(main->tiedrut(), window);
+    EXPECT_EQ(main->projectFileDialog(), window);
     EXPECT_EQ(window->windowTitle(), "AVAA");
 }
 
 TEST_F(FileWindowTest, SaveAddsTheExtensionAndClosesTheWindow) {
     typeBeam();
-    Tiedrut* window = chooseFile(main->talletusAction(), "palkki");
+    ProjectFileDialog* window = chooseFile(main->talletusAction(), "palkki");
     ASSERT_NE(window, nullptr);
-    QPointer<Tiedrut> watch(window);
+    QPointer<ProjectFileDialog> watch(window);
     QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(pathOf("palkki.RKS")));
-    EXPECT_EQ(main->tiedrut(), nullptr);
+    EXPECT_EQ(main->projectFileDialog(), nullptr);
     EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
     const QByteArray saved = ReadFile(pathOf("palkki.RKS"));
     EXPECT_TRUE(saved.startsWith("\" Palkin tunnus: P1, 2. krs\"")) << saved.left(80).toStdString();
@@ -312,18 +312,18 @@ TEST_F(FileWindowTest, SaveAddsTheExtensionAndClosesTheWindow) {
 
 TEST_F(FileWindowTest, EnterInTheNameBoxSavesAndANameWithADotIsKept) {
     typeBeam();
-    Tiedrut* window = chooseFile(main->talletusAction(), "palkki.txt");
+    ProjectFileDialog* window = chooseFile(main->talletusAction(), "palkki.txt");
     ASSERT_NE(window, nullptr);
     QTest::keyClick(window->txtFileName(), Qt::Key_Return);
     EXPECT_TRUE(QFile::exists(pathOf("palkki.txt")));
     EXPECT_FALSE(QFile::exists(pathOf("palkki.txt.RKS")));
-    EXPECT_EQ(main->tiedrut(), nullptr);
+    EXPECT_EQ(main->projectFileDialog(), nullptr);
 }
 
 TEST_F(FileWindowTest, NoToTheOverwriteQuestionKeepsTheOldFile) {
     typeBeam();
     WriteFile(pathOf("vanha.RKS"), "old contents\r\n");
-    Tiedrut* window = chooseFile(main->talletusAction(), "vanha");
+    ProjectFileDialog* window = chooseFile(main->talletusAction(), "vanha");
     ASSERT_NE(window, nullptr);
     messages.answers = {MessageBoxes::Answer::No};
     QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
@@ -332,19 +332,19 @@ TEST_F(FileWindowTest, NoToTheOverwriteQuestionKeepsTheOldFile) {
     EXPECT_EQ(messages.shown[0].buttons, MessageBoxes::Buttons::YesNo);
     EXPECT_EQ(messages.shown[0].icon, MessageBoxes::Icon::Question);
     EXPECT_EQ(ReadFile(pathOf("vanha.RKS")), "old contents\r\n");
-    EXPECT_EQ(main->tiedrut(), window);
+    EXPECT_EQ(main->projectFileDialog(), window);
     EXPECT_TRUE(window->isVisible());
 
     messages.answers = {MessageBoxes::Answer::Yes};
     QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
     EXPECT_NE(ReadFile(pathOf("vanha.RKS")), "old contents\r\n");
-    EXPECT_EQ(main->tiedrut(), nullptr);
+    EXPECT_EQ(main->projectFileDialog(), nullptr);
 }
 
 TEST_F(FileWindowTest, OpeningRebuildsTheSpansWindowAndPressesValmis) {
     typeBeam();
     QTest::mouseClick(spans()->Option(3), Qt::LeftButton);  // end clamped
-    Tiedrut* saving = chooseFile(main->talletusAction(), "kaksi");
+    ProjectFileDialog* saving = chooseFile(main->talletusAction(), "kaksi");
     ASSERT_NE(saving, nullptr);
     QTest::mouseClick(saving->cmdOk(), Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(pathOf("kaksi.RKS")));
@@ -360,19 +360,19 @@ TEST_F(FileWindowTest, OpeningRebuildsTheSpansWindowAndPressesValmis) {
     session.calculated = 1;
     messages.shown.clear();
 
-    QPointer<Palkinmitat> before(spans());
-    Tiedrut* opening = chooseFile(main->lueTiedostoAction(), "kaksi");
+    QPointer<SpansWindow> before(spans());
+    ProjectFileDialog* opening = chooseFile(main->lueTiedostoAction(), "kaksi");
     ASSERT_NE(opening, nullptr);
     ASSERT_EQ(opening->windowTitle(), "AVAA");
     QTest::mouseClick(opening->cmdOk(), Qt::LeftButton);
     // The typed beam was never saved: asked about, and given up ("Ei").
     EXPECT_EQ(messages.texts(), QStringList{"Tallennetaanko muutokset?"});
-    EXPECT_EQ(main->tiedrut(), nullptr);
+    EXPECT_EQ(main->projectFileDialog(), nullptr);
     EXPECT_TRUE(before.isNull());
 
-    Palkinmitat* w = main->loadedPalkinmitat();
+    SpansWindow* w = main->loadedSpansWindow();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), Palkinmitat::designCaption() + " [" + pathOf("kaksi.RKS") + "]");
+    EXPECT_EQ(w->windowTitle(), SpansWindow::designCaption() + " [" + pathOf("kaksi.RKS") + "]");
     EXPECT_EQ(w->frame()->pos(), QPoint(0, 0));
     EXPECT_EQ(w->Tunnuslokero()->text(), " Palkin tunnus: P1, 2. krs");
     EXPECT_EQ(w->Text1(0)->text(), "1200");
@@ -389,15 +389,15 @@ TEST_F(FileWindowTest, OpeningRebuildsTheSpansWindowAndPressesValmis) {
     EXPECT_TRUE(w->Option(3)->isChecked());
     EXPECT_FALSE(w->Text4()->isVisible());
     EXPECT_FALSE(w->Palkinkuvatod(1)->canvas().empty());
-    EXPECT_TRUE(main->jatkKuormat()->windowEnabled());
+    EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
     EXPECT_TRUE(OwnEnabled(w->Laskentanappula()));
     EXPECT_TRUE(OwnEnabled(w->JatKunappula()));
     EXPECT_EQ(session.calculated, 0);
-    EXPECT_TRUE(main->jatkKuormat()->picturesStale());
-    EXPECT_TRUE(main->pistekuormat()->picturesStale());
+    EXPECT_TRUE(main->distributedLoadsWindow()->picturesStale());
+    EXPECT_TRUE(main->pointLoadsWindow()->picturesStale());
     EXPECT_EQ(m.reportLanguage, "suomi");
     EXPECT_FALSE(w->Check1()->isChecked());
-    EXPECT_FALSE(main->mitoitusWindow()->windowEnabled());
+    EXPECT_FALSE(main->designWindow()->windowEnabled());
 }
 
 TEST_F(FileWindowTest, AfterOpeningTheFocusRestsOnLaskeAndTheLoadsStayOpen) {
@@ -405,7 +405,7 @@ TEST_F(FileWindowTest, AfterOpeningTheFocusRestsOnLaskeAndTheLoadsStayOpen) {
     QApplication::processEvents();
     // A member box that took the focus would disable the way to the loads
     // that the programmatic Valmis has just opened.
-    Palkinmitat* w = main->loadedPalkinmitat();
+    SpansWindow* w = main->loadedSpansWindow();
     const QWidget* focus = QApplication::focusWidget();
     EXPECT_EQ(focus, w->Laskentanappula()) << (focus ? focus->objectName().toStdString() : "none");
     EXPECT_TRUE(OwnEnabled(w->JatKunappula()));
@@ -425,11 +425,11 @@ TEST_F(FileWindowTest, OpeningSetsTheKcrTextFromTheFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         ASSERT_TRUE(QFile::copy(QStringLiteral(RAKSO8_SOURCE_DIR "/examples/") + c.file, pathOf(c.file)));
-        Tiedrut* window = chooseFile(main->lueTiedostoAction(), c.file);
+        ProjectFileDialog* window = chooseFile(main->lueTiedostoAction(), c.file);
         ASSERT_NE(window, nullptr);
         QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
         EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
-        EXPECT_EQ(main->mitoitusWindow()->kcrText(), c.kcrText);
+        EXPECT_EQ(main->designWindow()->kcrText(), c.kcrText);
     }
 }
 
@@ -439,8 +439,8 @@ TEST_F(FileWindowTest, OpeningSetsTheKcrTextFromTheFile) {
 TEST_F(FileWindowTest, TheLoadEditorsRowsComeFromTheFileAndGoBackToIt) {
     ASSERT_TRUE(main->openProject(QStringLiteral(RAKSO8_SOURCE_DIR "/examples/raja-beam.RKS")));
     EXPECT_EQ(main->workflow().loadRows(), (EditorRows{2, 2}));
-    QTest::mouseClick(main->loadedPalkinmitat()->JatKunappula(), Qt::LeftButton);
-    JatkKuormat* loads = main->jatkKuormat();
+    QTest::mouseClick(main->loadedSpansWindow()->JatKunappula(), Qt::LeftButton);
+    DistributedLoadsWindow* loads = main->distributedLoadsWindow();
     EXPECT_EQ(loads->Text3(0)->text(), "2");
     typeInto(loads->Text3(2), "");
     QTest::keyClick(loads->Text3(2), Qt::Key_Up);
@@ -460,7 +460,7 @@ TEST_F(FileWindowTest, ADoubleClickOnAFileOpensIt) {
     other.model = session.model;
     ASSERT_FALSE(SaveProject(other, ToUtf8(pathOf("valmis.RKS"))).has_value());
     main->lueTiedostoAction()->trigger();
-    Tiedrut* window = main->tiedrut();
+    ProjectFileDialog* window = main->projectFileDialog();
     ASSERT_NE(window, nullptr);
     window->setDirectory(folder.path());
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->listedFiles() == QStringList{"valmis.RKS"}; }));
@@ -470,34 +470,34 @@ TEST_F(FileWindowTest, ADoubleClickOnAFileOpensIt) {
     ASSERT_TRUE(rect.isValid()) << rect.width() << "x" << rect.height();
     QTest::mouseClick(window->filFiles()->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(window->filFiles()->viewport(), Qt::LeftButton, {}, rect.center());
-    EXPECT_EQ(main->tiedrut(), nullptr) << messages.texts().join("|").toStdString() << window->txtFileName()->text().toStdString();
-    EXPECT_TRUE(main->loadedPalkinmitat()->windowTitle().endsWith("[" + pathOf("valmis.RKS") + "]"));
+    EXPECT_EQ(main->projectFileDialog(), nullptr) << messages.texts().join("|").toStdString() << window->txtFileName()->text().toStdString();
+    EXPECT_TRUE(main->loadedSpansWindow()->windowTitle().endsWith("[" + pathOf("valmis.RKS") + "]"));
 }
 
 TEST_F(FileWindowTest, AnUnreadableFileLeavesEverythingAsItWas) {
     typeBeam();
     const BeamModel before = session.model;
-    const QPointer<Palkinmitat> spansBefore(spans());
-    Tiedrut* window = chooseFile(main->lueTiedostoAction(), "puuttuu");
+    const QPointer<SpansWindow> spansBefore(spans());
+    ProjectFileDialog* window = chooseFile(main->lueTiedostoAction(), "puuttuu");
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.contains(pathOf("puuttuu.RKS"))) << messages.shown[0].text.toStdString();
     EXPECT_EQ(messages.shown[0].buttons, MessageBoxes::Buttons::Ok);
-    EXPECT_EQ(spansBefore.data(), main->loadedPalkinmitat());
+    EXPECT_EQ(spansBefore.data(), main->loadedSpansWindow());
     EXPECT_EQ(session.model.memberLengths, before.memberLengths);
     EXPECT_EQ(session.model.supportPositions, before.supportPositions);
     EXPECT_EQ(session.model.beamId, before.beamId);
     EXPECT_EQ(session.model.spanCount, before.spanCount);
     EXPECT_EQ(spans()->Text1(1)->text(), "4200");
-    EXPECT_NE(main->tiedrut(), nullptr);
+    EXPECT_NE(main->projectFileDialog(), nullptr);
 }
 
 TEST_F(FileWindowTest, AFileThatIsNoProjectIsRefused) {
     typeBeam();
     WriteFile(pathOf("roskaa.RKS"), "tämä ei ole palkki\r\n");
     const BeamModel before = session.model;
-    Tiedrut* window = chooseFile(main->lueTiedostoAction(), "roskaa.RKS");
+    ProjectFileDialog* window = chooseFile(main->lueTiedostoAction(), "roskaa.RKS");
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
     EXPECT_EQ(messages.shown.size(), 1u);
@@ -511,7 +511,7 @@ TEST_F(FileWindowTest, PatternsChooseTheListedFiles) {
     WriteFile(pathOf("c.txt"), "x");
     WriteFile(pathOf("README"), "x");
     main->lueTiedostoAction()->trigger();
-    Tiedrut* window = main->tiedrut();
+    ProjectFileDialog* window = main->projectFileDialog();
     ASSERT_NE(window, nullptr);
     window->setDirectory(folder.path());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->listedFiles() == QStringList{"A.RKS", "b.rks"}; }))
@@ -530,31 +530,31 @@ TEST_F(FileWindowTest, PatternsChooseTheListedFiles) {
 
 TEST_F(FileWindowTest, EscapeIsKeskeyta) {
     main->lueTiedostoAction()->trigger();
-    Tiedrut* window = main->tiedrut();
+    ProjectFileDialog* window = main->projectFileDialog();
     ASSERT_NE(window, nullptr);
     QTest::keyClicks(window->txtFileName(), "jotain");
     QTest::keyClick(window->txtFileName(), Qt::Key_Escape);
     EXPECT_TRUE(window->txtFileName()->text().isEmpty());
-    EXPECT_EQ(main->tiedrut(), nullptr);
+    EXPECT_EQ(main->projectFileDialog(), nullptr);
     EXPECT_FALSE(window->isVisible());
     QApplication::processEvents();
 }
 
 TEST_F(FileWindowTest, AFolderNameOpensTheFolder) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("projektit"));
-    Tiedrut* window = chooseFile(main->talletusAction(), "projektit");
+    ProjectFileDialog* window = chooseFile(main->talletusAction(), "projektit");
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
     EXPECT_EQ(window->currentDirectory(), pathOf("projektit"));
     EXPECT_EQ(QDir::currentPath(), pathOf("projektit"));
-    EXPECT_EQ(main->tiedrut(), window);
+    EXPECT_EQ(main->projectFileDialog(), window);
     EXPECT_EQ(window->txtFileName()->text(), "*.rks");
 }
 
 TEST(TiedrutPathTest, LongFolderNamesAreShortened) {
-    EXPECT_EQ(Tiedrut::ShortenedPath("/home/insinoori"), "/home/insinoori");
-    EXPECT_EQ(Tiedrut::ShortenedPath("/home/insinoori/projektit/2024/palkit"), "/... /palkit");
-    EXPECT_EQ(Tiedrut::ShortenedPath("/1234567890123456789012345"), "/1234567890123456789012345");
+    EXPECT_EQ(ProjectFileDialog::ShortenedPath("/home/insinoori"), "/home/insinoori");
+    EXPECT_EQ(ProjectFileDialog::ShortenedPath("/home/insinoori/projektit/2024/palkit"), "/... /palkit");
+    EXPECT_EQ(ProjectFileDialog::ShortenedPath("/1234567890123456789012345"), "/1234567890123456789012345");
 }
 
 }  // namespace

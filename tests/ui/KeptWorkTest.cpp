@@ -7,12 +7,12 @@
 #include "UiTestSupport.h"
 
 #include "project/ProjectFile.h"
-#include "ui/JatkKuormat.h"
-#include "ui/Pistekuormat.h"
-#include "ui/Raskuviot.h"
+#include "ui/DistributedLoadsWindow.h"
+#include "ui/PointLoadsWindow.h"
+#include "ui/DiagramsWindow.h"
 #include "ui/ReportPrinting.h"
-#include "ui/Tiedrut.h"
-#include "ui/mitoitus.h"
+#include "ui/ProjectFileDialog.h"
+#include "ui/DesignWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,8 +56,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
     }
 
-    JatkKuormat* loads() { return main->jatkKuormat(); }
-    Pistekuormat* points() { return main->pistekuormat(); }
+    DistributedLoadsWindow* loads() { return main->distributedLoadsWindow(); }
+    PointLoadsWindow* points() { return main->pointLoadsWindow(); }
     BeamModel& model() { return session.model; }
 
     /// One span of `length` applied and the distributed loads brought up.
@@ -84,7 +84,7 @@ protected:
     /// Opens `path` through the file window, as the menu does.
     void openThroughFileWindow(const QString& path) {
         main->lueTiedostoAction()->trigger();
-        Tiedrut* window = main->tiedrut();
+        ProjectFileDialog* window = main->projectFileDialog();
         ASSERT_NE(window, nullptr);
         QApplication::setActiveWindow(window);
         QApplication::processEvents();
@@ -141,12 +141,12 @@ TEST_F(KeptWorkTest, AChangeOfTheSharedPercentInOneWindowIsNotUndoneByTheOther) 
     applySpan("4000");
     confirmRow("", "1", "1");
     // The point loads change the fixed share that both windows show.
-    main->showLoadWindow(MDIForm1::LoadWindow::Point, 1, false);
+    main->showLoadWindow(MainWindow::LoadWindow::Point, 1, false);
     typeInto(points()->Text3(5), "40");
     QTest::keyClick(points()->Text3(5), Qt::Key_Backtab);
     ASSERT_EQ(model().qk2FixedPercent, 40);
     // Back in the distributed loads, leaving a box that was not typed into.
-    main->showLoadWindow(MDIForm1::LoadWindow::Distributed, 2, false);
+    main->showLoadWindow(MainWindow::LoadWindow::Distributed, 2, false);
     settle();
     EXPECT_EQ(loads()->Text3(5)->text(), "40");
     ASSERT_TRUE(loads()->Text3(2)->hasFocus());
@@ -156,7 +156,7 @@ TEST_F(KeptWorkTest, AChangeOfTheSharedPercentInOneWindowIsNotUndoneByTheOther) 
 
 TEST_F(KeptWorkTest, TheFactorLabelsNameTheMethodOfTheOpenedBeam) {
     ASSERT_TRUE(main->openProject(copyOf(QStringLiteral("sall-beam.RKS"))));
-    main->showLoadWindow(MDIForm1::LoadWindow::Distributed, 2, false);
+    main->showLoadWindow(MainWindow::LoadWindow::Distributed, 2, false);
     QTest::mouseClick(loads()->Laskentanappula(), Qt::LeftButton);
     ASSERT_TRUE(loads()->Label4()->text().contains("SALL"));
     ASSERT_TRUE(main->openProject(copyOf(QStringLiteral("floor-joist.RKS"))));
@@ -256,7 +256,7 @@ TEST_P(RefusedLoadTextTest, IsRefusedAtKuittaaAndNeverStored) {
 
 TEST_P(RefusedLoadTextTest, IsRefusedInThePointLoads) {
     applySpan("6000");
-    main->showLoadWindow(MDIForm1::LoadWindow::Point, 1, false);
+    main->showLoadWindow(MainWindow::LoadWindow::Point, 1, false);
     typeInto(points()->Text3(1), "1000");
     typeInto(points()->Text3(2), "3");
     QTest::mouseClick(points()->KuittausNappula(), Qt::LeftButton);
@@ -316,11 +316,11 @@ TEST_F(KeptWorkTest, ANewCalculationLeavesNoOldReadOut) {
     confirmRow("", "1", "2");
     QTest::mouseClick(loads()->KuittausNappula(), Qt::LeftButton);
     QTest::mouseClick(loads()->Laskentanappula(), Qt::LeftButton);
-    Raskuviot* diagrams = main->raskuviot();
+    DiagramsWindow* diagrams = main->diagramsWindow();
     diagrams->readOut(10500, true);
     ASSERT_TRUE(diagrams->Label(5)->text().startsWith("X=10500"));
 
-    main->palkinmitat()->showInFront();
+    main->spansWindow()->showInFront();
     typeInto(spans()->Text1(1), "5000");
     pressValmis();
     QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
@@ -344,7 +344,7 @@ TEST_F(KeptWorkTest, UusiPalkkiResetsTheGeometryAndKeepsTheLoads) {
     const std::string loadsBefore = LoadRecords(model());
 
     messages.answers = {MessageBoxes::Answer::Ok, MessageBoxes::Answer::No};
-    main->palkinmitat()->showInFront();
+    main->spansWindow()->showInFront();
     QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
     EXPECT_EQ(session.calculated, 0);
     EXPECT_DOUBLE_EQ(model().totalLength, 0);
@@ -361,7 +361,7 @@ TEST_F(KeptWorkTest, UusiPalkkiResetsTheGeometryAndKeepsTheLoads) {
 TEST_F(KeptWorkTest, AnOutOfDateDesignIsNotPrinted) {
     ASSERT_TRUE(main->openProject(kExamples + QStringLiteral("floor-joist.RKS")));
     QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
-    mitoitus* design = main->mitoitusWindow();
+    DesignWindow* design = main->designWindow();
     ASSERT_TRUE(design->openFromDiagrams());
     QTest::mouseClick(design->Laskentanappula(), Qt::LeftButton);
     ASSERT_EQ(main->workflow().stage(), Workflow::Stage::Designed);
@@ -369,7 +369,7 @@ TEST_F(KeptWorkTest, AnOutOfDateDesignIsNotPrinted) {
     int printed = 0;
     main->saveAsPdf = [&](ReportKind) { ++printed; };
     main->reportPrinting().hasPrinter = [] { return false; };
-    main->showLoadWindow(MDIForm1::LoadWindow::Distributed, 2, false);
+    main->showLoadWindow(MainWindow::LoadWindow::Distributed, 2, false);
     typeInto(loads()->Text3(2), "3");
     QTest::mouseClick(loads()->KuittausNappula(), Qt::LeftButton);
     messages.shown.clear();
@@ -488,7 +488,7 @@ TEST_F(KeptWorkTest, ABeamEqualToTheSavedOneIsNotAskedAbout) {
     ASSERT_TRUE(main->openProject(copyOf(QStringLiteral("two-span-point-loads.RKS"))));
     // Looking and calculating change nothing that is saved.
     QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
-    main->showLoadWindow(MDIForm1::LoadWindow::Distributed, 2, false);
+    main->showLoadWindow(MainWindow::LoadWindow::Distributed, 2, false);
     messages.shown.clear();
     main->lopetaAction()->trigger();
     EXPECT_EQ(endRequests, 1);
@@ -507,12 +507,12 @@ TEST_F(KeptWorkTest, AnUnsavedTypedBeamAsksAndYesOpensTheSaveWindow) {
     main->lopetaAction()->trigger();
     EXPECT_TRUE(messages.showed(kSaveQuestion));
     // No file name yet: the save window asks for one, and the program waits.
-    ASSERT_NE(main->tiedrut(), nullptr);
-    EXPECT_EQ(main->tiedrut()->windowTitle(), Tiedrut::saveCaption());
+    ASSERT_NE(main->projectFileDialog(), nullptr);
+    EXPECT_EQ(main->projectFileDialog()->windowTitle(), ProjectFileDialog::saveCaption());
     EXPECT_EQ(endRequests, 0);
     const QString path = QDir(folder.path()).filePath(QStringLiteral("uusi.RKS"));
-    main->tiedrut()->txtFileName()->setText(path);
-    QTest::mouseClick(main->tiedrut()->cmdOk(), Qt::LeftButton);
+    main->projectFileDialog()->txtFileName()->setText(path);
+    QTest::mouseClick(main->projectFileDialog()->cmdOk(), Qt::LeftButton);
     settle();
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(endRequests, 1);

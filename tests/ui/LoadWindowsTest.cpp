@@ -1,10 +1,10 @@
 #include "UiTestSupport.h"
 
 #include "model/LoadCategories.h"
-#include "ui/JatkKuormat.h"
+#include "ui/DistributedLoadsWindow.h"
 #include "ui/PictureBox.h"
-#include "ui/Pistekuormat.h"
-#include "ui/Raskuviot.h"
+#include "ui/PointLoadsWindow.h"
+#include "ui/DiagramsWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,8 +33,8 @@ protected:
         pressValmis();
         QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
     }
-    JatkKuormat* loads() { return main->jatkKuormat(); }
-    Pistekuormat* points() { return main->pistekuormat(); }
+    DistributedLoadsWindow* loads() { return main->distributedLoadsWindow(); }
+    PointLoadsWindow* points() { return main->pointLoadsWindow(); }
     BeamModel& model() { return session.model; }
     EditorRows& rows() { return main->workflow().loadRows(); }
 
@@ -220,7 +220,7 @@ TEST_F(LoadWindowsTest, FactorPair09And16IsLimitStatesOnlyFromThePointLoads) {
 
     QTest::mouseClick(loads()->Laskentanappula(), Qt::LeftButton);
     EXPECT_EQ(model().designCode, DesignCode::Eurocode);
-    EXPECT_TRUE(main->raskuviot()->windowVisible());
+    EXPECT_TRUE(main->diagramsWindow()->windowVisible());
 
     points()->Laskentanappula()->setEnabled(true);
     QTest::mouseClick(points()->Laskentanappula(), Qt::LeftButton);
@@ -233,7 +233,7 @@ TEST_F(LoadWindowsTest, SameCategoryAndTwoInstantaneousLoadsAreRefused) {
     choose(loads()->Combo3(), 0);  // the same category A as qk1
     QTest::mouseClick(loads()->Laskentanappula(), Qt::LeftButton);
     EXPECT_TRUE(messages.showed("Anna samaan kuormaluokkaan kuuluvat kuormat vain kuormana qk1 tai qk2! "));
-    EXPECT_FALSE(main->raskuviot()->windowVisible());
+    EXPECT_FALSE(main->diagramsWindow()->windowVisible());
 
     messages.shown.clear();
     choose(loads()->Combo1(), 11);  // wind: instantaneous
@@ -241,7 +241,7 @@ TEST_F(LoadWindowsTest, SameCategoryAndTwoInstantaneousLoadsAreRefused) {
     choose(loads()->Combo3(), 7);   // roofs keep the instantaneous class
     QTest::mouseClick(loads()->Laskentanappula(), Qt::LeftButton);
     EXPECT_TRUE(messages.showed("Anna hetkellinen kuorma vain jompana kumpana (q1 tai q2) kuormana!"));
-    EXPECT_FALSE(main->raskuviot()->windowVisible());
+    EXPECT_FALSE(main->diagramsWindow()->windowVisible());
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 #include "UiTestSupport.h"
 
 #include "drawing/RecordingCanvas.h"
-#include "ui/JatkKuormat.h"
-#include "ui/Ohjeita.h"
-#include "ui/Perusteet.h"
+#include "ui/DistributedLoadsWindow.h"
+#include "ui/NotesWindow.h"
+#include "ui/SupportsHelpDialog.h"
 #include "ui/PictureBox.h"
-#include "ui/Pistekuormat.h"
-#include "ui/Raskuviot.h"
-#include "ui/Tietojaohjelmasta.h"
-#include "ui/mitoitus.h"
+#include "ui/PointLoadsWindow.h"
+#include "ui/DiagramsWindow.h"
+#include "ui/AboutDialog.h"
+#include "ui/DesignWindow.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -37,7 +37,7 @@ struct MenuState {
     }
 };
 
-MenuState OpenWindowMenu(MDIForm1& main) {
+MenuState OpenWindowMenu(MainWindow& main) {
     emit main.ikkunaMenu()->aboutToShow();
     return {main.palkkikaavioAction()->isEnabled(), main.jatkuvatKuormatAction()->isEnabled(),
             main.pistekuormatAction()->isEnabled(), main.rasituskuviotAction()->isEnabled()};
@@ -62,22 +62,22 @@ TEST_F(MainWindowTest, HasItsCaptionAndMenus) {
 }
 
 TEST_F(MainWindowTest, ChildWindowsKeepTheirCaptionsAndStartHidden) {
-    EXPECT_EQ(main->jatkKuormat()->windowTitle(), JatkKuormat::designCaption());
-    EXPECT_EQ(main->pistekuormat()->windowTitle(), Pistekuormat::designCaption());
-    EXPECT_EQ(main->raskuviot()->windowTitle(), Raskuviot::designCaption());
-    EXPECT_TRUE(JatkKuormat::designCaption().startsWith("                 Jatkuvat kuormat - "));
-    EXPECT_FALSE(main->jatkKuormat()->windowVisible());
-    EXPECT_FALSE(main->pistekuormat()->windowVisible());
-    EXPECT_FALSE(main->raskuviot()->windowVisible());
-    EXPECT_FALSE(main->mitoitusWindow()->windowVisible());
+    EXPECT_EQ(main->distributedLoadsWindow()->windowTitle(), DistributedLoadsWindow::designCaption());
+    EXPECT_EQ(main->pointLoadsWindow()->windowTitle(), PointLoadsWindow::designCaption());
+    EXPECT_EQ(main->diagramsWindow()->windowTitle(), DiagramsWindow::designCaption());
+    EXPECT_TRUE(DistributedLoadsWindow::designCaption().startsWith("                 Jatkuvat kuormat - "));
+    EXPECT_FALSE(main->distributedLoadsWindow()->windowVisible());
+    EXPECT_FALSE(main->pointLoadsWindow()->windowVisible());
+    EXPECT_FALSE(main->diagramsWindow()->windowVisible());
+    EXPECT_FALSE(main->designWindow()->windowVisible());
     EXPECT_TRUE(spans()->windowVisible());
     // Design positions: left 45 twips, tops 1635 and 1530 twips.
-    EXPECT_EQ(main->jatkKuormat()->frame()->pos(), QPoint(3, 109));
-    EXPECT_EQ(main->pistekuormat()->frame()->pos(), QPoint(3, 102));
+    EXPECT_EQ(main->distributedLoadsWindow()->frame()->pos(), QPoint(3, 109));
+    EXPECT_EQ(main->pointLoadsWindow()->frame()->pos(), QPoint(3, 102));
 }
 
-std::vector<MdiChild*> WorkingWindows(MDIForm1& main) {
-    return {main.palkinmitat(), main.jatkKuormat(), main.pistekuormat(), main.raskuviot(), main.mitoitusWindow()};
+std::vector<MdiChild*> WorkingWindows(MainWindow& main) {
+    return {main.spansWindow(), main.distributedLoadsWindow(), main.pointLoadsWindow(), main.diagramsWindow(), main.designWindow()};
 }
 
 TEST_F(MainWindowTest, HoldsEveryWorkingWindowWithoutScrollBars) {
@@ -113,8 +113,8 @@ TEST_F(MainWindowTest, CanBeMaximisedWhileItsWindowsKeepTheirSizes) {
 
 struct InformationWindowCase {
     const char* name;
-    QAction* (MDIForm1::*command)() const;
-    QWidget* (*window)(MDIForm1&);
+    QAction* (MainWindow::*command)() const;
+    QWidget* (*window)(MainWindow&);
 };
 
 class InformationWindowTest : public UiTest, public ::testing::WithParamInterface<InformationWindowCase> {};
@@ -140,16 +140,16 @@ TEST_P(InformationWindowTest, OpensCentredOverTheMainWindowAndEscapeClosesIt) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, InformationWindowTest,
     ::testing::Values(
-        InformationWindowCase{"Tietojaohjelmasta", &MDIForm1::tietojaOhjelmastaAction,
-                              [](MDIForm1& m) -> QWidget* { return m.tietojaohjelmasta(); }},
-        InformationWindowCase{"Perusteet", &MDIForm1::tuennatAction,
-                              [](MDIForm1& m) -> QWidget* { return m.perusteet(); }}),
+        InformationWindowCase{"Tietojaohjelmasta", &MainWindow::tietojaOhjelmastaAction,
+                              [](MainWindow& m) -> QWidget* { return m.aboutDialog(); }},
+        InformationWindowCase{"Perusteet", &MainWindow::tuennatAction,
+                              [](MainWindow& m) -> QWidget* { return m.supportsHelpDialog(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ShortcutCase {
     const char* name;
     QKeySequence::StandardKey key;
-    QAction* (MDIForm1::*command)() const;
+    QAction* (MainWindow::*command)() const;
     const char* text;
     const char* caption;
 };
@@ -163,23 +163,23 @@ TEST_P(FileShortcutTest, OpensTheFileWindowInItsMode) {
     spans()->Text1(1)->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     QTest::keySequence(QApplication::focusWidget(), QKeySequence(c.key));
-    ASSERT_NE(main->tiedrut(), nullptr);
-    EXPECT_TRUE(main->tiedrut()->isVisible());
-    EXPECT_EQ(main->tiedrut()->windowTitle(), QString::fromUtf8(c.caption));
-    main->tiedrut()->reject();
+    ASSERT_NE(main->projectFileDialog(), nullptr);
+    EXPECT_TRUE(main->projectFileDialog()->isVisible());
+    EXPECT_EQ(main->projectFileDialog()->windowTitle(), QString::fromUtf8(c.caption));
+    main->projectFileDialog()->reject();
     QApplication::processEvents();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileShortcutTest,
-                         ::testing::Values(ShortcutCase{"Save", QKeySequence::Save, &MDIForm1::talletusAction,
+                         ::testing::Values(ShortcutCase{"Save", QKeySequence::Save, &MainWindow::talletusAction,
                                                         "T&alletus Tiedostoon", "TALLETA NIMELLÄ"},
-                                           ShortcutCase{"Open", QKeySequence::Open, &MDIForm1::lueTiedostoAction,
+                                           ShortcutCase{"Open", QKeySequence::Open, &MainWindow::lueTiedostoAction,
                                                         "Lue tiedosto", "AVAA"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, WorkingWindowsHaveNoControlBox) {
-    for (MdiChild* child : std::initializer_list<MdiChild*>{spans(), main->jatkKuormat(), main->pistekuormat(),
-                                                            main->raskuviot(), main->mitoitusWindow()}) {
+    for (MdiChild* child : std::initializer_list<MdiChild*>{spans(), main->distributedLoadsWindow(), main->pointLoadsWindow(),
+                                                            main->diagramsWindow(), main->designWindow()}) {
         ASSERT_NE(child->frame(), nullptr) << child->objectName().toStdString();
         EXPECT_EQ(child->frame()->systemMenu(), nullptr) << child->objectName().toStdString();
         const Qt::WindowFlags flags = child->frame()->windowFlags();
@@ -196,19 +196,19 @@ TEST_F(MainWindowTest, WindowMenuFollowsTheWindowsAndTheirButtons) {
     pressValmis();
     EXPECT_EQ(OpenWindowMenu(*main), (MenuState{true, true, true, false}));
 
-    main->raskuviot()->setWindowEnabled(true);
+    main->diagramsWindow()->setWindowEnabled(true);
     EXPECT_EQ(OpenWindowMenu(*main), (MenuState{true, true, true, true}));
 
-    main->jatkKuormat()->Laskentanappula()->setEnabled(false);
+    main->distributedLoadsWindow()->Laskentanappula()->setEnabled(false);
     EXPECT_EQ(OpenWindowMenu(*main), (MenuState{true, true, true, false}));
-    main->jatkKuormat()->Laskentanappula()->setEnabled(true);
-    main->pistekuormat()->Laskentanappula()->setEnabled(false);
+    main->distributedLoadsWindow()->Laskentanappula()->setEnabled(true);
+    main->pointLoadsWindow()->Laskentanappula()->setEnabled(false);
     EXPECT_EQ(OpenWindowMenu(*main), (MenuState{true, true, true, false}));
-    main->pistekuormat()->Laskentanappula()->setEnabled(true);
+    main->pointLoadsWindow()->Laskentanappula()->setEnabled(true);
 
-    main->pistekuormat()->setWindowEnabled(false);
+    main->pointLoadsWindow()->setWindowEnabled(false);
     EXPECT_EQ(OpenWindowMenu(*main), (MenuState{true, true, false, true}));
-    main->pistekuormat()->setWindowEnabled(true);
+    main->pointLoadsWindow()->setWindowEnabled(true);
 
     // Entering a box of the spans window disables its load button: then
     // only the spans window can be chosen.
@@ -221,12 +221,11 @@ TEST_F(MainWindowTest, WindowMenuFollowsTheWindowsAndTheirButtons) {
 TEST_F(MainWindowTest, WindowMenuLoadsTheSpansWindowWhenNeeded) {
     Session fresh;
     ScriptedMessageBoxes quiet;
-    MDIForm1 other(fresh, quiet);
-    EXPECT_EQ(other.loadedPalkinmitat(), nullptr);
+    MainWindow other(fresh, quiet);
+    EXPECT_EQ(other.loadedSpansWindow(), nullptr);
     emit other.ikkunaMenu()->aboutToShow();
-    ASSERT_NE(other.loadedPalkinmitat(), nullptr);
-    EXPECT_NE(other.jatkKuormat(), nullptr);
-    EXPECT_NE(other.varoitus(), nullptr);
+    ASSERT_NE(other.loadedSpansWindow(), nullptr);
+    EXPECT_NE(other.distributedLoadsWindow(), nullptr);
 }
 
 TEST_F(MainWindowTest, WindowCommandsShowTheirWindows) {
@@ -237,20 +236,20 @@ TEST_F(MainWindowTest, WindowCommandsShowTheirWindows) {
     EXPECT_TRUE(spans()->windowVisible());
 
     // Shown, a load window redraws its beam strip as its entry box takes the focus.
-    main->jatkKuormat()->Kuva2()->canvas().clear();
+    main->distributedLoadsWindow()->Kuva2()->canvas().clear();
     main->jatkuvatKuormatAction()->trigger();
-    EXPECT_TRUE(main->jatkKuormat()->windowVisible());
-    EXPECT_FALSE(main->jatkKuormat()->Kuva2()->canvas().empty());
-    main->pistekuormat()->Kuva2()->canvas().clear();
+    EXPECT_TRUE(main->distributedLoadsWindow()->windowVisible());
+    EXPECT_FALSE(main->distributedLoadsWindow()->Kuva2()->canvas().empty());
+    main->pointLoadsWindow()->Kuva2()->canvas().clear();
     main->pistekuormatAction()->trigger();
-    EXPECT_TRUE(main->pistekuormat()->windowVisible());
-    EXPECT_FALSE(main->pistekuormat()->Kuva2()->canvas().empty());
+    EXPECT_TRUE(main->pointLoadsWindow()->windowVisible());
+    EXPECT_FALSE(main->pointLoadsWindow()->Kuva2()->canvas().empty());
 }
 
 TEST_F(MainWindowTest, DiagramsBeforeTheLoadsAreConfirmedAreRefused) {
     main->rasituskuviotAction()->trigger();
     EXPECT_EQ(messages.texts(), QStringList{"Suorita ensin kuittaukset!"});
-    EXPECT_FALSE(main->raskuviot()->windowVisible());
+    EXPECT_FALSE(main->diagramsWindow()->windowVisible());
 }
 
 TEST_F(MainWindowTest, DiagramsOfAChangedModelAreCalculatedFirst) {
@@ -261,7 +260,7 @@ TEST_F(MainWindowTest, DiagramsOfAChangedModelAreCalculatedFirst) {
     main->rasituskuviotAction()->trigger();
     EXPECT_EQ(session.calculated, 1);
     EXPECT_FALSE(main->workflow().modelChanged());
-    EXPECT_TRUE(main->raskuviot()->windowVisible());
+    EXPECT_TRUE(main->diagramsWindow()->windowVisible());
 }
 
 TEST_F(MainWindowTest, LopetaEndsWithoutAQuestion) {
@@ -336,7 +335,7 @@ TEST_F(MainWindowTest, PrintingNeedsResults) {
 
 TEST_F(MainWindowTest, InformationWindows) {
     main->tietojaOhjelmastaAction()->trigger();
-    Tietojaohjelmasta* about = main->tietojaohjelmasta();
+    AboutDialog* about = main->aboutDialog();
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), "Tietoja ohjelmasta");
     EXPECT_EQ(about->Text2()->text(), "Rakso8 versio 1.40");
@@ -348,7 +347,7 @@ TEST_F(MainWindowTest, InformationWindows) {
     EXPECT_FALSE(about->isVisible());
 
     main->tuennatAction()->trigger();
-    Perusteet* supports = main->perusteet();
+    SupportsHelpDialog* supports = main->supportsHelpDialog();
     EXPECT_TRUE(supports->isVisible());
     EXPECT_EQ(supports->windowTitle(), "Palkin tuentavaihtoehdot");
     EXPECT_EQ(supports->picture()->canvas().ops(CanvasOp::Kind::Circle).size(), 4u);

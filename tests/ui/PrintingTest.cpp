@@ -2,8 +2,8 @@
 #include "support/FileSizeLimit.h"
 #include "render/ReportRenderer.h"
 #include "ui/ReportPrinting.h"
-#include "ui/TulostusKaynnissa.h"
-#include "ui/mitoitus.h"
+#include "ui/PrintingNotice.h"
+#include "ui/DesignWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -88,7 +88,7 @@ TEST_F(PrintingTest, WithoutAPrinterTheNumericReportIsSavedAsPdf) {
     // Named after the beam of floor-joist.RKS, "Välipohjan vasa VP1".
     EXPECT_EQ(suggestedName, QString::fromUtf8("Välipohjan_vasa_VP1-numeerinen.pdf"));
     EXPECT_TRUE(IsPdf(path));
-    EXPECT_FALSE(main->tulostusKaynnissa()->isVisible());
+    EXPECT_FALSE(main->printingNotice()->isVisible());
 }
 
 // The id box starts with its label " Palkin tunnus: "; the file is named
@@ -204,7 +204,7 @@ TEST_F(PrintingTest, TheDesignReportNeedsADesign) {
 }
 
 TEST_F(PrintingTest, TheMenuSavesTheDesignReportOfTheDesignWindowAsPdf) {
-    mitoitus* design = main->mitoitusWindow();
+    DesignWindow* design = main->designWindow();
     ASSERT_TRUE(design->openFromDiagrams());
     QTest::mouseClick(design->Laskentanappula(), Qt::LeftButton);
     ASSERT_EQ(main->workflow().stage(), Workflow::Stage::Designed) << messages.texts().join("|").toStdString();

@@ -1,14 +1,14 @@
 #include "UiTestSupport.h"
 
 #include "design/SectionFamilies.h"
-#include "ui/Form1.h"
-#include "ui/Kiepkaapuu.h"
-#include "ui/Ohjeita.h"
-#include "ui/Ohjeitapuu.h"
-#include "ui/Perusteet.h"
-#include "ui/Tiedrut.h"
-#include "ui/Tietojaohjelmasta.h"
-#include "ui/mitoitus.h"
+#include "ui/SteelBucklingFormulas.h"
+#include "ui/TimberBucklingFormulas.h"
+#include "ui/NotesWindow.h"
+#include "ui/TimberNotesWindow.h"
+#include "ui/SupportsHelpDialog.h"
+#include "ui/ProjectFileDialog.h"
+#include "ui/AboutDialog.h"
+#include "ui/DesignWindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -34,7 +34,7 @@ protected:
         const QString path = QDir(folder).filePath(name);
         EXPECT_TRUE(widget->grab().save(path)) << path.toStdString();
     }
-    void chooseFamily(mitoitus* w, const char* key) {
+    void chooseFamily(DesignWindow* w, const char* key) {
         const int code = *FamilyCodeForKey(key);
         w->Palkkivalinta()->setCurrentIndex(code);
         emit w->Palkkivalinta()->activated(code);
@@ -53,7 +53,7 @@ TEST_F(ScreenshotTest, Windows) {
     save(spans()->frame(), "spans-window.png");
 
     main->talletusAction()->trigger();
-    Tiedrut* files = main->tiedrut();
+    ProjectFileDialog* files = main->projectFileDialog();
     files->setDirectory(QStringLiteral(RAKSO8_SOURCE_DIR "/examples"));
     QTest::qWait(300);
     save(files, "tiedrut.png");
@@ -61,41 +61,41 @@ TEST_F(ScreenshotTest, Windows) {
 
     spans()->Text2(10)->setFocus();
     QTest::keyClick(spans()->Text2(10), Qt::Key_F1);
-    save(main->ohjeita(), "ohjeita.png");
-    main->ohjeita()->hide();
+    save(main->notesWindow(), "ohjeita.png");
+    main->notesWindow()->hide();
 
     main->tuennatAction()->trigger();
-    save(main->perusteet(), "perusteet.png");
+    save(main->supportsHelpDialog(), "perusteet.png");
     main->tietojaOhjelmastaAction()->trigger();
-    save(main->tietojaohjelmasta(), "tietoja.png");
+    save(main->aboutDialog(), "tietoja.png");
 }
 
 TEST_F(ScreenshotTest, DesignWindows) {
     ASSERT_TRUE(main->openProject(QStringLiteral(RAKSO8_SOURCE_DIR "/examples/three-span-snow.RKS")));
     QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
-    mitoitus* w = main->mitoitusWindow();
+    DesignWindow* w = main->designWindow();
     ASSERT_TRUE(w->openFromDiagrams());
     chooseFamily(w, "GL30c");
     QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
     save(main.get(), "design-main.png");
     save(w->frame(), "design-glulam.png");
     QTest::mouseClick(w->Command3(), Qt::LeftButton);
-    save(w->ohjeitapuu(), "ohjeitapuu.png");
-    QTest::mouseClick(w->ohjeitapuu()->Laskenappi(), Qt::LeftButton);
-    QTest::mouseClick(w->ohjeitapuu()->naytakaavoja(), Qt::LeftButton);
-    save(w->ohjeitapuu()->kiepkaapuu(), "kiepkaapuu.png");
-    w->ohjeitapuu()->kiepkaapuu()->hide();
+    save(w->timberNotesWindow(), "ohjeitapuu.png");
+    QTest::mouseClick(w->timberNotesWindow()->Laskenappi(), Qt::LeftButton);
+    QTest::mouseClick(w->timberNotesWindow()->naytakaavoja(), Qt::LeftButton);
+    save(w->timberNotesWindow()->timberBucklingFormulas(), "kiepkaapuu.png");
+    w->timberNotesWindow()->timberBucklingFormulas()->hide();
 
     chooseFamily(w, "HEA");
     QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
     save(w->frame(), "design-hea.png");
     QTest::mouseClick(w->Command3(), Qt::LeftButton);
-    QTest::mouseClick(main->ohjeita()->Command1(), Qt::LeftButton);
-    save(main->ohjeita(), "ohjeita-steel.png");
-    QTest::mouseClick(main->ohjeita()->Command2(), Qt::LeftButton);
-    save(main->ohjeita()->form1(), "form1.png");
-    main->ohjeita()->form1()->hide();
-    main->ohjeita()->hide();
+    QTest::mouseClick(main->notesWindow()->Command1(), Qt::LeftButton);
+    save(main->notesWindow(), "ohjeita-steel.png");
+    QTest::mouseClick(main->notesWindow()->Command2(), Qt::LeftButton);
+    save(main->notesWindow()->steelBucklingFormulas(), "form1.png");
+    main->notesWindow()->steelBucklingFormulas()->hide();
+    main->notesWindow()->hide();
 
     chooseFamily(w, "P_H");
     save(w->frame(), "design-log.png");

@@ -1,12 +1,12 @@
 #include "UiTestSupport.h"
 
-#include "ui/JatkKuormat.h"
-#include "ui/Ohjeita.h"
+#include "ui/DistributedLoadsWindow.h"
+#include "ui/NotesWindow.h"
 #include "ui/PictureBox.h"
-#include "ui/Pistekuormat.h"
-#include "ui/Raskuviot.h"
-#include "ui/Tietojaohjelmasta.h"
-#include "ui/mitoitus.h"
+#include "ui/PointLoadsWindow.h"
+#include "ui/DiagramsWindow.h"
+#include "ui/AboutDialog.h"
+#include "ui/DesignWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,28 +26,28 @@ namespace {
 
 using SpansWindowTest = UiTest;
 
-std::vector<bool> EnabledOptions(Palkinmitat* w) {
+std::vector<bool> EnabledOptions(SpansWindow* w) {
     std::vector<bool> out;
     for (int n = 1; n <= 4; ++n) out.push_back(OwnEnabled(w->Option(n)));
     return out;
 }
 
-std::vector<bool> CheckedOptions(Palkinmitat* w) {
+std::vector<bool> CheckedOptions(SpansWindow* w) {
     std::vector<bool> out;
     for (int n = 1; n <= 4; ++n) out.push_back(w->Option(n)->isChecked());
     return out;
 }
 
-std::vector<bool> DrawnVariants(Palkinmitat* w) {
+std::vector<bool> DrawnVariants(SpansWindow* w) {
     std::vector<bool> out;
     for (int n = 1; n <= 4; ++n) out.push_back(!w->Palkinkuvatod(n)->canvas().empty());
     return out;
 }
 
 TEST_F(SpansWindowTest, StartsWithDefaultBoxesAndNothingToChooseYet) {
-    Palkinmitat* w = spans();
-    EXPECT_EQ(w->windowTitle(), Palkinmitat::designCaption());
-    EXPECT_EQ(w->frame()->windowTitle(), Palkinmitat::designCaption());
+    SpansWindow* w = spans();
+    EXPECT_EQ(w->windowTitle(), SpansWindow::designCaption());
+    EXPECT_EQ(w->frame()->windowTitle(), SpansWindow::designCaption());
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(w->Text1(i)->text(), "0");
         EXPECT_EQ(w->Text2(i)->text(), "1");
@@ -58,10 +58,10 @@ TEST_F(SpansWindowTest, StartsWithDefaultBoxesAndNothingToChooseYet) {
     EXPECT_EQ(w->Nimilokero()->text(), " Palkin mitoittaja: ");
     EXPECT_EQ(EnabledOptions(w), (std::vector<bool>{false, false, false, false}));
     EXPECT_FALSE(OwnEnabled(w->Laskentanappula()));
-    EXPECT_FALSE(main->jatkKuormat()->windowEnabled());
-    EXPECT_FALSE(main->pistekuormat()->windowEnabled());
-    EXPECT_FALSE(main->raskuviot()->windowEnabled());
-    EXPECT_FALSE(main->mitoitusWindow()->windowEnabled());
+    EXPECT_FALSE(main->distributedLoadsWindow()->windowEnabled());
+    EXPECT_FALSE(main->pointLoadsWindow()->windowEnabled());
+    EXPECT_FALSE(main->diagramsWindow()->windowEnabled());
+    EXPECT_FALSE(main->designWindow()->windowEnabled());
     EXPECT_TRUE(w->Text4()->isVisible());
     EXPECT_TRUE(w->Text4()->toPlainText().startsWith("Annettuasi jänteiden mitat millimetreinä"));
     EXPECT_EQ(session.model.reportLanguage, "suomi");
@@ -87,7 +87,7 @@ TEST_F(SpansWindowTest, SpansTypedInBoxesTwoAndFiveBecomeSpansOneAndTwo) {
     EXPECT_DOUBLE_EQ(m.supportPositions[3], 7500);
     EXPECT_DOUBLE_EQ(m.totalLength, 7500);
 
-    Palkinmitat* w = spans();
+    SpansWindow* w = spans();
     EXPECT_EQ(w->Text1(1)->text(), "4500");
     EXPECT_EQ(w->Text1(2)->text(), "3000");
     EXPECT_EQ(w->Text1(5)->text(), "0");
@@ -97,10 +97,10 @@ TEST_F(SpansWindowTest, SpansTypedInBoxesTwoAndFiveBecomeSpansOneAndTwo) {
     EXPECT_EQ(CheckedOptions(w), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(EnabledOptions(w), (std::vector<bool>{true, true, true, true}));
     EXPECT_EQ(DrawnVariants(w), (std::vector<bool>{true, true, true, true}));
-    EXPECT_TRUE(main->jatkKuormat()->windowEnabled());
-    EXPECT_TRUE(main->pistekuormat()->windowEnabled());
-    EXPECT_TRUE(OwnEnabled(main->jatkKuormat()->Laskentanappula()));
-    EXPECT_TRUE(OwnEnabled(main->pistekuormat()->Laskentanappula()));
+    EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
+    EXPECT_TRUE(main->pointLoadsWindow()->windowEnabled());
+    EXPECT_TRUE(OwnEnabled(main->distributedLoadsWindow()->Laskentanappula()));
+    EXPECT_TRUE(OwnEnabled(main->pointLoadsWindow()->Laskentanappula()));
     EXPECT_TRUE(OwnEnabled(w->Laskentanappula()));
     EXPECT_TRUE(OwnEnabled(w->JatKunappula()));
     EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
@@ -146,14 +146,14 @@ TEST_F(SpansWindowTest, TheBoxWithTheFocusIsLightYellow) {
 TEST_F(SpansWindowTest, AnEditAfterValmisClosesTheWayToTheLoadsAgain) {
     typeInto(spans()->Text1(1), "6000");
     pressValmis();
-    ASSERT_TRUE(main->jatkKuormat()->windowEnabled());
+    ASSERT_TRUE(main->distributedLoadsWindow()->windowEnabled());
     QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
     ASSERT_FALSE(main->workflow().modelChanged());
     typeInto(spans()->Text2(1), "2");
     EXPECT_TRUE(main->workflow().modelChanged());
-    EXPECT_FALSE(main->jatkKuormat()->windowEnabled());
-    EXPECT_FALSE(main->pistekuormat()->windowEnabled());
-    EXPECT_FALSE(OwnEnabled(main->jatkKuormat()->Laskentanappula()));
+    EXPECT_FALSE(main->distributedLoadsWindow()->windowEnabled());
+    EXPECT_FALSE(main->pointLoadsWindow()->windowEnabled());
+    EXPECT_FALSE(OwnEnabled(main->distributedLoadsWindow()->Laskentanappula()));
     EXPECT_FALSE(OwnEnabled(spans()->JatKunappula()));
     EXPECT_FALSE(OwnEnabled(spans()->Laskentanappula()));
 }
@@ -174,10 +174,10 @@ TEST_P(TidiedFactorBoxTest, ValmisKeepsTheLoadWindowsOpenWhenItRewritesABox) {
     typeInto(spans()->Text2(c.box), c.typed);
     pressValmis();
     EXPECT_EQ(spans()->Text2(c.box)->text(), c.shown);
-    EXPECT_TRUE(main->jatkKuormat()->windowEnabled());
-    EXPECT_TRUE(main->pistekuormat()->windowEnabled());
-    EXPECT_TRUE(OwnEnabled(main->jatkKuormat()->Laskentanappula()));
-    EXPECT_TRUE(OwnEnabled(main->pistekuormat()->Laskentanappula()));
+    EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
+    EXPECT_TRUE(main->pointLoadsWindow()->windowEnabled());
+    EXPECT_TRUE(OwnEnabled(main->distributedLoadsWindow()->Laskentanappula()));
+    EXPECT_TRUE(OwnEnabled(main->pointLoadsWindow()->Laskentanappula()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, TidiedFactorBoxTest,
@@ -190,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(Boxes, TidiedFactorBoxTest,
 struct AwayCase {
     friend void PrintTo(const AwayCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
-    std::function<void(MDIForm1&)> leave;
-    std::function<void(MDIForm1&)> comeBack;
+    std::function<void(MainWindow&)> leave;
+    std::function<void(MainWindow&)> comeBack;
 };
 
 class FocusComesBackTest : public UiTest, public ::testing::WithParamInterface<AwayCase> {
@@ -216,7 +216,7 @@ TEST_P(FocusComesBackTest, LeavingTheWindowAndComingBackIsNoEdit) {
     EXPECT_TRUE(OwnEnabled(spans()->Laskentanappula()));
     EXPECT_TRUE(OwnEnabled(spans()->JatKunappula()));
     EXPECT_TRUE(OwnEnabled(spans()->Pisteknappula()));
-    EXPECT_TRUE(main->jatkKuormat()->windowEnabled());
+    EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
     // Moving on to another box is entering it.
     spans()->Text1(3)->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
@@ -227,13 +227,13 @@ TEST_P(FocusComesBackTest, LeavingTheWindowAndComingBackIsNoEdit) {
 INSTANTIATE_TEST_SUITE_P(
     Away, FocusComesBackTest,
     ::testing::Values(
-        AwayCase{"Menu", [](MDIForm1& m) { m.ikkunaMenu()->popup(QPoint(10, 10)); },
-                 [](MDIForm1& m) { m.ikkunaMenu()->close(); }},
-        AwayCase{"LoadWindow", [](MDIForm1& m) { m.jatkuvatKuormatAction()->trigger(); },
-                 [](MDIForm1& m) { m.palkkikaavioAction()->trigger(); }},
-        AwayCase{"InformationWindow", [](MDIForm1& m) { m.tietojaOhjelmastaAction()->trigger(); },
-                 [](MDIForm1& m) {
-                     m.tietojaohjelmasta()->hide();
+        AwayCase{"Menu", [](MainWindow& m) { m.ikkunaMenu()->popup(QPoint(10, 10)); },
+                 [](MainWindow& m) { m.ikkunaMenu()->close(); }},
+        AwayCase{"LoadWindow", [](MainWindow& m) { m.jatkuvatKuormatAction()->trigger(); },
+                 [](MainWindow& m) { m.palkkikaavioAction()->trigger(); }},
+        AwayCase{"InformationWindow", [](MainWindow& m) { m.tietojaOhjelmastaAction()->trigger(); },
+                 [](MainWindow& m) {
+                     m.aboutDialog()->hide();
                      QApplication::setActiveWindow(&m);
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -336,7 +336,7 @@ TEST_P(PureCantileverTest, TheOneSupportGetsTheOnlyPossibleFixity) {
     EXPECT_EQ(session.model.supportCount, 1);
     EXPECT_DOUBLE_EQ(session.model.supportPositions[1], c.support);
     EXPECT_TRUE(OwnEnabled(spans()->Laskentanappula()));
-    EXPECT_TRUE(main->jatkKuormat()->windowEnabled());
+    EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cantilevers, PureCantileverTest,
@@ -367,7 +367,7 @@ TEST_P(ShortSpanTest, SpansUpTo200MillimetresAreQuestionedButKept) {
     EXPECT_EQ(messages.showed(ShortSpanText()), GetParam().warned) << messages.texts().join("|").toStdString();
     EXPECT_EQ(session.model.spanCount, 2);
     EXPECT_DOUBLE_EQ(session.model.memberLengths[2], GetParam().span.toDouble());
-    EXPECT_TRUE(main->jatkKuormat()->windowEnabled());
+    EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ShortSpanTest,
@@ -384,7 +384,7 @@ TEST_F(SpansWindowTest, TwoShortSpansGiveOneWarning) {
 TEST_F(SpansWindowTest, NoLengthsAskForTheBeamsDimensions) {
     pressValmis();
     EXPECT_EQ(messages.texts(), QStringList{"Anna palkin mitat"});
-    EXPECT_FALSE(main->jatkKuormat()->windowEnabled());
+    EXPECT_FALSE(main->distributedLoadsWindow()->windowEnabled());
     EXPECT_EQ(EnabledOptions(spans()), (std::vector<bool>{true, true, true, true}));
     EXPECT_EQ(DrawnVariants(spans()), (std::vector<bool>{false, false, false, false}));
 }
@@ -395,22 +395,22 @@ TEST_F(SpansWindowTest, LoadButtonsWithoutABeamAskForItsDimensions) {
     QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
     QTest::mouseClick(spans()->Pisteknappula(), Qt::LeftButton);
     EXPECT_EQ(messages.texts(), (QStringList{"Anna palkin mitat", "Anna palkin mitat", "Anna palkin mitat"}));
-    EXPECT_FALSE(main->jatkKuormat()->windowVisible());
-    EXPECT_FALSE(main->pistekuormat()->windowVisible());
+    EXPECT_FALSE(main->distributedLoadsWindow()->windowVisible());
+    EXPECT_FALSE(main->pointLoadsWindow()->windowVisible());
 }
 
 TEST_F(SpansWindowTest, LoadButtonsOpenTheLoadWindows) {
     typeInto(spans()->Text1(1), "6000");
     pressValmis();
-    main->jatkKuormat()->Kuva2()->canvas().clear();
+    main->distributedLoadsWindow()->Kuva2()->canvas().clear();
     QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
-    EXPECT_TRUE(main->jatkKuormat()->windowVisible());
-    EXPECT_TRUE(main->jatkKuormat()->windowEnabled());
-    EXPECT_EQ(main->jatkKuormat()->frame()->x(), 0);
+    EXPECT_TRUE(main->distributedLoadsWindow()->windowVisible());
+    EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
+    EXPECT_EQ(main->distributedLoadsWindow()->frame()->x(), 0);
     // The window redraws its beam strip as its entry box takes the focus.
-    EXPECT_FALSE(main->jatkKuormat()->Kuva2()->canvas().empty());
+    EXPECT_FALSE(main->distributedLoadsWindow()->Kuva2()->canvas().empty());
     QTest::mouseClick(spans()->Pisteknappula(), Qt::LeftButton);
-    EXPECT_TRUE(main->pistekuormat()->windowVisible());
+    EXPECT_TRUE(main->pointLoadsWindow()->windowVisible());
 }
 
 struct LoadWidthCase {
@@ -474,7 +474,7 @@ TEST_F(SpansWindowTest, NegativeLoadWidthIsRefusedAtValmisAndKeepsTheFocus) {
 struct RefusedBoxCase {
     friend void PrintTo(const RefusedBoxCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
-    QLineEdit* (*box)(Palkinmitat&);
+    QLineEdit* (*box)(SpansWindow&);
     QString typed;
     bool pasted;      // put in from the clipboard, not typed key by key
     QString message;  // the file reader's words for the same value
@@ -522,18 +522,18 @@ TEST_P(RefusedBoxTest, ValmisRefusesItAsTheFileReaderDoes) {
     EXPECT_DOUBLE_EQ(after.rightCantilever, before.rightCantilever);
     EXPECT_DOUBLE_EQ(after.loadWidth, before.loadWidth);
     EXPECT_DOUBLE_EQ(after.totalLength, before.totalLength);
-    EXPECT_FALSE(main->jatkKuormat()->windowEnabled());
+    EXPECT_FALSE(main->distributedLoadsWindow()->windowEnabled());
     EXPECT_FALSE(OwnEnabled(spans()->Laskentanappula()));
 }
 
-QLineEdit* LeftCantilever(Palkinmitat& w) { return w.Text1(0); }
-QLineEdit* FirstSpan(Palkinmitat& w) { return w.Text1(1); }
-QLineEdit* ThirdSpan(Palkinmitat& w) { return w.Text1(3); }
-QLineEdit* RightCantilever(Palkinmitat& w) { return w.Text1(9); }
-QLineEdit* LeftCantileverStiffness(Palkinmitat& w) { return w.Text2(0); }
-QLineEdit* FirstStiffness(Palkinmitat& w) { return w.Text2(1); }
-QLineEdit* SecondStiffness(Palkinmitat& w) { return w.Text2(2); }
-QLineEdit* LoadWidth(Palkinmitat& w) { return w.Text2(10); }
+QLineEdit* LeftCantilever(SpansWindow& w) { return w.Text1(0); }
+QLineEdit* FirstSpan(SpansWindow& w) { return w.Text1(1); }
+QLineEdit* ThirdSpan(SpansWindow& w) { return w.Text1(3); }
+QLineEdit* RightCantilever(SpansWindow& w) { return w.Text1(9); }
+QLineEdit* LeftCantileverStiffness(SpansWindow& w) { return w.Text2(0); }
+QLineEdit* FirstStiffness(SpansWindow& w) { return w.Text2(1); }
+QLineEdit* SecondStiffness(SpansWindow& w) { return w.Text2(2); }
+QLineEdit* LoadWidth(SpansWindow& w) { return w.Text2(10); }
 
 const QString kLengthLimit = QStringLiteral(" mm ylittää suurimman sallitun pituuden 100000 mm (100 m)");
 const QString kFiveHundredNines(500, QLatin1Char('9'));
@@ -613,7 +613,7 @@ TEST_F(SpansWindowTest, TheLargestValuesTheRulesAllowAreTaken) {
     EXPECT_DOUBLE_EQ(session.model.memberLengths[1], 100000);
     EXPECT_DOUBLE_EQ(session.model.totalLength, 300000);
     EXPECT_FLOAT_EQ(session.model.memberStiffness[1], 3.4e38f);
-    EXPECT_TRUE(main->jatkKuormat()->windowEnabled());
+    EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
 }
 
 TEST_F(SpansWindowTest, NewBeamCancelledKeepsTheBoxesButForgetsTheFixity) {
@@ -651,8 +651,8 @@ TEST_F(SpansWindowTest, NewBeamConfirmedResetsTheBoxes) {
         EXPECT_EQ(spans()->Text2(i)->text(), "1");
     }
     EXPECT_EQ(spans()->Tunnuslokero()->text(), " Palkin tunnus: ");
-    EXPECT_FALSE(OwnEnabled(main->jatkKuormat()->Laskentanappula()));
-    EXPECT_FALSE(main->jatkKuormat()->windowEnabled());
+    EXPECT_FALSE(OwnEnabled(main->distributedLoadsWindow()->Laskentanappula()));
+    EXPECT_FALSE(main->distributedLoadsWindow()->windowEnabled());
 }
 
 TEST_F(SpansWindowTest, IdentificationIsStoredWhenItsBoxIsLeft) {
@@ -676,16 +676,16 @@ TEST_F(SpansWindowTest, TheCheckBoxChoosesTheEnglishPrintout) {
 TEST_F(SpansWindowTest, F1InAFactorBoxExplainsIt) {
     spans()->Text2(10)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(spans()->Text2(10), Qt::Key_F1);
-    ASSERT_TRUE(main->ohjeita()->isVisible());
-    EXPECT_EQ(main->ohjeita()->text(), Palkinmitat::LoadWidthHelp());
+    ASSERT_TRUE(main->notesWindow()->isVisible());
+    EXPECT_EQ(main->notesWindow()->text(), SpansWindow::LoadWidthHelp());
     EXPECT_EQ(spans()->Text2(10)->text(), "1000");  // the key typed nothing
 
     spans()->Text2(3)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(spans()->Text2(3), Qt::Key_F1);
-    EXPECT_EQ(main->ohjeita()->text(), Palkinmitat::StiffnessHelp());
-    EXPECT_TRUE(Palkinmitat::LoadWidthHelp().startsWith(
+    EXPECT_EQ(main->notesWindow()->text(), SpansWindow::StiffnessHelp());
+    EXPECT_TRUE(SpansWindow::LoadWidthHelp().startsWith(
         "Jos palkille kohdistuu vain tasaisia kuormia,kannattaa antaa kuormat m2-kuormina ja vaihdella"));
-    EXPECT_TRUE(Palkinmitat::StiffnessHelp().contains("voimasuureisiin. \n\n Palkin vaadittavan"));
+    EXPECT_TRUE(SpansWindow::StiffnessHelp().contains("voimasuureisiin. \n\n Palkin vaadittavan"));
 }
 
 struct VariantClickCase {
@@ -704,7 +704,7 @@ protected:
     };
     Choice choice() const {
         std::vector<bool> checked;
-        for (int n = 1; n <= 4; ++n) checked.push_back(main->loadedPalkinmitat()->Option(n)->isChecked());
+        for (int n = 1; n <= 4; ++n) checked.push_back(main->loadedSpansWindow()->Option(n)->isChecked());
         return {checked, session.model.startFixed, session.model.endFixed, main->workflow().modelChanged()};
     }
     /// A two-span beam without cantilevers, with the other variant chosen
@@ -808,7 +808,7 @@ TEST_F(SpansWindowTest, APictureOfADisabledVariantLooksDisabled) {
 
 struct EnterCase {
     const char* name;
-    QLineEdit* (*box)(Palkinmitat&);
+    QLineEdit* (*box)(SpansWindow&);
     Qt::Key key;
 };
 
@@ -824,19 +824,19 @@ TEST_P(EnterPressesValmisTest, EnterInABoxAppliesTheSpans) {
     QTest::keyClick(box, c.key);
     EXPECT_EQ(session.model.spanCount, 2);
     EXPECT_DOUBLE_EQ(session.model.totalLength, 10500);
-    EXPECT_TRUE(main->jatkKuormat()->windowEnabled());
+    EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
     EXPECT_TRUE(OwnEnabled(spans()->Laskentanappula()));
     EXPECT_FALSE(spans()->Text4()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, EnterPressesValmisTest,
-    ::testing::Values(EnterCase{"Span", [](Palkinmitat& w) { return w.Text1(2); }, Qt::Key_Return},
-                      EnterCase{"Cantilever", [](Palkinmitat& w) { return w.Text1(9); }, Qt::Key_Enter},
-                      EnterCase{"Stiffness", [](Palkinmitat& w) { return w.Text2(3); }, Qt::Key_Return},
-                      EnterCase{"LoadWidth", [](Palkinmitat& w) { return w.Text2(10); }, Qt::Key_Enter},
-                      EnterCase{"BeamId", [](Palkinmitat& w) { return w.Tunnuslokero(); }, Qt::Key_Return},
-                      EnterCase{"Designer", [](Palkinmitat& w) { return w.Nimilokero(); }, Qt::Key_Return}),
+    ::testing::Values(EnterCase{"Span", [](SpansWindow& w) { return w.Text1(2); }, Qt::Key_Return},
+                      EnterCase{"Cantilever", [](SpansWindow& w) { return w.Text1(9); }, Qt::Key_Enter},
+                      EnterCase{"Stiffness", [](SpansWindow& w) { return w.Text2(3); }, Qt::Key_Return},
+                      EnterCase{"LoadWidth", [](SpansWindow& w) { return w.Text2(10); }, Qt::Key_Enter},
+                      EnterCase{"BeamId", [](SpansWindow& w) { return w.Tunnuslokero(); }, Qt::Key_Return},
+                      EnterCase{"Designer", [](SpansWindow& w) { return w.Nimilokero(); }, Qt::Key_Return}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpansWindowTest, LaskeCalculatesAndShowsTheDiagramsWindow) {
@@ -846,10 +846,10 @@ TEST_F(SpansWindowTest, LaskeCalculatesAndShowsTheDiagramsWindow) {
     EXPECT_EQ(session.calculated, 1);
     EXPECT_FALSE(main->workflow().modelChanged());
     EXPECT_EQ(session.model.designCode, DesignCode::Eurocode);
-    EXPECT_TRUE(main->raskuviot()->windowEnabled());
-    EXPECT_TRUE(main->raskuviot()->windowVisible());
-    EXPECT_EQ(main->raskuviot()->windowTitle(), Raskuviot::resultsCaption());
-    EXPECT_TRUE(main->ohjeita()->text().startsWith("M/V-voimasuurekuvaajat laskettu"));
+    EXPECT_TRUE(main->diagramsWindow()->windowEnabled());
+    EXPECT_TRUE(main->diagramsWindow()->windowVisible());
+    EXPECT_EQ(main->diagramsWindow()->windowTitle(), DiagramsWindow::resultsCaption());
+    EXPECT_TRUE(main->notesWindow()->text().startsWith("M/V-voimasuurekuvaajat laskettu"));
 }
 
 }  // namespace

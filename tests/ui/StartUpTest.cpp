@@ -1,6 +1,6 @@
 #include "UiTestSupport.h"
 
-#include "ui/JatkKuormat.h"
+#include "ui/DistributedLoadsWindow.h"
 #include "ui/StartUp.h"
 
 #include <QCoreApplication>
@@ -19,15 +19,15 @@ TEST_F(StartUpTest, AnExampleNamedOnTheCommandLineOpensInTheSpansWindow) {
     StartProgram(*main, ParseStartArguments({QStringLiteral("rakso8"), path}));
 
     EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
-    Palkinmitat* w = main->loadedPalkinmitat();
+    SpansWindow* w = main->loadedSpansWindow();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), Palkinmitat::designCaption() + " [" + path + "]");
+    EXPECT_EQ(w->windowTitle(), SpansWindow::designCaption() + " [" + path + "]");
     EXPECT_EQ(w->Tunnuslokero()->text(), QString::fromUtf8("Välipohjan vasa VP1"));
     EXPECT_EQ(w->Text1(1)->text(), "4800");
     EXPECT_EQ(session.model.spanCount, 1);
     EXPECT_NEAR(session.model.totalLength, 4800, 1e-9);
     // Opened as "AVAA" opens: Valmis was pressed, the loads window is next.
-    EXPECT_TRUE(main->jatkKuormat()->windowEnabled());
+    EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
 }
 
 TEST_F(StartUpTest, ARelativeFileNameIsTakenFromTheCurrentFolder) {
@@ -61,9 +61,9 @@ TEST_F(StartUpTest, ARefusedFileShowsItsMessageAndLeavesAnEmptyBeam) {
         EXPECT_EQ(session.model.memberLengths, empty.memberLengths);
         EXPECT_EQ(session.model.spanCount, empty.spanCount);
         EXPECT_EQ(session.model.beamId, empty.beamId);
-        ASSERT_NE(main->loadedPalkinmitat(), nullptr);
-        EXPECT_EQ(main->loadedPalkinmitat()->Text1(1)->text(), lengthBefore);
-        EXPECT_FALSE(main->loadedPalkinmitat()->windowTitle().contains(path));
+        ASSERT_NE(main->loadedSpansWindow(), nullptr);
+        EXPECT_EQ(main->loadedSpansWindow()->Text1(1)->text(), lengthBefore);
+        EXPECT_FALSE(main->loadedSpansWindow()->windowTitle().contains(path));
     }
 }
 

@@ -84,10 +84,10 @@ QStringList ScriptedMessageBoxes::texts() const {
 }
 
 void UiTest::SetUp() {
-    main = std::make_unique<MDIForm1>(session, messages);
+    main = std::make_unique<MainWindow>(session, messages);
     main->onEndProgram = [this] { ++endRequests; };
     main->show();
-    main->palkinmitat();
+    main->spansWindow();
     QApplication::setActiveWindow(main.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
 }

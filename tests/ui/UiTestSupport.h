@@ -1,9 +1,9 @@
 #pragma once
 
 #include "session/Session.h"
-#include "ui/MDIForm1.h"
+#include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
-#include "ui/Palkinmitat.h"
+#include "ui/SpansWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    Palkinmitat* spans() { return main->palkinmitat(); }
+    SpansWindow* spans() { return main->spansWindow(); }
     /// Gives `box` the focus and types `text` key by key.
     void typeInto(QLineEdit* box, const QString& text);
     /// Types the lengths of boxes Text1(0)…Text1(9), "" leaves a box alone.
@@ -67,7 +67,7 @@ protected:
 
     Session session;
     ScriptedMessageBoxes messages;
-    std::unique_ptr<MDIForm1> main;
+    std::unique_ptr<MainWindow> main;
     int endRequests = 0;
 };
 

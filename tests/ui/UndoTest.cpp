@@ -3,9 +3,9 @@
 #include "drawing/LoadPictures.h"
 #include "drawing/RecordingCanvas.h"
 #include "project/ProjectFile.h"
-#include "ui/JatkKuormat.h"
+#include "ui/DistributedLoadsWindow.h"
 #include "ui/PictureBox.h"
-#include "ui/Pistekuormat.h"
+#include "ui/PointLoadsWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,8 +30,8 @@ protected:
     void undo() { main->kumoaAction()->trigger(); }
     void redo() { main->teeUudelleenAction()->trigger(); }
 
-    void typeDistributed(int box, const QString& text) { typeInto(main->jatkKuormat()->Text3(box), text); }
-    void typePoint(int box, const QString& text) { typeInto(main->pistekuormat()->Text3(box), text); }
+    void typeDistributed(int box, const QString& text) { typeInto(main->distributedLoadsWindow()->Text3(box), text); }
+    void typePoint(int box, const QString& text) { typeInto(main->pointLoadsWindow()->Text3(box), text); }
 };
 
 TEST_F(UndoTest, TheEditMenuOffersUndoAndRedoWithTheirKeys) {
@@ -89,7 +89,7 @@ TEST_F(UndoTest, EveryStepOfABeamIsUndoneAndRedone) {
          [this] {
              QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
              typeDistributed(2, "1.5");
-             QTest::mouseClick(main->jatkKuormat()->KuittausNappula(), Qt::LeftButton);
+             QTest::mouseClick(main->distributedLoadsWindow()->KuittausNappula(), Qt::LeftButton);
          },
          2},
         {"a point load confirmed",
@@ -97,7 +97,7 @@ TEST_F(UndoTest, EveryStepOfABeamIsUndoneAndRedone) {
              QTest::mouseClick(spans()->Pisteknappula(), Qt::LeftButton);
              typePoint(1, "2500");
              typePoint(2, "4");
-             QTest::mouseClick(main->pistekuormat()->KuittausNappula(), Qt::LeftButton);
+             QTest::mouseClick(main->pointLoadsWindow()->KuittausNappula(), Qt::LeftButton);
          },
          3},
     };
@@ -158,7 +158,7 @@ TEST_F(UndoTest, CtrlZUndoesWhatATypedLoadRowWouldHaveStored) {
     typeLengths({"", "5000"});
     pressValmis();
     QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
-    JatkKuormat* loads = main->jatkKuormat();
+    DistributedLoadsWindow* loads = main->distributedLoadsWindow();
     typeDistributed(2, "2");
     QTest::mouseClick(loads->KuittausNappula(), Qt::LeftButton);
     const std::string confirmed = saved();
@@ -191,7 +191,7 @@ TEST_F(UndoTest, TheLoadPictureShowsTheTableGivenBack) {
     typeLengths({"", "5000"});
     pressValmis();
     QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
-    JatkKuormat* loads = main->jatkKuormat();
+    DistributedLoadsWindow* loads = main->distributedLoadsWindow();
     typeDistributed(2, "2");
     QTest::mouseClick(loads->KuittausNappula(), Qt::LeftButton);
     typeDistributed(1, "2500");
@@ -216,9 +216,9 @@ TEST_F(UndoTest, CtrlZInABoxWithNothingToUndoUndoesTheBeam) {
     QTest::mouseClick(spans()->Pisteknappula(), Qt::LeftButton);
     typePoint(1, "2500");
     typePoint(2, "4");
-    QTest::mouseClick(main->pistekuormat()->KuittausNappula(), Qt::LeftButton);
+    QTest::mouseClick(main->pointLoadsWindow()->KuittausNappula(), Qt::LeftButton);
     const std::string confirmed = saved();
-    QLineEdit* box = main->pistekuormat()->Text3(1);
+    QLineEdit* box = main->pointLoadsWindow()->Text3(1);
     ASSERT_TRUE(box->hasFocus());
     ASSERT_FALSE(box->isUndoAvailable());
 

@@ -3,10 +3,10 @@
 #include "model/Geometry.h"
 #include "model/LoadCategories.h"
 #include "project/ProjectFile.h"
-#include "ui/JatkKuormat.h"
-#include "ui/Pistekuormat.h"
-#include "ui/Raskuviot.h"
-#include "ui/mitoitus.h"
+#include "ui/DistributedLoadsWindow.h"
+#include "ui/PointLoadsWindow.h"
+#include "ui/DiagramsWindow.h"
+#include "ui/DesignWindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -235,10 +235,10 @@ TEST_F(WorkflowStageTest, ShowingALoadWindowOnlyAsksItToRedraw) {
 // windows and "&Laske" buttons can be used, what the window menu offers and
 // what the numeric and graphic print commands answer.
 struct Seen {
-    bool loadWindows;   // JatkKuormat and Pistekuormat
+    bool loadWindows;   // DistributedLoadsWindow and PointLoadsWindow
     bool loadLaske;     // the "&Laske" of both load windows, as far as a click goes
-    bool diagrams;      // Raskuviot
-    bool design;        // mitoitus
+    bool diagrams;      // DiagramsWindow
+    bool design;        // DesignWindow
     bool menuLoads;     // "&Jatkuvat kuormat" and "&Pistekuormat" of the window menu
     bool menuDiagrams;  // "&Rasituskuviot"
     QString print;      // "tulostettu" or the message the print commands end with
@@ -283,18 +283,18 @@ protected:
         emit main->ikkunaMenu()->aboutToShow();
         const bool menuLoads = main->jatkuvatKuormatAction()->isEnabled();
         EXPECT_EQ(main->pistekuormatAction()->isEnabled(), menuLoads);
-        EXPECT_EQ(main->pistekuormat()->windowEnabled(), main->jatkKuormat()->windowEnabled());
-        EXPECT_EQ(main->pistekuormat()->Laskentanappula()->isEnabled(),
-                  main->jatkKuormat()->Laskentanappula()->isEnabled());
+        EXPECT_EQ(main->pointLoadsWindow()->windowEnabled(), main->distributedLoadsWindow()->windowEnabled());
+        EXPECT_EQ(main->pointLoadsWindow()->Laskentanappula()->isEnabled(),
+                  main->distributedLoadsWindow()->Laskentanappula()->isEnabled());
         // What a window offers follows its frame: no part of it stays
         // disabled inside an enabled frame.
         for (const MdiChild* window : std::initializer_list<const MdiChild*>{
-                 main->jatkKuormat(), main->pistekuormat(), main->raskuviot(), main->mitoitusWindow()})
+                 main->distributedLoadsWindow(), main->pointLoadsWindow(), main->diagramsWindow(), main->designWindow()})
             EXPECT_EQ(window->isEnabled(), window->windowEnabled()) << window->objectName().toStdString();
-        return {main->jatkKuormat()->windowEnabled(),
-                main->jatkKuormat()->Laskentanappula()->isEnabled(),
-                main->raskuviot()->windowEnabled(),
-                main->mitoitusWindow()->windowEnabled(),
+        return {main->distributedLoadsWindow()->windowEnabled(),
+                main->distributedLoadsWindow()->Laskentanappula()->isEnabled(),
+                main->diagramsWindow()->windowEnabled(),
+                main->designWindow()->windowEnabled(),
                 menuLoads,
                 main->rasituskuviotAction()->isEnabled(),
                 printOutcome()};
@@ -379,11 +379,11 @@ TEST_F(WorkflowWindowsTest, ANewBeamHidesTheDiagramsWindow) {
     typeInto(spans()->Text1(1), "6000");
     pressValmis();
     clickLaske();
-    ASSERT_TRUE(main->raskuviot()->windowVisible());
+    ASSERT_TRUE(main->diagramsWindow()->windowVisible());
     messages.answers = {MessageBoxes::Answer::Ok};
     QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
-    EXPECT_FALSE(main->raskuviot()->windowVisible());
-    EXPECT_FALSE(main->raskuviot()->windowEnabled());
+    EXPECT_FALSE(main->diagramsWindow()->windowVisible());
+    EXPECT_FALSE(main->diagramsWindow()->windowEnabled());
 }
 
 /// One user action, one signal: the edits it makes on the way (Valmis
@@ -403,8 +403,8 @@ struct ActionCase {
 
 class WorkflowSignalTest : public WorkflowWindowsTest, public ::testing::WithParamInterface<ActionCase> {
 public:
-    MDIForm1& window() { return *main; }
-    Palkinmitat& spansWindow() { return *spans(); }
+    MainWindow& window() { return *main; }
+    SpansWindow& spansWindow() { return *spans(); }
     void type(QLineEdit* box, const QString& text) { typeInto(box, text); }
     void valmis() { pressValmis(); }
     void laske() { clickLaske(); }

@@ -1,4 +1,4 @@
-#include "design/report/SteelReport.h"
+#include "design/blocks/SteelReport.h"
 #include "design/RunDesignOn.h"
 
 #include "design/steel/SteelBeam.h"

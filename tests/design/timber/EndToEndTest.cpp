@@ -4,7 +4,7 @@
 #include "design/CalculatedBeam.h"
 #include "design/RunDesignOn.h"
 #include "design/SectionFamilies.h"
-#include "design/report/DesignRun.h"
+#include "design/DesignRun.h"
 #include "model/Geometry.h"
 #include "model/LoadCategories.h"
 #include "session/Session.h"

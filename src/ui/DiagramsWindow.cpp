@@ -1,0 +1,295 @@
+#include "ui/DiagramsWindow.h"
+
+#include "session/DesignSession.h"
+#include "ui/DiagramBox.h"
+#include "ui/MainWindow.h"
+#include "ui/NotesWindow.h"
+#include "ui/SpansWindow.h"
+#include "ui/DesignWindow.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace rakso8 {
+
+namespace {
+
+/// The quantities of the list in its order, with what each lists.
+enum class Listed { SupportMin, SupportMax, SpanMax, ReactionMax, ReactionMin, MomentMax, MomentMin, ShearMax, ShearMin };
+
+const char* const kQuantityTexts[] = {"Min tukimom",      "Max tukimom",      "Max kenttämom",
+                                      "Max tukivoimat",   "Min tukivoimat",   "Max momentit",
+                                      "Min momentit",     "Max leikk voimat", "Min leikk voimat"};
+
+constexpr int kDiagramWidth = 540;
+constexpr int kDiagramHeight = 245;
+constexpr int kSideWidth = 196;
+
+/// The read-out labels before the mouse has given them a value.
+const char* const kReadOutCaptions[] = {"", "Vx max", "Vx min", "Mx min", "Mx max", "x"};
+
+QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+}  // namespace
+
+QString DiagramsWindow::designCaption() {
+    return QStringLiteral("                                              Palkin voimasuureiden tulostus");
+}
+
+QString DiagramsWindow::resultsCaption() {
+    return QStringLiteral("Rasituskuviot - Lisätietoa saat esille leikkausvoimakuvaajaa klikkaamalla");
+}
+
+DiagramsWindow::DiagramsWindow(MainWindow& main) : main_(main) {
+    setObjectName(QStringLiteral("Raskuviot"));
+    setWindowTitle(designCaption());
+
+    momkuva_ = new DiagramBox(this);
+    momkuva_->setObjectName(QStringLiteral("Momkuva"));
+    leikkuva_ = new DiagramBox(this);
+    leikkuva_->setObjectName(QStringLiteral("Leikkuva"));
+    for (DiagramBox* box : {momkuva_, leikkuva_}) box->setFixedSize(kDiagramWidth, kDiagramHeight);
+    const char* const* labelTexts = kReadOutCaptions;
+    for (int i = 1; i <= 5; ++i) {
+        QWidget* owner = i <= 2 ? static_cast<QWidget*>(leikkuva_) : static_cast<QWidget*>(momkuva_);
+        auto* label = new QLabel(QString::fromLatin1(labelTexts[i]), owner);
+        label->setObjectName(QStringLiteral("Label%1").arg(i));
+        label->setAutoFillBackground(true);
+        QPalette paper = label->palette();
+        paper.setColor(QPalette::Window, Qt::white);
+        label->setPalette(paper);
+        labels_[static_cast<std::size_t>(i)] = label;
+    }
+    placeReadOuts();
+    connect(momkuva_, &PictureBox::mouseMoved, this, [this](double x, double) { readOut(x, true); });
+    connect(leikkuva_, &PictureBox::mouseMoved, this, [this](double x, double) { readOut(x, false); });
+    connect(momkuva_, &PictureBox::mousePressed, this, [this] {
+        main_.notesWindow()->hide();
+        hideDesignCalculators();
+    });
+    connect(leikkuva_, &PictureBox::mousePressed, this, [this] {
+        NotesWindow* notes = main_.notesWindow();
+        notes->setTextHeightTwips(6900);
+        notes->showInFront();
+        hideDesignCalculators();
+    });
+
+    voimasuureet_ = new QComboBox(this);
+    voimasuureet_->setObjectName(QStringLiteral("Voimasuureet"));
+    for (const char* text : kQuantityTexts) voimasuureet_->addItem(QString::fromUtf8(text));
+    voimasuureet_->setCurrentIndex(0);
+    connect(voimasuureet_, &QComboBox::currentIndexChanged, this, [this] { ShowQuantity(); });
+    text1_ = new QPlainTextEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setReadOnly(true);
+    text1_->setFixedWidth(28);
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    numturuutu_ = new QTextEdit(this);
+    numturuutu_->setObjectName(QStringLiteral("Numturuutu"));
+    numturuutu_->setReadOnly(true);
+    numturuutu_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(0);
+    columns->addWidget(text1_);
+    columns->addWidget(numturuutu_, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(voimasuureet_);
+    side->addLayout(columns, 1);
+    side->addWidget(buildButtons());
+    auto* diagrams = new QVBoxLayout;
+    diagrams->addWidget(momkuva_);
+    diagrams->addWidget(leikkuva_);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(diagrams);
+    layout->addLayout(side, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{voimasuureet_, numturuutu_}) w->setMaximumWidth(kSideWidth);
+    setFixedSize(sizeHint());
+
+    connect(&main_.workflow(), &Workflow::changed, this, &DiagramsWindow::showStage);
+    showStage(main_.workflow().stage());
+}
+
+QSize DiagramsWindow::sizeHint() const { return {kDiagramWidth + kSideWidth + 18, 2 * kDiagramHeight + 20}; }
+
+QWidget* DiagramsWindow::buildButtons() {
+    auto* area = new QWidget(this);
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(4);
+    auto* malli = new QPushButton(QStringLiteral("Rakenne&malli"), area);
+    malli->setObjectName(QStringLiteral("PalkinmitatNappula"));
+    auto* jatku = new QPushButton(QStringLiteral("&Jatkuvat kuormat"), area);
+    jatku->setObjectName(QStringLiteral("JatkuNappula"));
+    auto* pistek = new QPushButton(QStringLiteral("&Pistekuormat"), area);
+    pistek->setObjectName(QStringLiteral("PistekNappula"));
+    tulostus_ = new QPushButton(QStringLiteral("G&raafinen tulostus"), area);
+    tulostus_->setObjectName(QStringLiteral("Tulostusnappula"));
+    laatu_ = new QPushButton(QStringLiteral("P&alkin laatu"), area);
+    laatu_->setObjectName(QStringLiteral("Palkinmitnappula"));
+    auto* lopetus = new QPushButton(QStringLiteral("&Lopeta laskenta"), area);
+    lopetus->setObjectName(QStringLiteral("Lopetusnappula"));
+    QPushButton* const order[] = {malli, jatku, pistek, tulostus_, laatu_, lopetus};
+    for (int i = 0; i < 6; ++i) grid->addWidget(order[i], i, 0);
+    connect(malli, &QPushButton::clicked, this, [this] { main_.spansWindow()->showInFront(); });
+    connect(jatku, &QPushButton::clicked, this,
+            [this] { main_.showLoadWindow(MainWindow::LoadWindow::Distributed, 2, false); });
+    connect(pistek, &QPushButton::clicked, this,
+            [this] { main_.showLoadWindow(MainWindow::LoadWindow::Point, 1, false); });
+    connect(tulostus_, &QPushButton::clicked, this, &DiagramsWindow::printGraphic);
+    connect(laatu_, &QPushButton::clicked, this, &DiagramsWindow::designSection);
+    connect(lopetus, &QPushButton::clicked, this, [this] { main_.confirmExit(); });
+    area->setMaximumWidth(kSideWidth);
+    return area;
+}
+
+void DiagramsWindow::placeReadOuts() {
+    // One row along the bottom edge, below the lowest grid label and right
+    // of the label column, where the envelopes never reach.
+    const int h = labels_[1]->sizeHint().height();
+    const int y = kDiagramHeight - h - 3;
+    const int w = 150;
+    labels_[4]->setGeometry(60, y, w, h);                     // Mx max
+    labels_[3]->setGeometry(60 + w + 6, y, w, h);             // Mx min
+    labels_[5]->setGeometry(kDiagramWidth - w - 6, y, w, h);  // x
+    labels_[1]->setGeometry(60, y, w, h);                     // Vx max
+    labels_[2]->setGeometry(60 + w + 6, y, w, h);             // Vx min
+    for (int i = 1; i <= 5; ++i) labels_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+QLabel* DiagramsWindow::Label(int index) const { return labels_[static_cast<std::size_t>(index)]; }
+
+void DiagramsWindow::showStage(Workflow::Stage stage) { setWindowEnabled(ResultsOpen(stage)); }
+
+void DiagramsWindow::drawDiagrams() {
+    const Session& session = main_.session();
+    const char separator = SystemDecimalSeparator();
+    // One hatch line per pixel column is all the screen can show.
+    const double L = session.model.totalLength;
+    const double pixel = 1.1 * L / std::max(1, momkuva_->contentsRect().width());
+    momentScale_ = PlotMomentDiagram(momkuva_->canvas(), session.model, session.results, separator, pixel);
+    shearScale_ = PlotShearDiagram(leikkuva_->canvas(), session.model, session.results, separator, pixel);
+    momkuva_->setCrossHair(std::nullopt);
+    leikkuva_->setCrossHair(std::nullopt);
+    // The read-outs belong to the cross-hair just taken away.
+    for (int i = 1; i <= 5; ++i) labels_[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(kReadOutCaptions[i]));
+}
+
+void DiagramsWindow::showResults() {
+    moveWindow(0, 0);
+    setWindowTitle(resultsCaption());
+    showInFront();
+    setWindowEnabled(true);
+    numturuutu_->clear();
+    drawDiagrams();
+    voimasuureet_->setFocus();
+    ShowQuantity();
+}
+
+void DiagramsWindow::ShowQuantity() {
+    const Session& session = main_.session();
+    const CalculationResults& r = session.results;
+    const char separator = SystemDecimalSeparator();
+    const auto listed = static_cast<Listed>(std::max(voimasuureet_->currentIndex(), 0));
+    QString values;
+    const auto perSupport = [&](const SupportArray& a, int count, Quantity q) {
+        QString numbers;
+        for (int i = 1; i <= count; ++i) {
+            numbers += QString::number(i) + QStringLiteral("\n");
+            values += Text(ResultValueText(a[Index(i)], q, separator)) + QStringLiteral("\n");
+        }
+        text1_->setPlainText(numbers);
+        text1_->show();
+    };
+    const auto perStation = [&](const StationArray& a, Quantity q) {
+        for (int j = 1; j <= r.stationCount; ++j)
+            values += Text(StationValueLine(StationValue(r.stationX, j), StationValue(a, j), q, separator)) +
+                      QStringLiteral("\n");
+        // The values with their positions cover the number column.
+        text1_->hide();
+    };
+    const int supports = SupportCountOf(session.model);
+    SupportArray spans{};
+    for (int i = 1; i < supports; ++i) spans[Index(i)] = r.spanMomentMax[Index(i)];
+    switch (listed) {
+        case Listed::SupportMin: perSupport(r.supportMomentMin, supports, Quantity::Moment); break;
+        case Listed::SupportMax: perSupport(r.supportMomentMax, supports, Quantity::Moment); break;
+        case Listed::SpanMax: perSupport(spans, supports - 1, Quantity::Moment); break;
+        case Listed::ReactionMax: perSupport(r.reactionMax, supports, Quantity::Force); break;
+        case Listed::ReactionMin: perSupport(r.reactionMin, supports, Quantity::Force); break;
+        case Listed::MomentMax: perStation(r.envelope.momentMax, Quantity::Moment); break;
+        case Listed::MomentMin: perStation(r.envelope.momentMin, Quantity::Moment); break;
+        case Listed::ShearMax: perStation(r.envelope.shearMax, Quantity::Force); break;
+        case Listed::ShearMin: perStation(r.envelope.shearMin, Quantity::Force); break;
+    }
+    numturuutu_->setPlainText(values);
+    QTextCursor all(numturuutu_->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    all.mergeBlockFormat(right);
+}
+
+void DiagramsWindow::readOut(double x, bool overMoments) {
+    const Session& session = main_.session();
+    const CalculationResults& r = session.results;
+    const double L = session.model.totalLength;
+    const char separator = SystemDecimalSeparator();
+    if (x < 0 || x > L) {
+        if (x < 0) Label(5)->setText(QStringLiteral("X=0"));
+        if (x > StationValue(r.stationX, r.stationCount))
+            Label(5)->setText(QStringLiteral("X=") + BoxNumber(StationValue(r.stationX, r.stationCount)));
+        if (overMoments) {
+            Label(4)->setText(QStringLiteral("Mxmax="));
+            Label(3)->setText(QStringLiteral("Mxmin="));
+        }
+        Label(1)->setText(QStringLiteral("Vxmax="));
+        Label(2)->setText(QStringLiteral("Vxmin="));
+        return;
+    }
+    momkuva_->setCrossHair(x);
+    leikkuva_->setCrossHair(x);
+    const DiagramReading reading = ReadDiagrams(session.model, r, x);
+    Label(5)->setText(QStringLiteral("X=%1 (%2 )")
+                          .arg(QString::number(std::floor(x), 'f', 0), QString::number(std::floor(reading.distance), 'f', 0)));
+    Label(4)->setText(QStringLiteral("Mxmax=") + Text(ReadoutText(reading.momentMax, Quantity::Moment, separator)));
+    Label(3)->setText(QStringLiteral("Mxmin=") + Text(ReadoutText(reading.momentMin, Quantity::Moment, separator)));
+    Label(1)->setText(QStringLiteral("Vxmax=") + Text(ReadoutText(reading.shearMax, Quantity::Force, separator)));
+    Label(2)->setText(QStringLiteral("Vxmin=") + Text(ReadoutText(reading.shearMin, Quantity::Force, separator)));
+}
+
+void DiagramsWindow::designSection() {
+    main_.designWindow()->openFromDiagrams();  // refuses a beam without a moment
+}
+
+void DiagramsWindow::hideDesignCalculators() {
+    if (DesignWindow* design = main_.designWindow()) design->hideCalculators();
+}
+
+void DiagramsWindow::printGraphic() {
+    if (NothingToDesign(main_.session().results)) {
+        main_.messages().inform(QStringLiteral("Ei tulostettavaa!"));
+        return;
+    }
+    if (!main_.messages().askOkCancel(
+            QStringLiteral("Tästä tulostetaan kirjoittimelle palkin kuormitus- ja rasituskaaviot sekä viimeisin "
+                           "laskettu poikkileikkausvaihtoehto. Tulostatko? "),
+            QStringLiteral("Kirjoitintulostus")))
+        return;
+    if (main_.printGraphic) main_.printGraphic();
+}
+
+}  // namespace rakso8

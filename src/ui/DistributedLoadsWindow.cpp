@@ -1,0 +1,419 @@
+#include "ui/DistributedLoadsWindow.h"
+
+#include "analysis/Preparation.h"
+#include "model/InputRules.h"
+#include "drawing/LoadPictures.h"
+#include "model/LoadCategories.h"
+#include "model/Numeric.h"
+#include "ui/LoadEntryRow.h"
+#include "ui/MainWindow.h"
+#include "ui/NotesWindow.h"
+#include "ui/SpansWindow.h"
+#include "ui/PictureBox.h"
+#include "ui/DesignWindow.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace rakso8 {
+
+namespace {
+
+/// What a factor pair does to the design window's duration/grade list: the
+/// consequence classes CC3 and CC1 fix the duration class with the pair.
+enum class DurationList { Enable, Disable, Keep };
+
+/// What choosing a permanent-load factor from the list shows, in the order
+/// of the editor's kOfferedFactorPairs, which holds the factors.
+struct FactorPairLabels {
+    int codeFamily;
+    const char* label4;
+    const char* label5;
+    bool categories;
+    DurationList durationList;
+};
+
+const std::array<FactorPairLabels, kOfferedFactorPairs.size()> kFactorPairLabels{{
+    {1, "Pysyvän kuorman    kerroin (SALL)=", "Muuttuvan kuorman  kerroin (SALL)=", false, DurationList::Enable},
+    {1, "Pysyvän kuorman    kerroin (RAJA)=", "Muuttuvan kuorman kerroin  (RAJA)=", false, DurationList::Enable},
+    {2, "Pysyvän kuorman    kerroin   Eurokoodi  1,15xKfi =", "Muuttuvan kuormankerroin Eurokoodi 1,5xKfi=", true,
+     DurationList::Keep},
+    {2, "Pysyvän kuorman    kerroin  1,15xKfi =", "Muuttuvan kuorman kerroin 1,5xKfi =", true, DurationList::Disable},
+    {2, "Pysyvän kuorman    kerroin  1,15xKfi =", "Muuttuvan kuorman kerroin 1,5xKfi =", true, DurationList::Disable},
+}};
+
+LoadTable::Row DistributedRow(const BeamModel& model, int k) {
+    const DistributedLoadRow& row = model.distributedLoads[Index(k)];
+    return {row.x, row.gk, row.qk1, row.qk2};
+}
+
+const LoadTable kDistributedTable{&BeamEditor::editDistributedRow,
+                                  &BeamEditor::confirmDistributedRow,
+                                  &BeamEditor::correctDistributedRows,
+                                  &BeamEditor::placeDistributedRow,
+                                  &BeamEditor::stepDistributedRow,
+                                  &EditorRows::currentPoint,
+                                  DistributedRow,
+                                  0.5,
+                                  0.5};
+
+}  // namespace
+
+QString DistributedLoadsWindow::designCaption() {
+    return QStringLiteral("                 Jatkuvat kuormat - Lisäohjaita saat klikkaamalla palkin mittalinjalta");
+}
+
+QString DistributedLoadsWindow::loadHelpText() {
+    const QString nl = QStringLiteral("\n");
+    return QStringLiteral("Kuormakertoimien oletuksena on Eurokoodin mukaiset kertoimet seuraamusluokassa "
+                          "CC2(keskisuuret seuraamukset, kerroinpari 1.15/1.50).") + nl +
+           QStringLiteral("Seuraamusluokassa CC3 (suuret seuraamukset), valitse kerroinpari 1.27/1.65 ") + nl +
+           QStringLiteral("Seuraamusluokassa CC1 (vähäiset seuraamukset), valitse kerroinpari 1.04/1.35 ") + nl +
+           QStringLiteral("Pysyvää kuormaa (g) ovat rakenteen oma paino, kuormat väliseinistä yms") + nl +
+           QStringLiteral("Pysyvään kuormaan (g) on sisällytettävä myös arvioitu palkin/palkiston oma paino!") + nl +
+           QStringLiteral("Ohjelma käsittelee luotettavasti vain samaan suuntaan vaikuttavia voimia.") + nl +
+           QStringLiteral("Samaan kohtaan annetut pistekuormat yhdistetään yhdeksi kuormaksi.") + nl +
+           QStringLiteral("Muuttuvaa kuormaa(q1 ja q2) ovat esim. huonetilojen käytöstä aiheutuvat tasokuormat, "
+                          "lumikuormat jne.") + nl +
+           QStringLiteral("Muuttuva kuorma q1(kN/m tai kN/m2)käsitellään ohjelmassa liikkuvana hyötykuormana.") + nl +
+           QStringLiteral("Kuorma q2 (esim. lumi)voidaan käsitellä osaksi kiinteänä kuormana (annetaan %-lukuna).") +
+           nl + QStringLiteral("  ") + nl + QStringLiteral(" ") + nl +
+           QStringLiteral("Voimasuureiden ja taipumien laskennassa käytettävien yhdistelykertoimien määrityksessä "
+                          "käytettävien kuormaluokkien") +
+           QStringLiteral("valinta palkin jollekin kentälle tulevan epäedullisimman kuormaluokan mukaan. "
+                          "(esim. varastokuorma)") +
+           QStringLiteral(" Huom! Hyötykuormat käsitellään Eurokoodissa kokonaisuudessaan liikkuvina muuttuvina "
+                          "kuormina.") + nl +
+           QStringLiteral("Lumikuorma sen sijaan käsitellään Eurokoodissa vain osaksi liikkuvana kuormana. "
+                          "(liikkuvuus vähäinen)") + nl;
+}
+
+DistributedLoadsWindow::DistributedLoadsWindow(MainWindow& main)
+    : LoadTableWindow(main, kDistributedTable,
+                      {QStringLiteral("&Kuittaa  "), QStringLiteral("P&iste- kuormat"), QStringLiteral("PistekNappula"),
+                       QStringLiteral("PalkinKaavioNappula"), QString()}) {
+    setObjectName(QStringLiteral("JatkKuormat"));
+    setWindowTitle(designCaption());
+    confirmEnablesOther_ = true;
+    correctDisablesLaske_ = true;
+    buildControls();
+
+    // The load-combination part of the window shows the beam's categories
+    // and factors: for a fresh beam category A and snow, 1.15 and 1.5.
+    const BeamModel& model = main_.session().model;
+    lastRunCodeFamily_ = 0;
+    fillLists();
+    combo1_->setCurrentIndex(FindQk1Category(model.qk1Category).value_or(kDefaultQk1CategoryRow));
+    combo3_->setCurrentIndex(FindQk2Category(model.qk2Category).value_or(kDefaultQk2CategoryRow));
+    pysoslok_->setEditText(BoxNumber(model.gammaG));
+    muuoslok_->setEditText(BoxNumber(model.gammaQ));
+
+    connect(&main_.workflow(), &Workflow::modelReplaced, this, &DistributedLoadsWindow::showReplacedModel);
+    showStage(main_.workflow().stage());
+}
+
+QWidget* DistributedLoadsWindow::buildTopStrip() {
+    auto* strip = new QWidget(this);
+    auto* grid = new QGridLayout(strip);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    combo1_ = new QComboBox(strip);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setToolTip(QStringLiteral("Hyötykuorman qk1 tyyppi(luokka)"));
+    combo3_ = new QComboBox(strip);
+    combo3_->setObjectName(QStringLiteral("Combo3"));
+    combo3_->setToolTip(QStringLiteral("Hyötykuorman qk2 tyyppi (luokka). (Esim. lumi)"));
+    for (QComboBox* c : {combo1_, combo3_}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(22);
+    }
+    auto* label2 = new QLabel(QStringLiteral("qk1"), strip);
+    label3_ = new QLabel(QStringLiteral("qk2"), strip);
+    label3_->setObjectName(QStringLiteral("Label3"));
+    label4_ = new QLabel(QStringLiteral("Pysyvän kuorman   osavarm. kerroin  1,15xKfi ="), strip);
+    label4_->setObjectName(QStringLiteral("Label4"));
+    label5_ = new QLabel(QStringLiteral("Muuttuvan kuorman osavarm.kerroin 1,5xKfi ="), strip);
+    label5_->setObjectName(QStringLiteral("Label5"));
+    pysoslok_ = new QComboBox(strip);
+    pysoslok_->setObjectName(QStringLiteral("pysoslok"));
+    muuoslok_ = new QComboBox(strip);
+    muuoslok_->setObjectName(QStringLiteral("muuoslok"));
+    for (QComboBox* c : {pysoslok_, muuoslok_}) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setMinimumContentsLength(5);
+    }
+    muuoslok_->setEnabled(false);
+    grid->addWidget(label2, 0, 0);
+    grid->addWidget(combo1_, 0, 1);
+    grid->addWidget(label4_, 0, 2, Qt::AlignRight);
+    grid->addWidget(pysoslok_, 0, 3);
+    grid->addWidget(label3_, 1, 0);
+    grid->addWidget(combo3_, 1, 1);
+    grid->addWidget(label5_, 1, 2, Qt::AlignRight);
+    grid->addWidget(muuoslok_, 1, 3);
+    grid->setColumnStretch(1, 1);
+
+    connect(combo1_, &QComboBox::activated, this, &DistributedLoadsWindow::qk1Chosen);
+    connect(combo3_, &QComboBox::activated, this, &DistributedLoadsWindow::qk2Chosen);
+    connect(pysoslok_, &QComboBox::activated, this, &DistributedLoadsWindow::factorChosen);
+    connect(pysoslok_->lineEdit(), &QLineEdit::textEdited, this, &DistributedLoadsWindow::factorTyped);
+    connect(muuoslok_->lineEdit(), &QLineEdit::textEdited, this, &DistributedLoadsWindow::factorTyped);
+    for (QComboBox* c : {pysoslok_, muuoslok_})
+        connect(c->lineEdit(), &QLineEdit::editingFinished, this, [this] { applyFactors(true); });
+    return strip;
+}
+
+void DistributedLoadsWindow::buildControls() {
+    auto* heading = new QLabel(
+        QStringLiteral("Piste                  X(mm)             Pysyvä gk        qk1               qk2 "), this);
+    heading->setObjectName(QStringLiteral("Label1(0)"));
+    auto* share = new QLabel(QStringLiteral("Muuttuvan kuorman qk2 kiinteä osa%             "), this);
+    share->setObjectName(QStringLiteral("Label1(1)"));
+    share->setToolTip(QStringLiteral(
+        "Huom! Kiinteä osuus lasketaan samalla %-arvolla sekä jatkuvilla että pistemäisillä kuormilla!"));
+    auto* note = new QLabel(QStringLiteral("Muuttuva kuorma qk1 käsitellään kokonaisuudessaan liikkuvana kuormana. "
+                                           "Kuormalle qk2 voidaan osa määrittää kiinteäksi %-osuutena.          "),
+                            this);
+    note->setObjectName(QStringLiteral("Label1(2)"));
+    note->setWordWrap(true);
+    // Long captions take the width the window gives them.
+    for (QLabel* label : {heading, share, note}) label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    Text3(1)->setToolTip(QStringLiteral(
+        "Jatkuvan kuorman alku-, loppu- tai epäjatkuvuuskohdan etäisyys palkin alkupäästä."));
+    Text3(2)->setToolTip(QStringLiteral("Rakenteiden oma paino  mahdollisine kiinteine asennuksineen."));
+    Text3(5)->setToolTip(QStringLiteral("Tulee olla olla sama myös pistemäisissä Q2-kuormissa!"));
+    connect(entry_, &LoadEntryRow::keyTyped, this, &DistributedLoadsWindow::entryTyped);
+    connect(entry_, &LoadEntryRow::edited, this, &DistributedLoadsWindow::entryEdited);
+
+    kuva1_->canvas().setBackColor(kLoadPictureBack);
+    kuva1_->setMinimumHeight(170);
+    connect(kuva2_, &PictureBox::mousePressed, this, [this] { showHelp(); });
+    connect(other_, &QPushButton::clicked, this, [this] {
+        leaveFor([this] { main_.showLoadWindow(MainWindow::LoadWindow::Point, 1, true); });
+    });
+    auto* lopetus = new QPushButton(QStringLiteral("L&opeta laskenta"), this);
+    lopetus->setObjectName(QStringLiteral("Lopetus"));
+    connect(lopetus, &QPushButton::clicked, this, [this] { main_.confirmExit(); });
+    connect(laske_, &QPushButton::clicked, this, &DistributedLoadsWindow::calculate);
+
+    auto* headings = new QWidget(this);
+    auto* headingRow = new QHBoxLayout(headings);
+    headingRow->setContentsMargins(0, 0, 0, 0);
+    headingRow->setSpacing(4);
+    headingRow->addWidget(heading, 5);
+    headingRow->addWidget(share, 3);
+    layOut({buildTopStrip(), headings}, {note}, lopetus);
+    setMinimumSize(Twips(9600), Twips(7000));
+}
+
+QSize DistributedLoadsWindow::sizeHint() const { return {Twips(11300), Twips(8100)}; }
+
+void DistributedLoadsWindow::fillLists() {
+    for (int row = 0; row < kLoadCategoryCount; ++row) {
+        combo1_->addItem(FromUtf8(Qk1CategoryText(row)));
+        combo3_->addItem(FromUtf8(Qk2CategoryText(row)));
+    }
+    for (const char* text : {"1.0", "1.04", "1.15", "1.27", "1.20"}) pysoslok_->addItem(QString::fromLatin1(text));
+    for (const char* text : {"1.0", "1.35", "1.5", "1.65", "1.60"}) muuoslok_->addItem(QString::fromLatin1(text));
+}
+
+void DistributedLoadsWindow::drawTable() {
+    const BeamModel& model = main_.session().model;
+    if (model.totalLength <= 0) {
+        kuva1_->canvas().clear();
+        return;
+    }
+    // The picture needs the rows in order; the note comes after it is drawn.
+    const EditOutcome settled = main_.workflow().editor().settleDistributedRows();
+    DrawDistributedLoads(kuva1_->canvas(), model, SystemDecimalSeparator());
+    inform(settled);
+}
+
+void DistributedLoadsWindow::drawSettledTable() {
+    const BeamModel& model = main_.session().model;
+    if (model.totalLength <= 0)
+        kuva1_->canvas().clear();
+    else
+        DrawDistributedLoads(kuva1_->canvas(), model, SystemDecimalSeparator());
+}
+
+void DistributedLoadsWindow::backgroundPressed() {
+    redrawPictures();
+    RefocusEntry(Text3(2));
+}
+
+void DistributedLoadsWindow::showReplacedModel() {
+    entry_->forgetTyping();
+    refreshRow();
+    const BeamModel& model = main_.session().model;
+    pysoslok_->setEditText(BoxNumber(model.gammaG));
+    muuoslok_->setEditText(BoxNumber(model.gammaQ));
+    // The labels name the method of the opened beam, not of the last one.
+    showDesignCodeLabels(model.designCode);
+}
+
+void DistributedLoadsWindow::entryTyped() {
+    laske_->setEnabled(false);
+    other_->setEnabled(false);
+}
+
+void DistributedLoadsWindow::entryEdited() { main_.workflow().loadsEdited(); }
+
+void DistributedLoadsWindow::chooseDesignCodeLabels() {
+    const BeamModel& model = main_.session().model;
+    const DesignCode code = DesignCodeFromFactors(model.gammaG, model.gammaQ);
+    codeFamily_ = code == DesignCode::Eurocode ? 2 : 1;
+    showDesignCodeLabels(code);
+}
+
+void DistributedLoadsWindow::showDesignCodeLabels(DesignCode code) {
+    switch (code) {
+        case DesignCode::PermissibleStress:
+            label4_->setText(QStringLiteral("Pysyvän kuorman    kerroin (SALL)="));
+            label5_->setText(QStringLiteral("Muuttuvan kuorman  kerroin (SALL)="));
+            break;
+        case DesignCode::LimitState:
+            label4_->setText(QStringLiteral("Pysyvän kuorman    kerroin (RAJA) "));
+            label5_->setText(QStringLiteral("Muuttuvan kuorman kerroin  (RAJA)="));
+            break;
+        default:
+            label4_->setText(QStringLiteral("Pysyvän kuorman kerroin  1,15xKfi ="));
+            label5_->setText(QStringLiteral("Muuttuvan kuorman kerroin 1,5xKfi ="));
+            break;
+    }
+}
+
+void DistributedLoadsWindow::calculate() {
+    const BeamModel& model = main_.session().model;
+    if (!storeTypedBoxes() || !applyFactors(true)) return;
+    main_.workflow().editor().holdSecondRowToBeam();
+    if (codeFamily_ != lastRunCodeFamily_ && lastRunCodeFamily_ != 0)
+        main_.messages().inform(QStringLiteral(
+            "Mitoitusnormia vaihdettaessa tarkistithan, että antamasi kuormitus täyttää myös ko. normin kuormien "
+            "vähimmäisarvovaatimukset!"));
+    chooseDesignCodeLabels();
+    main_.notesWindow()->setText(QString());
+    if (const auto refusal = CategoryRefusal(model)) {
+        main_.messages().inform(FromUtf8(*refusal));
+        return;
+    }
+    lastRunCodeFamily_ = codeFamily_;
+    main_.runCalculation(CalculationStart::LoadWindow);
+}
+
+void DistributedLoadsWindow::qk1Chosen(int row) {
+    const EditOutcome outcome = main_.workflow().editor().chooseQk1Category(row);
+    main_.workflow().loadsEdited();
+    inform(outcome);
+}
+
+void DistributedLoadsWindow::qk2Chosen(int row) {
+    main_.workflow().editor().chooseQk2Category(row);
+    main_.workflow().loadsEdited();
+}
+
+void DistributedLoadsWindow::factorTyped() {
+    // A factor that reads is taken as it is typed; one that does not is
+    // refused when the box is left.
+    applyFactors(false);
+    main_.workflow().loadsEdited();
+}
+
+bool DistributedLoadsWindow::applyFactors(bool tell) {
+    std::array<double, 2> factors{};
+    const std::array<QComboBox*, 2> boxes{pysoslok_, muuoslok_};
+    std::optional<std::string> refusal;
+    std::size_t refused = 0;
+    for (std::size_t i = 0; i < boxes.size() && !refusal; ++i) {
+        const std::string text = ToUtf8(boxes[i]->currentText());
+        const std::optional<double> value = ReadEntryNumber(text);
+        if (!value) {
+            refusal = NotANumberMessage(text);
+            refused = i;
+        } else {
+            factors[i] = *value;
+        }
+    }
+    if (!refusal) {
+        EditOutcome outcome = main_.workflow().editor().setFactors(factors[0], factors[1]);
+        refusal = std::move(outcome.refusal);
+        refused = static_cast<std::size_t>(std::max(outcome.refusedEntry, 0));
+    }
+    if (refusal) {
+        const QString text = boxes[refused]->currentText();
+        if (tell && text != refusedFactor_) {
+            refusedFactor_ = text;
+            main_.messages().inform(FromUtf8(*refusal));
+        }
+        if (tell) RefocusRefused(boxes[refused]->lineEdit());
+        return false;
+    }
+    refusedFactor_.clear();
+    return true;
+}
+
+void DistributedLoadsWindow::factorChosen() {
+    main_.workflow().loadsEdited();
+    kuva1_->setEnabled(false);
+    main_.notesWindow()->setText(QString());
+    DesignWindow* design = main_.designWindow();
+    if (design) {
+        design->clearTimberNotes();
+        design->hideCalculators();
+    }
+    const QString chosen = pysoslok_->currentText();
+    main_.workflow().editor().chooseFactorPair(ToUtf8(chosen));
+    for (std::size_t i = 0; i < kOfferedFactorPairs.size(); ++i) {
+        if (chosen != QString::fromLatin1(kOfferedFactorPairs[i].permanent)) continue;
+        const FactorPairLabels& pair = kFactorPairLabels[i];
+        muuoslok_->setEditText(QString::fromLatin1(kOfferedFactorPairs[i].variable));
+        codeFamily_ = pair.codeFamily;
+        label4_->setText(QString::fromUtf8(pair.label4));
+        label5_->setText(QString::fromUtf8(pair.label5));
+        setCategoriesVisible(pair.categories);
+        if (design && pair.durationList != DurationList::Keep)
+            design->Ailok()->setEnabled(pair.durationList == DurationList::Enable);
+        return;
+    }
+    combo1_->show();
+}
+
+void DistributedLoadsWindow::setCategoriesVisible(bool visible) {
+    combo1_->setVisible(visible);
+    combo3_->setVisible(visible);
+    label3_->setVisible(visible);
+}
+
+void DistributedLoadsWindow::showHelp() {
+    NotesWindow* help = main_.notesWindow();
+    help->setText(loadHelpText());
+    help->showInFront();
+    if (DesignWindow* design = main_.designWindow()) design->hideCalculators();
+}
+
+void DistributedLoadsWindow::showProjectValues() {
+    const BeamModel& model = main_.session().model;
+    if (const auto row = FindQk1Category(model.qk1Category)) combo1_->setCurrentIndex(*row);
+    if (const auto row = FindQk2Category(model.qk2Category)) combo3_->setCurrentIndex(*row);
+    pysoslok_->setEditText(BoxNumber(model.gammaG));
+    muuoslok_->setEditText(BoxNumber(model.gammaQ));
+    drawTable();
+    // The factor boxes read their texts back as an edit would.
+    main_.workflow().loadsEdited();
+}
+
+}  // namespace rakso8

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ui/LoadTableWindow.h"
+
+class QComboBox;
+class QLabel;
+
+namespace rakso8 {
+
+/// The distributed-loads window: the load categories and the partial-factor
+/// pair of the whole model on top, the entry row of the break points of the
+/// distributed loads, the load picture `Kuva1` (x can be picked with the
+/// mouse), the beam strip `Kuva2` and the info box `Kuva3`.
+class DistributedLoadsWindow : public LoadTableWindow {
+    Q_OBJECT
+public:
+    explicit DistributedLoadsWindow(MainWindow& main);
+
+    static QString designCaption();
+    /// The help text shown by a click on the beam strip.
+    static QString loadHelpText();
+
+    QPushButton* PistekNappula() const { return other_; }
+    QPushButton* PalkinKaavioNappula() const { return malli_; }
+    QComboBox* Combo1() const { return combo1_; }
+    QComboBox* Combo3() const { return combo3_; }
+    QComboBox* pysoslok() const { return pysoslok_; }
+    QComboBox* muuoslok() const { return muuoslok_; }
+    QLabel* Label4() const { return label4_; }
+    QLabel* Label5() const { return label5_; }
+
+    /// After a project file was read: the load diagram and the factor and
+    /// category texts of the model.
+    void showProjectValues();
+
+    /// The rows the table holds.
+    static constexpr int kRows = kMaxDistributedRows;
+
+    QSize sizeHint() const override;
+
+protected:
+    /// Puts the table in order for its picture (the note when a row moved) and draws it.
+    void drawTable() override;
+    void drawSettledTable() override;
+    void backgroundPressed() override;
+
+private:
+    void buildControls();
+    QWidget* buildTopStrip();
+    void fillLists();
+
+    /// The model was replaced: the row shows it, whatever was typed.
+    void showReplacedModel();
+    /// Reads the factor boxes into γG and γQ; false (with the rule's
+    /// message) when a typed factor is no number or breaks a rule.
+    bool applyFactors(bool tell);
+    void entryTyped();
+    void entryEdited();
+    void calculate();
+    void qk1Chosen(int row);
+    void qk2Chosen(int row);
+    void factorTyped();
+    void factorChosen();
+    void chooseDesignCodeLabels();
+    /// The factor labels of the model's design method.
+    void showDesignCodeLabels(DesignCode code);
+    void showHelp();
+    void setCategoriesVisible(bool visible);
+
+    QComboBox* combo1_ = nullptr;
+    QComboBox* combo3_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLabel* label5_ = nullptr;
+    QComboBox* pysoslok_ = nullptr;
+    QComboBox* muuoslok_ = nullptr;
+    int codeFamily_ = 2;
+    QString refusedFactor_;  // the factor text last refused
+    int lastRunCodeFamily_ = 0;
+};
+
+}  // namespace rakso8

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "design/DesignState.h"
+#include "design/steel/LateralTorsionalBuckling.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace rakso8 {
+
+class SteelBucklingFormulas;
+class PictureBox;
+
+/// The help-text window: one read-only multi-line box `Text1` that the spans
+/// window's F1 help, the calculation-basis notes and the design's extra
+/// information write into; below it the calculator of the elastic critical
+/// moment Mcr and the buckling resistance Mb,Rd of the rolled section
+/// designed last (the core's CalculateBucklingResistance).
+class NotesWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit NotesWindow(QWidget* parent = nullptr);
+    ~NotesWindow() override;
+
+    QPlainTextEdit* Text1() const { return text1_; }
+    /// Replaces the text; lines may end with CR LF or LF.
+    void setText(const QString& text);
+    QString text() const;
+    void setTextFontSize(double points);
+    void setTextHeightTwips(int twips);
+    /// Shown, normal size, in front.
+    void showInFront();
+
+    static QString designCaption();
+
+    // The Mcr / Mb,Rd calculator.
+    /// Every control of the calculator at once.
+    void setCalculatorVisible(bool visible);
+    bool calculatorVisible() const;
+    /// The boxes Lcr, C1, C2, Kz, Kw.
+    void prefillCalculator(const BucklingCalculatorInput& input);
+    /// C1 and C2 only.
+    void presetMomentFactors(const QString& c1, const QString& c2);
+    /// The section the calculator works on: its values, flange width b (mm) and fy.
+    void setSection(const SteelSection& section, double flangeWidth, double fy);
+    void clearCalculatorResults();
+    /// "Laske Mcr ja  kiepahduskestävyys Mb,Rd".
+    void calculate();
+    /// "Näytä  kiepahduskestävyyden Mb,Rd laskentakaavat".
+    void showFormulas();
+    SteelBucklingFormulas* steelBucklingFormulas();
+
+    QLineEdit* C1lok() const { return c1lok_; }
+    QLineEdit* LcLok() const { return lcLok_; }
+    QLineEdit* Kzlok() const { return kzlok_; }
+    QLineEdit* Kwlok() const { return kwlok_; }
+    QLineEdit* C2lok() const { return c2lok_; }
+    QLineEdit* Mcrlok() const { return mcrlok_; }
+    QLineEdit* MbRdlok() const { return mbRdlok_; }
+    QPushButton* Command1() const { return command1_; }
+    QPushButton* Command2() const { return command2_; }
+    PictureBox* Image1() const { return image1_; }
+
+private:
+    QLineEdit* addBox(const char* name, int left, int top);
+    QLabel* addLabel(const QString& text, int left, int top);
+
+    QPlainTextEdit* text1_;
+    PictureBox* image1_;
+    QLineEdit* c1lok_;
+    QLineEdit* lcLok_;
+    QLineEdit* kzlok_;
+    QLineEdit* kwlok_;
+    QLineEdit* c2lok_;
+    QLineEdit* mcrlok_;
+    QLineEdit* mbRdlok_;
+    QPushButton* command1_;
+    QPushButton* command2_;
+    std::vector<QWidget*> calculator_;
+    SteelSection section_;
+    double flangeWidth_ = 0;
+    double fy_ = 355;
+    SteelBucklingFormulas* steelBucklingFormulas_ = nullptr;
+};
+
+}  // namespace rakso8

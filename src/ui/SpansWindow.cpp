@@ -1,0 +1,641 @@
+#include "ui/SpansWindow.h"
+
+#include "model/Geometry.h"
+#include "model/InputRules.h"
+#include "model/ReportOptions.h"
+#include "ui/DistributedLoadsWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/NotesWindow.h"
+#include "ui/PictureBox.h"
+#include "ui/PointLoadsWindow.h"
+#include "ui/DiagramsWindow.h"
+#include "ui/DesignWindow.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rakso8 {
+
+namespace {
+
+constexpr int kStiffnessId = 100;  // Text2(i) reports itself as 100 + i
+
+QString StartupNote() {
+    return QStringLiteral(
+               "Annettuasi jänteiden mitat millimetreinä, valitse tänne aukeavista valintaikkunoista palkin "
+               "alku- ja loppupäälle parhaiten soveltuva kiinnitystapa.") +
+           QStringLiteral("\n") +
+           QStringLiteral("Kiinnitys voi olla vain joko täysin vapaa tai täysin kiinnitetty.") +
+           QStringLiteral("Täysin vapaa kiinnitys on osoitettu ohjelman kaavioissa kolmiolla.") +
+           QStringLiteral(
+               "Palkin pään kiinnitysasteen vaikutusta voi arvioda myös lisäämällä laskentamalliin "
+               "kuormittamaton lisäkenttä.") +
+           QStringLiteral(
+               "Samanpituisen kentän lisääminen esimerkiksi 1-aukkoisen palkin jatkoksi vastaa 50% kiinnitysta.");
+}
+
+float NonZero(float k) { return k == 0.0f ? 1.0f : k; }
+
+/// The number in an entry box, read whole; 0 for a text that is no number,
+/// which Valmis has refused before it reads any box.
+double BoxEntry(const QLineEdit* box) { return ReadEntryNumber(ToUtf8(box->text())).value_or(0.0); }
+
+}  // namespace
+
+QString SpansWindow::designCaption() {
+    return QStringLiteral("                   Palkin jänteet ja päiden kiinnitystapa. Anna jännemitat millimetreinä.");
+}
+
+QString SpansWindow::LoadWidthHelp() {
+    return QStringLiteral("Jos palkille kohdistuu vain tasaisia kuormia,kannattaa antaa kuormat m2-kuormina ") +
+           QStringLiteral("ja vaihdella palkkijakoa vapaasti, esim. 400, 600 jne.") +
+           QStringLiteral("Mahdolliset pistekuormat (esim. poikkiseiniltä) tulee  ") +
+           QStringLiteral("tällöin muistaa korjata eri palkkijakoja vastaaviksi. ") + QStringLiteral("\n\n") +
+           QStringLiteral("Yksittäistä palkkia laskettaessa, johon kohdistuu vaihtelevia kuormituksia,") +
+           QStringLiteral("pistekuormia yms. kannattaa palkin kuormitusleveydeksi valita 1000 mm (1 m) ") +
+           QStringLiteral("ja antaa kuormitukset todellisin palkin pituusmetrille kohdistuvina ominaiskuormina") +
+           QStringLiteral("ja todellisina pistekuormina vaikutuspisteissä.") + QStringLiteral("\n\n") +
+           QStringLiteral("Molemmissa tapauksissa muista laskettavaa palkkia kuormittavan sekundäärirakenteen ") +
+           QStringLiteral("jatkuvuudesta mahdollisesti aiheutuva lisäys laskennalliseen kuormitusleveyteen tai palkkijakoon!");
+}
+
+QString SpansWindow::StiffnessHelp() {
+    return QStringLiteral("Moniaukkoisen palkin kentän suhteellista jäykkyyttä muuttamalla voidaan tarkastella sen") +
+           QStringLiteral(" vaikutuksia voimasuureisiin. ") + QStringLiteral("\n\n") +
+           QStringLiteral(" Palkin vaadittavan koon määrityksessa suhteellisen jäykkyyden oletusarvoja (1) ei tule muuttaa,") +
+           QStringLiteral(" koska ohjelma käsittelee palkkia poikkileikkaukseltaan muuttumattomana homogeenisena tasajäyhänä rakenteena.");
+}
+
+SpansWindow::SpansWindow(MainWindow& main) : main_(main) {
+    setObjectName(QStringLiteral("Palkinmitat"));
+    setWindowTitle(designCaption());
+    // The schematic holds ten boxes side by side; a small font keeps the
+    // window within the main window.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
+    buildControls();
+
+    // The window's load: the other working windows first, then the defaults.
+    main_.loadWorkWindows();
+    tunnuslokero_->setText(QStringLiteral(" Palkin tunnus: "));
+    nimilokero_->setText(QStringLiteral(" Palkin mitoittaja: "));
+    for (int n = 1; n <= 4; ++n) enableOption(n, false);
+    text4_->setPlainText(StartupNote());
+    laskentanappula_->setEnabled(false);
+    ResetBeamGeometry();
+    showReportLanguage();
+    unapplied_ = false;
+    connect(&main_.workflow(), &Workflow::restored, this, &SpansWindow::showRestoredBeam);
+}
+
+SpansWindow::~SpansWindow() {
+    // The boxes lose their focus as they go; nothing may reach this window then.
+    tunnuslokero_->removeEventFilter(this);
+    nimilokero_->removeEventFilter(this);
+    disconnect(tunnuslokero_, nullptr, this, nullptr);
+    disconnect(nimilokero_, nullptr, this, nullptr);
+    variantArea_->removeEventFilter(this);
+    disconnect(members_, nullptr, this, nullptr);
+    for (QLineEdit* box : text1_) disconnect(box, nullptr, this, nullptr);
+    for (QLineEdit* box : text2_) disconnect(box, nullptr, this, nullptr);
+}
+
+void SpansWindow::buildControls() {
+    janneKaavio_ = new PictureBox(this);
+    janneKaavio_->setObjectName(QStringLiteral("JanneKaavio"));
+    janneKaavio_->setFixedSize(620, 186);
+
+    members_ = new EntryBoxGroup(this);
+    for (int i = 0; i < 10; ++i) {
+        auto* box = new QLineEdit(janneKaavio_);
+        box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        members_->add(box, i);
+        text1_[static_cast<std::size_t>(i)] = box;
+    }
+    for (int i = 0; i <= 10; ++i) {
+        auto* box = new QLineEdit(janneKaavio_);
+        box->setObjectName(QStringLiteral("Text2(%1)").arg(i));
+        members_->add(box, kStiffnessId + i);
+        text2_[static_cast<std::size_t>(i)] = box;
+    }
+    // Tab runs along the lengths, then along the stiffnesses, then the load width.
+    for (int i = 0; i < 9; ++i) setTabOrder(Text1(i), Text1(i + 1));
+    setTabOrder(Text1(9), Text2(0));
+    for (int i = 0; i < 10; ++i) setTabOrder(Text2(i), Text2(i + 1));
+    connect(members_, &EntryBoxGroup::gotFocus, this, &SpansWindow::memberGotFocus);
+    connect(members_, &EntryBoxGroup::keyDown, this, &SpansWindow::memberKeyDown);
+    for (QLineEdit* box : text1_) connect(box, &QLineEdit::textChanged, this, &SpansWindow::memberChanged);
+    for (QLineEdit* box : text2_) connect(box, &QLineEdit::textChanged, this, &SpansWindow::memberChanged);
+
+    loadWidthLabel_ = new QLabel(QStringLiteral("Palkkijako (kuormitusleveys) [mm]="), janneKaavio_);
+    loadWidthLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont labelFont = loadWidthLabel_->font();
+    labelFont.setPointSizeF(7.5);
+    loadWidthLabel_->setFont(labelFont);
+    connect(janneKaavio_, &PictureBox::resized, this, &SpansWindow::placeEntryBoxes);
+
+    valmis_ = new QPushButton(QStringLiteral(" Kentät ja  kuormitusleveys     &Valmis"), this);
+    valmis_->setObjectName(QStringLiteral("JanteetValmis(0)"));
+    connect(valmis_, &QPushButton::clicked, this, &SpansWindow::ApplySpans);
+    // Enter in any box of the window presses Valmis.
+    for (QLineEdit* box : text1_) connect(box, &QLineEdit::returnPressed, this, [this] { valmis_->click(); });
+    for (QLineEdit* box : text2_) connect(box, &QLineEdit::returnPressed, this, [this] { valmis_->click(); });
+
+    variantArea_ = new QWidget(this);
+    auto* variants = new QGridLayout(variantArea_);
+    variants->setContentsMargins(0, 0, 0, 0);
+    variants->setHorizontalSpacing(10);
+    variants->setVerticalSpacing(6);
+    const char* const pictureNames[] = {"Palkinkuvatod", "Palkinkuvatod2", "Palkinkuvatod3", "Palkinkuvatod4"};
+    for (int n = 1; n <= 4; ++n) {
+        auto* option = new QRadioButton(variantArea_);
+        option->setObjectName(QStringLiteral("Option%1").arg(n));
+        option->setAutoExclusive(false);
+        connect(option, &QRadioButton::clicked, this, [this, n] { optionClicked(n); });
+        auto* picture = new PictureBox(variantArea_);
+        picture->setObjectName(QString::fromLatin1(pictureNames[n - 1]));
+        picture->setFixedSize(176, 62);
+        // Room between the frame and the drawing for the strokes of the end supports.
+        picture->setInset(3);
+        picture->canvas().setFont(8, false);
+        connect(picture, &PictureBox::mousePressed, this, [this, n] { variantClicked(n); });
+        option_[static_cast<std::size_t>(n - 1)] = option;
+        variant_[static_cast<std::size_t>(n - 1)] = picture;
+        auto* cell = new QHBoxLayout;
+        cell->setSpacing(4);
+        cell->addWidget(option);
+        cell->addWidget(picture);
+        variants->addLayout(cell, (n - 1) / 2, (n - 1) % 2);
+    }
+    text4_ = new QPlainTextEdit(variantArea_);
+    text4_->setObjectName(QStringLiteral("Text4"));
+    text4_->setReadOnly(true);
+    text4_->setFocusPolicy(Qt::NoFocus);
+    QPalette notePalette = text4_->palette();
+    notePalette.setColor(QPalette::Base, palette().color(QPalette::Window));
+    text4_->setPalette(notePalette);
+    text4_->setFrameStyle(QFrame::NoFrame);
+    variantArea_->installEventFilter(this);
+
+    jatKunappula_ = new QPushButton(QStringLiteral("&Jatkuvat kuormat"), this);
+    jatKunappula_->setObjectName(QStringLiteral("JatKunappula"));
+    pisteknappula_ = new QPushButton(QStringLiteral("&Piste- kuormat"), this);
+    pisteknappula_->setObjectName(QStringLiteral("Pisteknappula"));
+    laskentanappula_ = new QPushButton(QStringLiteral("&Laske"), this);
+    laskentanappula_->setObjectName(QStringLiteral("Laskentanappula"));
+    nollausnappula_ = new QPushButton(QStringLiteral("&Uusi palkki"), this);
+    nollausnappula_->setObjectName(QStringLiteral("Nollausnappula"));
+    lopetus_ = new QPushButton(QStringLiteral("L&opeta laskenta"), this);
+    lopetus_->setObjectName(QStringLiteral("Lopetus"));
+    connect(jatKunappula_, &QPushButton::clicked, this, [this] { openLoadWindow(true); });
+    connect(pisteknappula_, &QPushButton::clicked, this, [this] { openLoadWindow(false); });
+    connect(laskentanappula_, &QPushButton::clicked, this, &SpansWindow::calculate);
+    connect(nollausnappula_, &QPushButton::clicked, this, &SpansWindow::newBeam);
+    connect(lopetus_, &QPushButton::clicked, this, [this] { main_.confirmExit(); });
+
+    tunnuslokero_ = new QLineEdit(this);
+    tunnuslokero_->setObjectName(QStringLiteral("Tunnuslokero"));
+    nimilokero_ = new QLineEdit(this);
+    nimilokero_->setObjectName(QStringLiteral("Nimilokero"));
+    tunnuslokero_->installEventFilter(this);
+    nimilokero_->installEventFilter(this);
+    for (QLineEdit* box : {tunnuslokero_, nimilokero_})
+        connect(box, &QLineEdit::returnPressed, this, [this] { valmis_->click(); });
+    check1_ = new QCheckBox(this);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    connect(check1_, &QCheckBox::clicked, this,
+            [this](bool checked) { main_.workflow().editor().setReportLanguage(checked); });
+    text3_ = new QLineEdit(QStringLiteral("Tulostus englanniksi"), this);
+    text3_->setObjectName(QStringLiteral("Text3"));
+    text3_->setReadOnly(true);
+    text3_->setFrame(false);
+    text3_->setFocusPolicy(Qt::NoFocus);
+    text3_->setMinimumWidth(text3_->fontMetrics().horizontalAdvance(text3_->text()) + 12);
+    QPalette captionPalette = text3_->palette();
+    captionPalette.setColor(QPalette::Base, palette().color(QPalette::Window));
+    text3_->setPalette(captionPalette);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(4);
+    for (QPushButton* b : {jatKunappula_, pisteknappula_, laskentanappula_, nollausnappula_, lopetus_})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(variantArea_);
+    middle->addSpacing(8);
+    middle->addLayout(buttons, 1);
+
+    auto* identification = new QHBoxLayout;
+    identification->addWidget(tunnuslokero_, 1);
+    identification->addWidget(nimilokero_, 1);
+    identification->addSpacing(6);
+    identification->addWidget(check1_);
+    identification->addWidget(text3_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    layout->addWidget(janneKaavio_);
+    layout->addWidget(valmis_);
+    layout->addLayout(middle);
+    layout->addLayout(identification);
+}
+
+bool SpansWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == variantArea_ && event->type() == QEvent::Resize) {
+        text4_->setGeometry(variantArea_->rect());
+        text4_->raise();
+    }
+    if ((watched == tunnuslokero_ || watched == nimilokero_) && event->type() == QEvent::FocusOut)
+        storeIdentification();
+    return MdiChild::eventFilter(watched, event);
+}
+
+void SpansWindow::storeIdentification() {
+    main_.workflow().editor().setIdentification(ToUtf8(tunnuslokero_->text()), ToUtf8(nimilokero_->text()));
+}
+
+BeamModel SpansWindow::withIdentification(BeamModel model) const {
+    return WithIdentification(std::move(model), ToUtf8(tunnuslokero_->text()), ToUtf8(nimilokero_->text()));
+}
+
+void SpansWindow::placeEntryBoxes() {
+    const int h = Text1(0)->sizeHint().height();
+    for (int i = 0; i < 10; ++i) {
+        Text1(i)->setGeometry(janneKaavio_->placeAt(50 + 1000.0 * i, -250, 950, h));
+        Text2(i)->setGeometry(janneKaavio_->placeAt(50 + 1000.0 * i, -769.2308, 900, h));
+    }
+    const QRect width = janneKaavio_->placeAt(3050, 650, 950, h);
+    Text2(10)->setGeometry(width);
+    const int labelLeft = janneKaavio_->contentsRect().left() + 2;
+    loadWidthLabel_->setGeometry(labelLeft, width.top(), width.left() - 4 - labelLeft, h);
+}
+
+void SpansWindow::ResetBeamGeometry() {
+    tunnuslokero_->setText(FromUtf8(kBeamIdLabel));
+    nimilokero_->setText(FromUtf8(kDesignerLabel));
+    for (int i = 0; i < 10; ++i) {
+        Text2(i)->setText(QStringLiteral("1"));
+        Text1(i)->setText(QStringLiteral("0"));
+    }
+    DrawSpanSchematic(janneKaavio_->canvas());
+    refillFactorBoxes();
+    placeEntryBoxes();
+    for (PictureBox* picture : variant_) picture->canvas().setFont(8, false);
+}
+
+void SpansWindow::refillFactorBoxes() {
+    const BeamModel& model = main_.session().model;
+    Text2(10)->setText(BoxNumber(model.loadWidth));
+    for (int i = 1; i <= 8; ++i)
+        Text2(i)->setText(BoxNumber(NonZero(model.memberStiffness[static_cast<std::size_t>(i)])));
+    Text2(0)->setText(BoxNumber(NonZero(model.memberStiffness[kLeftCantilever])));
+    Text2(9)->setText(BoxNumber(NonZero(model.memberStiffness[kRightCantilever])));
+}
+
+void SpansWindow::drawBeamScheme(PictureBox* picture, double x0, double length, double scale,
+                                 int supportCount, const SupportArray& supportPositions, EndFixity fixity) {
+    DrawBeamScheme(picture->canvas(), x0, length, scale, supportCount, supportPositions, fixity);
+    refillFactorBoxes();
+}
+
+void SpansWindow::clearVariants() {
+    for (PictureBox* picture : variant_) picture->canvas().clear();
+}
+
+bool SpansWindow::applyPendingEdits() { return !unapplied_ || ApplySpans(); }
+
+QLineEdit* SpansWindow::entryBox(int entry) const {
+    if (entry < SpanEntries::kStiffnessEntry) return Text1(entry);
+    return Text2(entry - SpanEntries::kStiffnessEntry);
+}
+
+void SpansWindow::refuseBox(QLineEdit* box, const std::string& refusal) {
+    main_.messages().inform(FromUtf8(refusal));
+    // The text stays for the user to correct, selected so that typing replaces it.
+    box->setFocus();
+    box->selectAll();
+}
+
+std::optional<SpanEntries> SpansWindow::readBoxes() {
+    SpanEntries entries;
+    for (int entry = 0; entry <= SpanEntries::kLoadWidthEntry; ++entry) {
+        QLineEdit* box = entryBox(entry);
+        const std::string text = ToUtf8(box->text());
+        const std::optional<double> value = ReadEntryNumber(text);
+        if (!value) {
+            refuseBox(box, NotANumberMessage(text));
+            return std::nullopt;
+        }
+        if (entry < SpanEntries::kStiffnessEntry)
+            entries.lengths[static_cast<std::size_t>(entry)] = *value;
+        else if (entry < SpanEntries::kLoadWidthEntry)
+            entries.stiffness[static_cast<std::size_t>(entry - SpanEntries::kStiffnessEntry)] = *value;
+        else
+            entries.loadWidth = *value;
+    }
+    return entries;
+}
+
+bool SpansWindow::ApplySpans() {
+    const BeamModel& model = main_.session().model;
+    // Rewriting the boxes and choosing a fixity are part of this one step.
+    const Workflow::Hold hold(main_.workflow());
+    // Every box passes the input rules before anything changes, so that a
+    // refused box leaves the beam as the last Valmis left it.
+    const std::optional<SpanEntries> entries = readBoxes();
+    if (!entries) return false;
+    const EditOutcome outcome = main_.workflow().editor().applySpans(*entries);
+    if (outcome.refused()) {
+        refuseBox(entryBox(outcome.refusedEntry), *outcome.refusal);
+        return false;
+    }
+
+    for (int i = 0; i < 10; ++i)
+        if (BoxEntry(Text2(i)) == 0) Text2(i)->setText(QStringLiteral("1"));
+
+    text4_->hide();
+    for (int n = 1; n <= 4; ++n) enableOption(n, true);
+    jatKunappula_->setEnabled(true);
+    pisteknappula_->setEnabled(true);
+    laskentanappula_->setEnabled(true);
+
+    bool drawStartFixed = model.startFixed != 0;
+    bool drawEndFixed = model.endFixed != 0;
+    for (const std::string& note : outcome.notes) main_.messages().inform(FromUtf8(note));
+
+    Text1(0)->setText(BoxNumber(model.leftCantilever));
+    Text1(9)->setText(BoxNumber(model.rightCantilever));
+    if (model.leftCantilever != 0) drawStartFixed = false;
+    if (model.rightCantilever != 0) drawEndFixed = false;
+    // The spans moved left over the empty boxes; their stiffness goes with them.
+    for (int i = 1; i <= kMaxSpans; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        Text1(i)->setText(BoxNumber(model.memberLengths[k]));
+        Text2(i)->setText(BoxNumber(NonZero(model.memberStiffness[k])));
+    }
+
+    if (model.totalLength <= 0) {
+        main_.workflow().spansApplied();
+        return false;
+    }
+    // The factor and load-width boxes show what was read before the beam
+    // counts as applied; rewriting them after that would count as an edit
+    // and close the load windows again.
+    refillFactorBoxes();
+    main_.workflow().spansApplied();
+
+    showVariants(drawStartFixed, drawEndFixed);
+    unapplied_ = false;
+    return true;
+}
+
+void SpansWindow::showVariants(bool drawStartFixed, bool drawEndFixed, bool choose) {
+    const BeamModel& model = main_.session().model;
+    clearVariants();
+    if (choose && !drawStartFixed && !drawEndFixed) selectOption(1);
+
+    const double L = model.totalLength;
+    const double x0 = model.beamStart;
+    const int count = model.supportCount;
+    const SupportArray& x = model.supportPositions;
+    const bool left = model.leftCantilever > 0;
+    const bool right = model.rightCantilever > 0;
+    if (count > 1) {
+        drawBeamScheme(Palkinkuvatod(1), x0, L, 1000, count, x, {false, false});
+        if (!left) drawBeamScheme(Palkinkuvatod(2), x0, L, 1000, count, x, {true, false});
+        if (!right) drawBeamScheme(Palkinkuvatod(3), x0, L, 1000, count, x, {false, true});
+        if (!left && !right) drawBeamScheme(Palkinkuvatod(4), x0, L, 1000, count, x, {true, true});
+        if (left) {
+            deselectOption(2);
+            deselectOption(4);
+            enableOption(2, false);
+            enableOption(4, false);
+        }
+        if (right) {
+            deselectOption(3);
+            deselectOption(4);
+            enableOption(3, false);
+            enableOption(4, false);
+        }
+    } else {
+        // A pure cantilever: the one support is built in where the beam has no overhang.
+        int forced = 1;
+        if (left && !right) {
+            drawBeamScheme(Palkinkuvatod(3), x0, L, 1000, count, x, {false, true});
+            forced = 3;
+        } else if (right && !left) {
+            drawBeamScheme(Palkinkuvatod(2), x0, L, 1000, count, x, {true, false});
+            forced = 4;
+        } else {
+            drawBeamScheme(Palkinkuvatod(1), x0, L, 1000, count, x, {false, false});
+        }
+        for (int n = 1; n <= 4; ++n) deselectOption(n);
+        if (choose)
+            selectOption(forced);
+        else
+            checkOption(forced);
+        for (int n = 1; n <= 4; ++n) enableOption(n, n == forced);
+    }
+
+    if (!anyOptionEnabledAndSelected()) {
+        laskentanappula_->setEnabled(false);
+        pisteknappula_->setEnabled(false);
+        jatKunappula_->setEnabled(false);
+    }
+}
+
+bool SpansWindow::anyOptionEnabledAndSelected() const {
+    for (const QRadioButton* option : option_)
+        if (OwnEnabled(option) && option->isChecked()) return true;
+    return false;
+}
+
+void SpansWindow::selectOption(int n) {
+    for (int m = 1; m <= 4; ++m) Option(m)->setChecked(m == n);
+    optionClicked(n);
+}
+
+void SpansWindow::deselectOption(int n) { Option(n)->setChecked(false); }
+
+void SpansWindow::checkOption(int n) {
+    for (int m = 1; m <= 4; ++m) Option(m)->setChecked(m == n);
+}
+
+void SpansWindow::enableOption(int n, bool enabled) {
+    // A picture shows whether its variant can be chosen.
+    Option(n)->setEnabled(enabled);
+    Palkinkuvatod(n)->setEnabled(enabled);
+}
+
+void SpansWindow::optionClicked(int n) {
+    // The buttons are one exclusive group: a click always selects.
+    checkOption(n);
+    main_.workflow().editor().chooseFixity(n == 2 || n == 4, n == 3 || n == 4);
+}
+
+void SpansWindow::variantClicked(int n) {
+    // A picture is a larger target for its option button.
+    Option(n)->click();
+}
+
+void SpansWindow::memberGotFocus(int id) {
+    jatKunappula_->setEnabled(false);
+    pisteknappula_->setEnabled(false);
+    laskentanappula_->setEnabled(false);
+    // Tabbing on proposes the previous length for an empty box; a text that
+    // is no number is no empty box and stays for the user to correct.
+    if (id >= 2 && id <= 9 && ReadEntryNumber(ToUtf8(Text1(id)->text())) == 0.0)
+        Text1(id)->setText(Text1(id - 1)->text());
+}
+
+void SpansWindow::memberKeyDown(int id, int key) {
+    if (key != Qt::Key_F1 || id < kStiffnessId) return;
+    NotesWindow* help = main_.notesWindow();
+    help->setText(id == kStiffnessId + 10 ? LoadWidthHelp() : StiffnessHelp());
+    help->showInFront();
+}
+
+void SpansWindow::memberChanged() {
+    if (showingModel_) return;
+    unapplied_ = true;
+    main_.workflow().geometryEdited();
+}
+
+void SpansWindow::newBeam() {
+    if (main_.messages().askOkCancel(QStringLiteral("Nollaataan palkin geometria? "), QStringLiteral("NOLLAUS"))) {
+        // An unsaved beam is offered for saving first; "Peruuta" keeps it all.
+        if (main_.mayDiscardBeam([this] { resetBeam(); })) resetBeam();
+        return;
+    }
+    resetStiffnessAndFixity();
+}
+
+void SpansWindow::resetBeam() {
+    startNewBeam();
+    resetStiffnessAndFixity();
+}
+
+void SpansWindow::resetStiffnessAndFixity() {
+    main_.workflow().editor().resetStiffnessAndFixity();
+    clearVariants();
+    for (int n = 1; n <= 4; ++n) deselectOption(n);
+}
+
+void SpansWindow::startNewBeam() {
+    // The beam behind the boxes goes with them: nothing of the old beam can
+    // be saved, calculated or printed any more. Emptying the boxes is part
+    // of this one step.
+    const Workflow::Hold hold(main_.workflow());
+    ResetBeamGeometry();
+    main_.workflow().editor().startNewBeam();
+    unapplied_ = false;
+    main_.setCurrentFile(QString());
+    laskentanappula_->setEnabled(false);
+    for (int n = 1; n <= 4; ++n) enableOption(n, false);
+    text4_->show();
+    // The windows of the old results go out of sight; the stage disables them.
+    main_.diagramsWindow()->hideWindow();
+    main_.designWindow()->hideWindow();
+}
+
+void SpansWindow::calculate() {
+    const Session& session = main_.session();
+    if (session.model.totalLength > 0) main_.runCalculation();
+}
+
+void SpansWindow::openLoadWindow(bool distributed) {
+    const Session& session = main_.session();
+    if (session.model.totalLength <= 0) {
+        main_.messages().inform(QStringLiteral("Anna palkin mitat"));
+        return;
+    }
+    if (distributed)
+        main_.showLoadWindow(MainWindow::LoadWindow::Distributed, 2, true);
+    else
+        main_.showLoadWindow(MainWindow::LoadWindow::Point, 1, true);
+}
+
+void SpansWindow::showFileInCaption(const QString& path) {
+    setWindowTitle(path.isEmpty() ? designCaption() : designCaption() + QStringLiteral(" [") + path + QStringLiteral("]"));
+}
+
+void SpansWindow::showProject(const QString& path) {
+    const BeamModel& model = main_.session().model;
+    showFileInCaption(path);
+    moveWindow(0, 0);
+    showInFront();
+    tunnuslokero_->setText(FromUtf8(model.beamId));
+    nimilokero_->setText(FromUtf8(model.designerName));
+    showMembers();
+    showReportLanguage();
+    // Show the end fixity the file holds, so that Valmis keeps it.
+    selectOption(FixityOption(model));
+}
+
+void SpansWindow::showMembers() {
+    const BeamModel& model = main_.session().model;
+    for (int i = 1; i <= kMaxSpans; ++i) Text1(i)->setText(BoxNumber(model.memberLengths[static_cast<std::size_t>(i)]));
+    Text1(0)->setText(BoxNumber(model.leftCantilever));
+    Text1(9)->setText(BoxNumber(model.rightCantilever));
+    refillFactorBoxes();
+}
+
+int SpansWindow::FixityOption(const BeamModel& model) {
+    return 1 + (model.startFixed ? 1 : 0) + (model.endFixed ? 2 : 0);
+}
+
+void SpansWindow::showReportLanguage() {
+    check1_->setChecked(ReportLanguageOf(main_.session().model.reportLanguage) == ReportLanguage::English);
+}
+
+void SpansWindow::showRestoredBeam(Changes changes) {
+    if (changes.has(Change::Identification)) {
+        const BeamModel& model = main_.session().model;
+        tunnuslokero_->setText(FromUtf8(model.beamId));
+        nimilokero_->setText(FromUtf8(model.designerName));
+        showReportLanguage();
+    }
+    if (changes.has(Change::Geometry) || changes.has(Change::Fixity)) showBeam();
+}
+
+void SpansWindow::showBeam() {
+    const BeamModel& model = main_.session().model;
+    // Showing the beam is no edit of it.
+    showingModel_ = true;
+    showMembers();
+    showingModel_ = false;
+    unapplied_ = false;
+    clearVariants();
+    for (int n = 1; n <= 4; ++n) deselectOption(n);
+    if (model.totalLength <= 0) {
+        for (int n = 1; n <= 4; ++n) enableOption(n, false);
+        for (QPushButton* button : {jatKunappula_, pisteknappula_, laskentanappula_}) button->setEnabled(false);
+        text4_->show();
+        return;
+    }
+    text4_->hide();
+    for (int n = 1; n <= 4; ++n) enableOption(n, true);
+    for (QPushButton* button : {jatKunappula_, pisteknappula_, laskentanappula_}) button->setEnabled(true);
+    checkOption(FixityOption(model));
+    showVariants(model.startFixed != 0, model.endFixed != 0, false);
+}
+
+}  // namespace rakso8

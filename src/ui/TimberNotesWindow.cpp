@@ -1,0 +1,158 @@
+#include "ui/TimberNotesWindow.h"
+
+#include "ui/TimberBucklingFormulas.h"
+
+#include "design/timber/LateralBuckling.h"
+#include "drawing/FormulaPictures.h"
+#include "model/Numeric.h"
+#include "ui/PictureBox.h"
+#include "ui/WindowHelpers.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace rakso8 {
+
+namespace {
+
+constexpr Qt::WindowFlags kToolWindow =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+double BoxValue(const QLineEdit* box) { return ParseDecimal(ToUtf8(box->text())); }
+
+}  // namespace
+
+QString TimberNotesWindow::designCaption() {
+    return QStringLiteral("        Rakso8   Lisätietoja lasketusta palkista   ");
+}
+
+TimberNotesWindow::TimberNotesWindow(QWidget* parent) : QWidget(parent, kToolWindow) {
+    setObjectName(QStringLiteral("Ohjeitapuu"));
+    setWindowTitle(designCaption());
+    setFixedSize(Twips(9600), Twips(7230));
+
+    text1_ = new QPlainTextEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setReadOnly(true);
+    text1_->setGeometry(Twips(120), Twips(120), Twips(9375), Twips(3615));
+    QPalette palette = text1_->palette();
+    palette.setColor(QPalette::Base, QColor(255, 255, 192));
+    text1_->setPalette(palette);
+
+    picture_ = new PictureBox(this);
+    picture_->setObjectName(QStringLiteral("Picture1"));
+    picture_->setGeometry(Twips(120), Twips(3840), Twips(3600), Twips(2460));
+    DrawKcritIllustration(picture_->canvas());
+
+    comboC_ = new QComboBox(this);
+    comboC_->setObjectName(QStringLiteral("ComboC"));
+    comboC_->addItems({QStringLiteral("c=0.78 havupuusahatavara "), QStringLiteral("c=0.71 liimapuu GL24c,GL30c ja GL30h "),
+                       QStringLiteral("c=0.58 kerto-S")});
+    comboC_->setGeometry(Twips(3840), Twips(3840), Twips(3600), Twips(315));
+    comboLkerr_ = new QComboBox(this);
+    comboLkerr_->setObjectName(QStringLiteral("ComboLkerr"));
+    comboLkerr_->addItems({QStringLiteral("Vakiomomentti lef/L=1"), QStringLiteral("Tasainen kuorma lef/L=0.9"),
+                           QStringLiteral("Pistekuorma keskellä lef/L=0.8"), QStringLiteral("Uloke/vakiomomentti lef/L=2"),
+                           QStringLiteral("Uloke tas kuorma/pistek  lef/L=1")});
+    comboLkerr_->setGeometry(Twips(3840), Twips(4260), Twips(3600), Twips(315));
+
+    const std::vector<QWidget*> labels{
+        addLabel(QStringLiteral("c="), 7560, 3870, 300),   addLabel(QStringLiteral("b="), 3840, 4740, 300),
+        addLabel(QStringLiteral("h="), 5160, 4740, 300),   addLabel(QStringLiteral("L="), 6480, 4740, 300),
+        addLabel(QStringLiteral("E"), 7800, 4740, 150),    addLabel(QStringLiteral("0.05"), 7950, 4830, 400),
+        addLabel(QStringLiteral("="), 8350, 4740, 150),
+        addLabel(QStringLiteral("Taivutuskestävyyden pienennyskerroin kcrit=     Huom! Koskee vain 1-aukkoista "
+                                "palkkia. Ei voi suoraan soveltaa moniaukkoiseen palkkiin!!"),
+                 3840, 5700, 4200)};
+    cLok_ = addBox("cLok", 7860, 3840);
+    bLok_ = addBox("bLok", 4140, 4710);
+    hLok_ = addBox("hLok", 5460, 4710);
+    lLok_ = addBox("LLok", 6780, 4710);
+    eLok_ = addBox("ELok", 8500, 4710);
+    tuloslok_ = addBox("tuloslok", 8160, 5700);
+    tuloslok_->setReadOnly(true);
+    static_cast<QLabel*>(labels.back())->setWordWrap(true);
+    labels.back()->resize(Twips(4200), Twips(700));
+
+    laskenappi_ = new QPushButton(QStringLiteral("Laske taivutuskestävyyden pienennyskerroin kcrit"), this);
+    laskenappi_->setObjectName(QStringLiteral("Laskenappi"));
+    laskenappi_->setGeometry(Twips(3840), Twips(5160), Twips(5400), Twips(435));
+    naytakaavoja_ = new QPushButton(QStringLiteral("Näytä kiepahduskestävyyden laskentakaavoja"), this);
+    naytakaavoja_->setObjectName(QStringLiteral("naytakaavoja"));
+    naytakaavoja_->setGeometry(Twips(120), Twips(6480), Twips(4800), Twips(435));
+    connect(laskenappi_, &QPushButton::clicked, this, &TimberNotesWindow::calculate);
+    connect(naytakaavoja_, &QPushButton::clicked, this, &TimberNotesWindow::showFormulas);
+
+    calculator_ = {picture_, comboC_, comboLkerr_, cLok_, bLok_, hLok_, eLok_, lLok_, tuloslok_, laskenappi_,
+                   naytakaavoja_};
+    calculator_.insert(calculator_.end(), labels.begin(), labels.end());
+}
+
+TimberNotesWindow::~TimberNotesWindow() { delete timberBucklingFormulas_; }
+
+QLineEdit* TimberNotesWindow::addBox(const char* name, int left, int top) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(Twips(left), Twips(top), Twips(900), Twips(315));
+    return box;
+}
+
+QLabel* TimberNotesWindow::addLabel(const QString& text, int left, int top, int width) {
+    auto* label = new QLabel(text, this);
+    label->setGeometry(Twips(left), Twips(top), Twips(width), Twips(285));
+    return label;
+}
+
+void TimberNotesWindow::setText(const QString& text) {
+    text1_->setPlainText(WithoutCarriageReturns(text));
+}
+
+QString TimberNotesWindow::text() const { return text1_->toPlainText(); }
+
+void TimberNotesWindow::prefill(double b, double h, double E005, double L, int cIndex) {
+    bLok_->setText(BoxNumber(b));
+    hLok_->setText(BoxNumber(h));
+    eLok_->setText(BoxNumber(E005));
+    lLok_->setText(BoxNumber(L));
+    comboC_->setCurrentIndex(cIndex);
+    cLok_->setText(BoxNumber(KcritCalculator(cIndex, 0, L, b, h, E005, fmk_).c));
+    clearResult();
+}
+
+void TimberNotesWindow::setButtonsEnabled(bool enabled) {
+    laskenappi_->setEnabled(enabled);
+    naytakaavoja_->setEnabled(enabled);
+}
+
+void TimberNotesWindow::setCalculatorVisible(bool visible) {
+    for (QWidget* control : calculator_) control->setVisible(visible);
+}
+
+bool TimberNotesWindow::calculatorVisible() const { return !laskenappi_->isHidden(); }
+
+void TimberNotesWindow::clearResult() { tuloslok_->clear(); }
+
+void TimberNotesWindow::calculate() {
+    const KcritCalculatorResult r = KcritCalculator(comboC_->currentIndex(), comboLkerr_->currentIndex(),
+                                                    BoxValue(lLok_), BoxValue(bLok_), BoxValue(hLok_),
+                                                    BoxValue(eLok_), fmk_);
+    cLok_->setText(BoxNumber(r.c));
+    tuloslok_->setText(FromUtf8(FormatNumber(r.kcrit, "0.00")));
+}
+
+TimberBucklingFormulas* TimberNotesWindow::timberBucklingFormulas() {
+    if (!timberBucklingFormulas_) timberBucklingFormulas_ = new TimberBucklingFormulas;
+    return timberBucklingFormulas_;
+}
+
+void TimberNotesWindow::showFormulas() {
+    TimberBucklingFormulas* window = timberBucklingFormulas();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace rakso8
