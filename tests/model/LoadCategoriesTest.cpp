@@ -5,6 +5,52 @@
 namespace rakso8 {
 namespace {
 
+// The ψ factors of SFS-EN 1990 Finnish National Annex, Table A1.1, and
+// the load-duration class of each category (EN 1995-1-1 2.3.1.2 and its
+// Finnish National Annex), every row of the two lists.
+struct CategoryRow {
+    int row;
+    const char* text;
+    double psi0, psi1, psi2;
+    const char* duration;  // nullptr: the class stays as it was
+};
+constexpr CategoryRow kCategoryRows[] = {
+    {0, "Luokka A:asuintilat", 0.7, 0.5, 0.3, kMediumTerm},
+    {1, "Luokka B:toimistotilat", 0.7, 0.5, 0.3, kMediumTerm},
+    {2, "Luokka C:kokoontumistilat", 0.7, 0.7, 0.3, kMediumTerm},
+    {3, "Luokka D:myymälätilat", 0.7, 0.7, 0.6, kMediumTerm},
+    {4, "Luokka E:varastotilat", 1.0, 0.9, 0.8, kLongTerm},
+    {5, "Luokka F:liikennöitävät tilat, ajon paino <=30 kN", 0.7, 0.7, 0.6, kMediumTerm},
+    {6, "Luokka G:liikennöitävät tilat, 30< ajon paino <=160 kN", 0.7, 0.5, 0.3, kMediumTerm},
+    {7, "Luokka H:vesikatot(kunnossapito)", 0, 0, 0, nullptr},
+    {8, "lumikuorma sk<2.75 kN/m2", 0.7, 0.4, 0.2, kMediumTerm},
+    {9, "lumikuorma sk>=2.75 kN/m2", 0.7, 0.5, 0.2, kMediumTerm},
+    {10, "Jääkuorma (jään painosta johtuva)", 0.7, 0.3, 0, kMediumTerm},
+    {11, "Rakennusten tuulikuormat", 0.6, 0.2, 0, kInstantaneous},
+    {12, "Lyhytaikainen kuorma (esim. portaiden hyötykuorma)", 0.7, 0.7, 0.3, kShortTerm},
+};
+
+TEST(LoadCategoriesTest, EveryRowOfBothListsSetsItsFactorsAndClass) {
+    for (const CategoryRow& c : kCategoryRows) {
+        SCOPED_TRACE(c.text);
+        BeamModel model;
+        model.qk1Duration = model.qk2Duration = "before";
+        SelectQk1Category(model, c.row);
+        EXPECT_EQ(model.qk1Category, c.text);
+        EXPECT_DOUBLE_EQ(model.qk1Psi0, c.psi0);
+        EXPECT_DOUBLE_EQ(model.qk1Psi1, c.psi1);
+        EXPECT_FLOAT_EQ(model.qk1Psi2, static_cast<float>(c.psi2));  // held in single precision
+        EXPECT_EQ(model.qk1Duration, c.duration ? c.duration : "before");
+        if (c.row == 4) continue;  // the qk2 list has a blank row here
+        SelectQk2Category(model, c.row);
+        EXPECT_EQ(model.qk2Category, c.text);
+        EXPECT_DOUBLE_EQ(model.qk2Psi0, c.psi0);
+        EXPECT_DOUBLE_EQ(model.qk2Psi1, c.psi1);
+        EXPECT_DOUBLE_EQ(model.qk2Psi2, c.psi2);
+        EXPECT_EQ(model.qk2Duration, c.duration ? c.duration : "before");
+    }
+}
+
 TEST(LoadCategoriesTest, CategoryHKeepsThePreviousDurationClass) {
     BeamModel model;
     SelectQk1Category(model, 4);  // E: storage, long-term

@@ -155,116 +155,116 @@ CalculationResults Flags(int g, int q1, int q2) {
     return r;
 }
 
-TEST(CalculationBasis, EurocodeConsequenceClass2) {
-    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.15, 1.5, 1.0f, 0.7, 0.7, 0), Flags(1, 1, 0));
-    const std::vector<std::string> expected = Join({kHeader, {
-        "Kuormakertoimet Eurokoodi-menettelyn mukaan.",
-        "Seuraamus-/luotettavuusluokka CC2/RC2 (Kfi=1.0) Keskisuuret seuraamukset ",
-        "",
-        "  1.15x1xGk + 1.5x1xQk1 + 1.5x1x0.7xQk2  maksi- ja minimiarvot",
-        "  0.9xGk ",
-        "",
-        "  1.15x1xGk + 1.5x1xQk2 + 1.5x1x0.7xQk1  maksi- ja minimiarvot",
-        "  0.9xGk ",
-        "",
-        "  1.35x1xGk",
-        "  0.90xGk",
-        "",
-        kQk1Line,
-        "- Qk2-kuormasta haluttu osa (tässä olet määrittänyt 0% ) voidaan käsitellä kiinteänä kuormana.",
-        "- Gk-kuormassa kuorman vaihtelua ei ole otettu huomioon.(kertoimet 1.35xKfi, 1.15xKfi tai 0.9 läpi koko palkin) ",
-        "",
-        kDiagramsLine,
-        "",  // the text after the last CR LF
-    }});
-    EXPECT_EQ(Lines(text), expected);
+/// The whole text for each method, class and loading.
+struct BasisCase {
+    const char* name;
+    BeamModel model;
+    CalculationResults flags;
+    std::vector<std::string> lines;  // after the heading lines
+};
+
+class CalculationBasisText : public ::testing::TestWithParam<BasisCase> {};
+
+TEST_P(CalculationBasisText, IsWrittenLineByLine) {
+    const BasisCase& c = GetParam();
+    EXPECT_EQ(Lines(BuildCalculationBasis(c.model, c.flags)), Join({kHeader, c.lines}));
 }
 
-TEST(CalculationBasis, EurocodeConsequenceClass1WithWindAndNoPermanentLoad) {
-    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.04, 1.35, 0.9f, 0.7, 0.6, 20), Flags(0, 1, 1));
-    const std::vector<std::string> expected = Join({kHeader, {
-        "Kuormakertoimet Eurokoodi-menettelyn mukaan.",
-        "Seuraamus-/luotettavuusluokka CC1/RC1 (Kfi=0.9) Vähäiset seuraamukset",
-        "",
-        "  1.15x0.9xGk + 1.5x0.9xQk1 + 1.5x0.9x0.6xQk2  maksi- ja minimiarvot",
-        "  0.9xGk ",
-        "",
-        "  1.15x0.9xGk + 1.5x0.9xQk2 + 1.5x0.9x0.7xQk1  maksi- ja minimiarvot",
-        "  0.9xGk ",
-        "",
-        "  1.35x0.9xGk",
-        "  0.90xGk",
-        "",
-        kQk1Line,
-        "- Qk2-kuormasta haluttu osa (tässä olet määrittänyt 20% ) voidaan käsitellä kiinteänä kuormana.",
-        "Et ole antanut pysyviä G-kuormia! Käytännön rakenteissa on aina rakenteiden omaa painoa! ",
-        "",
-        kDiagramsLine,
-        "",  // the text after the last CR LF
-    }});
-    EXPECT_EQ(Lines(text), expected);
-}
-
-TEST(CalculationBasis, EurocodeConsequenceClass3WithoutImposedLoad) {
-    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::Eurocode, 1.27, 1.65, 1.1f, 0.7, 0.0, 0), Flags(1, 0, 0));
-    const std::vector<std::string> expected = Join({kHeader, {
-        "Kuormakertoimet Eurokoodi-menettelyn mukaan.",
-        "Seuraamus-/luotettavuusluokka CC3/RC3 (Kfi=1.1) Suuret seuraamukset",
-        "",
-        "  1.15x1.1xGk + 1.5x1.1xQk1 + 1.5x1.1x0xQk2  maksi- ja minimiarvot",
-        "  0.9xGk ",
-        "",
-        "  1.15x1.1xGk + 1.5x1.1xQk2 + 1.5x1.1x0.7xQk1  maksi- ja minimiarvot",
-        "  0.9xGk ",
-        "",
-        "  1.35x1.1xGk",
-        "  0.90xGk",
-        "",
-        kQk1Line,
-        "- Qk2-kuormasta haluttu osa (tässä olet määrittänyt 0% ) voidaan käsitellä kiinteänä kuormana.",
-        kNoImposedLine,
-        "- Gk-kuormassa kuorman vaihtelua ei ole otettu huomioon.(kertoimet 1.35xKfi, 1.15xKfi tai 0.9 läpi koko palkin) ",
-        "",
-        kDiagramsLine,
-        "",  // the text after the last CR LF
-    }});
-    EXPECT_EQ(Lines(text), expected);
-}
-
-TEST(CalculationBasis, PermissibleStress) {
-    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::PermissibleStress, 1, 1, 1.0f, 0.7, 0.7, 30), Flags(1, 0, 0));
-    const std::vector<std::string> expected = Join({kHeader, {
-        "Kuormakertoimet SALL-jänn menettelyn mukaan.",
-        "  1.0Gk + 1.0Qk1 + 1.0Qk2  ",
-        "",
-        " M/V-arvot laskettu suoraan annetuilla Gk/Qk-kuormilla ilman kuorman osavarmuuskertoimia.",
-        "",
-        "Näillä arvoilla ei voida suorittaa rakenteiden mitoitusta Eurokoodin mukaan!",
-        kQk1Line,
-        "- Qk2-kuormasta haluttu osa (tässä olet määrittänyt 30% ) voidaan käsitellä kiinteänä kuormana.",
-        kNoImposedLine,
-        "",  // the text after the last CR LF
-    }});
-    EXPECT_EQ(Lines(text), expected);
-}
-
-TEST(CalculationBasis, LimitState) {
-    const std::string text = BuildCalculationBasis(BasisModel(DesignCode::LimitState, 1.2, 1.6, 1.0f, 0.7, 0.7, 100), Flags(1, 0, 1));
-    const std::vector<std::string> expected = Join({kHeader, {
-        "Kuormakertoimet RAJA-tilamenettelyn mukaan.",
-        "Min/Max-rasituskuviot kertoimilla 1.2 tai 0.9 ja 1.6 (B1 murtorajatila).",
-        "Mitoitus suoritetaan RakMk B1 (1998), B7 (1996) ja B10 (2001) mukaan.",
-        "Näillä arvoilla ei suoriteta rakenteiden mitoitusta Eurokoodin mukaan.",
-        "",
-        "  1.20Gk + 1.60Qk1 + 1.6Qk2 maksi- ja minimiarvot",
-        "  0.90Gk",
-        "",
-        kQk1Line,
-        "- Qk2-kuormasta haluttu osa (tässä olet määrittänyt 100% ) voidaan käsitellä kiinteänä kuormana.",
-        "",  // the text after the last CR LF
-    }});
-    EXPECT_EQ(Lines(text), expected);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Methods, CalculationBasisText,
+    ::testing::Values(
+        BasisCase{"EurocodeConsequenceClass2", BasisModel(DesignCode::Eurocode, 1.15, 1.5, 1.0f, 0.7, 0.7, 0), Flags(1, 1, 0),
+                  {
+            "Kuormakertoimet Eurokoodi-menettelyn mukaan.",
+            "Seuraamus-/luotettavuusluokka CC2/RC2 (Kfi=1.0) Keskisuuret seuraamukset ",
+            "",
+            "  1.15x1xGk + 1.5x1xQk1 + 1.5x1x0.7xQk2  maksi- ja minimiarvot",
+            "  0.9xGk ",
+            "",
+            "  1.15x1xGk + 1.5x1xQk2 + 1.5x1x0.7xQk1  maksi- ja minimiarvot",
+            "  0.9xGk ",
+            "",
+            "  1.35x1xGk",
+            "  0.90xGk",
+            "",
+            kQk1Line,
+            "- Qk2-kuormasta haluttu osa (tässä olet määrittänyt 0% ) voidaan käsitellä kiinteänä kuormana.",
+            "- Gk-kuormassa kuorman vaihtelua ei ole otettu huomioon.(kertoimet 1.35xKfi, 1.15xKfi tai 0.9 läpi koko palkin) ",
+            "",
+            kDiagramsLine,
+            "",  // the text after the last CR LF
+                  }},
+        BasisCase{"EurocodeConsequenceClass1WithWindAndNoPermanentLoad", BasisModel(DesignCode::Eurocode, 1.04, 1.35, 0.9f, 0.7, 0.6, 20), Flags(0, 1, 1),
+                  {
+            "Kuormakertoimet Eurokoodi-menettelyn mukaan.",
+            "Seuraamus-/luotettavuusluokka CC1/RC1 (Kfi=0.9) Vähäiset seuraamukset",
+            "",
+            "  1.15x0.9xGk + 1.5x0.9xQk1 + 1.5x0.9x0.6xQk2  maksi- ja minimiarvot",
+            "  0.9xGk ",
+            "",
+            "  1.15x0.9xGk + 1.5x0.9xQk2 + 1.5x0.9x0.7xQk1  maksi- ja minimiarvot",
+            "  0.9xGk ",
+            "",
+            "  1.35x0.9xGk",
+            "  0.90xGk",
+            "",
+            kQk1Line,
+            "- Qk2-kuormasta haluttu osa (tässä olet määrittänyt 20% ) voidaan käsitellä kiinteänä kuormana.",
+            "Et ole antanut pysyviä G-kuormia! Käytännön rakenteissa on aina rakenteiden omaa painoa! ",
+            "",
+            kDiagramsLine,
+            "",  // the text after the last CR LF
+                  }},
+        BasisCase{"EurocodeConsequenceClass3WithoutImposedLoad", BasisModel(DesignCode::Eurocode, 1.27, 1.65, 1.1f, 0.7, 0.0, 0), Flags(1, 0, 0),
+                  {
+            "Kuormakertoimet Eurokoodi-menettelyn mukaan.",
+            "Seuraamus-/luotettavuusluokka CC3/RC3 (Kfi=1.1) Suuret seuraamukset",
+            "",
+            "  1.15x1.1xGk + 1.5x1.1xQk1 + 1.5x1.1x0xQk2  maksi- ja minimiarvot",
+            "  0.9xGk ",
+            "",
+            "  1.15x1.1xGk + 1.5x1.1xQk2 + 1.5x1.1x0.7xQk1  maksi- ja minimiarvot",
+            "  0.9xGk ",
+            "",
+            "  1.35x1.1xGk",
+            "  0.90xGk",
+            "",
+            kQk1Line,
+            "- Qk2-kuormasta haluttu osa (tässä olet määrittänyt 0% ) voidaan käsitellä kiinteänä kuormana.",
+            kNoImposedLine,
+            "- Gk-kuormassa kuorman vaihtelua ei ole otettu huomioon.(kertoimet 1.35xKfi, 1.15xKfi tai 0.9 läpi koko palkin) ",
+            "",
+            kDiagramsLine,
+            "",  // the text after the last CR LF
+                  }},
+        BasisCase{"PermissibleStress", BasisModel(DesignCode::PermissibleStress, 1, 1, 1.0f, 0.7, 0.7, 30), Flags(1, 0, 0),
+                  {
+            "Kuormakertoimet SALL-jänn menettelyn mukaan.",
+            "  1.0Gk + 1.0Qk1 + 1.0Qk2  ",
+            "",
+            " M/V-arvot laskettu suoraan annetuilla Gk/Qk-kuormilla ilman kuorman osavarmuuskertoimia.",
+            "",
+            "Näillä arvoilla ei voida suorittaa rakenteiden mitoitusta Eurokoodin mukaan!",
+            kQk1Line,
+            "- Qk2-kuormasta haluttu osa (tässä olet määrittänyt 30% ) voidaan käsitellä kiinteänä kuormana.",
+            kNoImposedLine,
+            "",  // the text after the last CR LF
+                  }},
+        BasisCase{"LimitState", BasisModel(DesignCode::LimitState, 1.2, 1.6, 1.0f, 0.7, 0.7, 100), Flags(1, 0, 1),
+                  {
+            "Kuormakertoimet RAJA-tilamenettelyn mukaan.",
+            "Min/Max-rasituskuviot kertoimilla 1.2 tai 0.9 ja 1.6 (B1 murtorajatila).",
+            "Mitoitus suoritetaan RakMk B1 (1998), B7 (1996) ja B10 (2001) mukaan.",
+            "Näillä arvoilla ei suoriteta rakenteiden mitoitusta Eurokoodin mukaan.",
+            "",
+            "  1.20Gk + 1.60Qk1 + 1.6Qk2 maksi- ja minimiarvot",
+            "  0.90Gk",
+            "",
+            kQk1Line,
+            "- Qk2-kuormasta haluttu osa (tässä olet määrittänyt 100% ) voidaan käsitellä kiinteänä kuormana.",
+            "",  // the text after the last CR LF
+                  }}),
+    [](const ::testing::TestParamInfo<BasisCase>& info) { return std::string(info.param.name); });
 
 /// The class line names the class of the KFI the run used, whatever γG;
 /// a KFI that is no class writes none.
@@ -369,7 +369,11 @@ TEST(CalculateSession, StateOfTheRun) {
     EXPECT_EQ(s.calculated, 1);
     EXPECT_TRUE(s.design.selection.reportText.empty());
     EXPECT_EQ(s.model.lastRunLoadWidth, 1000);
-    EXPECT_EQ(s.calculationBasis, BuildCalculationBasis(s.model, s.results));
+    // The text of this run: the Eurocode pair 1.15 / 1.5 of class CC2 on gk and qk1.
+    const std::vector<std::string> basis = Lines(s.calculationBasis);
+    for (const std::string line : {"Kuormakertoimet Eurokoodi-menettelyn mukaan.",
+                                   "  1.15x1xGk + 1.5x1xQk1 + 1.5x1x0.7xQk2  maksi- ja minimiarvot", "  1.35x1xGk"})
+        EXPECT_NE(std::find(basis.begin(), basis.end(), line), basis.end()) << line << "\n" << s.calculationBasis;
     EXPECT_EQ(s.results.lastDesignPass, 8);
     EXPECT_EQ(s.results.hasG, 1);
     EXPECT_EQ(s.results.hasQ1, 1);

@@ -243,16 +243,12 @@ TEST(OldCodeCombinedCheck, PlasticInteractionByHand) {
     DesignResult result;
     const double vpl = 0.6 * 235 * 7.1 * 289.3 / 1000;
     CombinedCheckOldCode(300, 10.7, 7.1, 42.2 / 0.78, 557.1, 235, 100e6, vpl / 3 * 1000, 1, 1, result);
-    const double areaEstimate = 42.2 / 0.78;
-    const double webArea = 7.1 * 289.3 / 100;
-    const double mr = 235 * areaEstimate / 10 * 28.93 * (2 - webArea / areaEstimate) * 0.25 / 100;
-    EXPECT_NEAR(mr, 148.998, 0.001);
-    EXPECT_NEAR(result.stationInteraction, 100 / mr, 1e-9);
+    EXPECT_NEAR(100 / result.stationInteraction, 148.998, 0.001);  // M_r, kNm
     EXPECT_EQ(result.stationOk, 1);
 
     // V = 0.8·Vpl: η = 0.6, A_r = 54.1026 − 20.5403·0.4 = 45.8865, β = 0.268580,
     // M_r = 235·45.8865/10·28.93·1.731420/400 = 135.034 kNm.
-    CombinedCheckOldCode(300, 10.7, 7.1, areaEstimate, 557.1, 235, 140e6, 0.8 * vpl * 1000, 1, 1, result);
+    CombinedCheckOldCode(300, 10.7, 7.1, 42.2 / 0.78, 557.1, 235, 140e6, 0.8 * vpl * 1000, 1, 1, result);
     EXPECT_NEAR(140 / result.stationInteraction, 135.034, 0.001);
     EXPECT_EQ(result.stationOk, 0);
 }
@@ -271,12 +267,7 @@ TEST(OldCodeCombinedCheck, Class3SectionsReportTheVonMisesRatio) {
     // = 73.03 N/mm²: √(σ² + 3τ²)/(1.1·235) = 209.25/258.5 = 0.8095.
     DesignResult result;
     CombinedCheckOldCode(300, 10.7, 7.1, 54.1, 557.1, 235, 100e6, 150e3, 3, 1, result);
-    const double sigma = 1000 * (100 / 557.1) * (150 - 10.7) / 150;
-    const double tau = 1000 * 150 / (7.1 * 289.3);
-    EXPECT_NEAR(sigma, 166.70, 0.01);
-    EXPECT_NEAR(tau, 73.03, 0.01);
-    EXPECT_NEAR(result.stationInteraction, std::sqrt(sigma * sigma + 3 * tau * tau) / 258.5, 1e-12);
-    EXPECT_NEAR(result.stationInteraction, 0.8095, 0.0001);
+    EXPECT_NEAR(result.stationInteraction, 0.809488, 1e-6);
     EXPECT_EQ(result.stationOk, 1);
     CombinedCheckOldCode(300, 10.7, 7.1, 54.1, 557.1, 235, 160e6, 150e3, 1, 3, result);
     EXPECT_GT(result.stationInteraction, 1);

@@ -42,7 +42,7 @@ TEST(RolledSearch, TakesTheFirstRowThatCarriesTheLoad) {
     EXPECT_TRUE(s.design.steelRefusal.empty());
     EXPECT_EQ(s.design.selection.height, 220);
     EXPECT_EQ(s.design.selection.width, 220);
-    EXPECT_NEAR(s.design.result.momentCapacity, 355 * 515.2 * (2 * 284.2 / 515.2) / 1000, 1e-9);
+    EXPECT_NEAR(s.design.result.momentCapacity, 201.782, 1e-9);  // fy·α·Wel = 355·568.4/1000, α = 2·284.2/515.2
     EXPECT_EQ(s.design.result.combinedOk, 1);
     EXPECT_EQ(s.design.result.verdict, Verdict::Ok);
     EXPECT_EQ(s.design.steelSection.flangeClass, 2);
@@ -108,7 +108,7 @@ TEST(RolledSearch, OldCodeSearchOfAnIpe) {
     EXPECT_EQ(s.design.result.combinedOk, 1);
     EXPECT_NEAR(s.design.result.maxInteraction, 50 / 52.554, 1e-4);
     EXPECT_NEAR(s.design.result.maxInteractionX, 3000, 1e-9);
-    EXPECT_NEAR(s.design.result.shearCapacity, 10.72 * 235 * 0.577 / 10, 1e-9);
+    EXPECT_NEAR(s.design.result.shearCapacity, 145.35784, 1e-9);  // 10.72·235·0.577/10
     EXPECT_EQ(s.design.steelSection.flangeClass, 1);
 }
 

@@ -84,11 +84,11 @@ TEST(StrengthChecks, RectangularCapacitiesAndStresses) {
     M[kMediumTermClass] = 8e6;
     V[kMediumTermClass] = 8000;
     RectangularCapacities(caps, v, 50, 200, 0.67, M, V);
-    const double W = 50.0 * 200 * 200 / 6;  // 333 333 mm³
-    EXPECT_NEAR(caps.MRref, v.fmd * W / 1e6, 1e-5);
-    EXPECT_NEAR(caps.MR[kMediumTermClass], 14.76 * W / 1e6, 1e-9);
-    EXPECT_NEAR(caps.VRref, v.fvd * 2 / 3 * 50 * 200 / 1000, 1e-9);  // no kcr
-    EXPECT_NEAR(caps.VR[kMediumTermClass], 0.67 * 2.46 * 2 / 3 * 50 * 200 / 1000, 1e-9);
+    // W = 50·200²/6 = 333 333 mm³
+    EXPECT_NEAR(caps.MRref, 4.92308, 1e-5);  // fmd = 0.8·24/1.3 = 14.769 N/mm², ·W/10⁶
+    EXPECT_NEAR(caps.MR[kMediumTermClass], 4.92, 1e-9);  // the floored 14.76·W/10⁶
+    EXPECT_NEAR(caps.VRref, 16.41026, 1e-5);  // fvd = 0.8·4.0/1.3 = 2.4615, ·(2/3)·50·200/1000; no kcr
+    EXPECT_NEAR(caps.VR[kMediumTermClass], 10.988, 1e-9);  // 0.67·2.46·(2/3)·50·200/1000
     EXPECT_NEAR(caps.sigma[kMediumTermClass], 24.0, 1e-12);   // 6·8e6/(200²·50)
     EXPECT_NEAR(caps.tau[kMediumTermClass], 1.79, 1e-12);     // 1.5·8000/(0.67·200·50) = 1.791
     EXPECT_FALSE(StrengthAccepted(caps, true, 0, 0, M, V));   // 8 kNm > 4.92 kNm
