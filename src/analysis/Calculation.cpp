@@ -31,13 +31,13 @@ bool AnyPositive(const StationArray& a) {
 void NoteDurationClasses(const BeamModel& model, CalculationResults& r) {
     const bool q1 = AnyPositive(r.baseElementQ1);
     const bool q2 = AnyPositive(r.baseElementQ2);
-    auto present = [&](const char* literal) {
-        return (model.qk1Duration == literal && q1) || (model.qk2Duration == literal && q2);
+    auto present = [&](LoadDuration duration) {
+        return (model.qk1Duration == duration && q1) || (model.qk2Duration == duration && q2);
     };
-    r.hasLongTerm = model.qk1Duration == kLongTerm && q1 ? 1 : 0;
-    r.hasMediumTerm = present(kMediumTerm) ? 1 : 0;
-    r.hasShortTerm = present(kShortTerm) ? 1 : 0;
-    r.hasInstantaneous = present(kInstantaneous) ? 1 : 0;
+    r.hasLongTerm = model.qk1Duration == LoadDuration::LongTerm && q1 ? 1 : 0;
+    r.hasMediumTerm = present(LoadDuration::MediumTerm) ? 1 : 0;
+    r.hasShortTerm = present(LoadDuration::ShortTerm) ? 1 : 0;
+    r.hasInstantaneous = present(LoadDuration::Instantaneous) ? 1 : 0;
 }
 
 void CopyBaseLoads(CalculationResults& r) {

@@ -173,31 +173,33 @@ double OverallPlaceValue(const PassValues& p, bool isMax, double psi1, double ps
     return std::min({v, p.p4.v, p.p3.v});
 }
 
-bool Duration(const std::string& d, const char* literal) { return d == literal; }
-
 /// The imposed loads of a duration class: a class takes the loads of its own
 /// duration and of the longer ones (EN 1995-1-1 3.1.3, the shortest load of
 /// a combination sets kmod).
 ClassRule RuleOf(const BeamModel& model, int c) {
-    const std::string& d1 = model.qk1Duration;
-    const std::string& d2 = model.qk2Duration;
+    const LoadDuration d1 = model.qk1Duration;
+    const LoadDuration d2 = model.qk2Duration;
+    auto shorterThan = [&](std::initializer_list<LoadDuration> shorter) {
+        for (LoadDuration d : shorter)
+            if (d1 == d || d2 == d) return true;
+        return false;
+    };
     ClassRule rule;
     switch (c) {
         case kPermanentClass: rule.permanent = true; break;
         case kLongTermClass: rule.imposed = Imposed::Qk1; break;
         case kMediumTermClass: {
-            const bool shorter = Duration(d1, kShortTerm) || Duration(d1, kInstantaneous) ||
-                                 Duration(d2, kShortTerm) || Duration(d2, kInstantaneous);
+            const bool shorter = shorterThan({LoadDuration::ShortTerm, LoadDuration::Instantaneous});
             rule.imposed = !shorter ? Imposed::Both
-                           : d1 == kMediumTerm ? Imposed::Qk1
-                                               : Imposed::Qk2;
+                           : d1 == LoadDuration::MediumTerm ? Imposed::Qk1
+                                                            : Imposed::Qk2;
             break;
         }
         case kShortTermClass: {
-            const bool shorter = Duration(d1, kInstantaneous) || Duration(d2, kInstantaneous);
+            const bool shorter = shorterThan({LoadDuration::Instantaneous});
             rule.imposed = !shorter ? Imposed::Both
-                           : d1 == kShortTerm ? Imposed::Qk1
-                                              : Imposed::Qk2;
+                           : d1 == LoadDuration::ShortTerm ? Imposed::Qk1
+                                                           : Imposed::Qk2;
             break;
         }
         default: rule.imposed = Imposed::Both; break;

@@ -34,8 +34,8 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         out << ResultsToJson(session, options.has("--cases")).dump(1) << "\n";
         return 0;
     }
-    session.model.reportLanguage = options.has("--english") ? "englanti" : "suomi";
-    const ReportOptions report{ReportLanguageOf(session.model.reportLanguage), Today(), '.'};
+    session.model.reportLanguage = options.has("--english") ? ReportLanguage::English : ReportLanguage::Finnish;
+    const ReportOptions report{session.model.reportLanguage, Today(), '.'};
     out << LayOutReport(BuildNumericReport(session.model, session.results, report));
     return 0;
 }

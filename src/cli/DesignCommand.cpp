@@ -293,7 +293,7 @@ std::optional<std::string> RunDesignFromOptions(const CommandOptions& options, S
         err << "rakso8-cli: " << *refusal << "\n";
         return std::nullopt;
     }
-    request.report = {ReportLanguageOf(session.model.reportLanguage), Today(), '.'};
+    request.report = {session.model.reportLanguage, Today(), '.'};
 
     const DesignOutcome outcome = DesignSession(session, request);
     if (!outcome.ran()) {
@@ -318,7 +318,7 @@ int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (!CheckFamilyOption(options, err, kDesignUsage)) return 2;
     Session session;
     if (!LoadAndCalculate(options.positional.front(), session, err)) return 2;
-    session.model.reportLanguage = options.has("--english") ? "englanti" : "suomi";
+    session.model.reportLanguage = options.has("--english") ? ReportLanguage::English : ReportLanguage::Finnish;
     const std::optional<std::string> extraInformationText = RunDesignFromOptions(options, session, err);
     if (!extraInformationText) return 2;
     if (options.has("--json")) {

@@ -201,7 +201,7 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& /*out*/
         err << "rakso8-cli: Ei tulosteta (palkissa ei ole momenttia)\n";
         return 2;
     }
-    session.model.reportLanguage = options.has("--english") ? "englanti" : "suomi";
+    session.model.reportLanguage = options.has("--english") ? ReportLanguage::English : ReportLanguage::Finnish;
     const bool designed = !designRuns.empty();
     if (!RunDesigns(designRuns, session, err)) return 2;
 
@@ -210,7 +210,7 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& /*out*/
                                 session.design.selection.reportText,
                                 designed,
                                 true,
-                                {ReportLanguageOf(session.model.reportLanguage), Today(), '.'}};
+                                {session.model.reportLanguage, Today(), '.'}};
     return WritePdf(*options.value("--pdf"), kind, content, err);
 }
 

@@ -90,8 +90,8 @@ json ResultsToJson(const Session& session, bool withCases) {
     j["qk2Psi0"] = m.qk2Psi0;
     j["qk2Psi1"] = m.qk2Psi1;
     j["qk2Psi2"] = m.qk2Psi2;
-    j["qk1Duration"] = m.qk1Duration;
-    j["qk2Duration"] = m.qk2Duration;
+    j["qk1Duration"] = LoadDurationText(m.qk1Duration);
+    j["qk2Duration"] = LoadDurationText(m.qk2Duration);
     j["gammaG"] = m.gammaG;
     j["gammaQ"] = m.gammaQ;
     j["spanCount"] = m.spanCount;

@@ -115,6 +115,8 @@ Refusal RefuseOtherMaterialOptions(MaterialKind material, const std::vector<std:
     return FirstGiven(kTimberOnlyOptions, given, "puuta");
 }
 
+int KcrIndexOf(float kcr) { return std::fabs(kcr - 0.67f) < 1e-6f ? 0 : 1; }
+
 std::optional<int> KcrIndexOfServiceClass(double serviceClass) {
     if (serviceClass == 1) return 0;
     if (serviceClass == 2 || serviceClass == 3) return 1;

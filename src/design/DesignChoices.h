@@ -92,6 +92,9 @@ Refusal RefuseOtherMaterialOptions(MaterialKind material, const std::vector<std:
 /// The kcr index that the service-class list shows: class 1 0 ("kcr=0.67"),
 /// classes 2 and 3 1 ("kcr=1.00"); nothing for class 4, which keeps the shown value.
 std::optional<int> KcrIndexOfServiceClass(double serviceClass);
+/// The entry of the kcr list that a beam's kcr is: 0 ("kcr=0.67") for 0.67,
+/// 1 ("kcr=1.00") for any other value.
+int KcrIndexOf(float kcr);
 
 /// Service class 1..4 (1..3 under the Eurocode) when given; then the kcr
 /// index follows the class (KcrIndexOfServiceClass).

@@ -110,7 +110,7 @@ void DrawCurve(Canvas& picture, const CalculationResults& results, const Station
     picture.lineTo(length, 0);
 }
 
-bool EitherLoadHas(const BeamModel& model, const char* duration) {
+bool EitherLoadHas(const BeamModel& model, LoadDuration duration) {
     return model.qk1Duration == duration || model.qk2Duration == duration;
 }
 
@@ -125,9 +125,9 @@ void DrawClassCurves(Canvas& picture, const BeamModel& model, const CalculationR
         Rgb colour;
     };
     const Shown classes[] = {
-        {kLongTermClass, model.qk1Duration == kLongTerm, kLongTermColour},
-        {kMediumTermClass, EitherLoadHas(model, kMediumTerm), kMediumTermColour},
-        {kShortTermClass, EitherLoadHas(model, kShortTerm), kShortTermColour},
+        {kLongTermClass, model.qk1Duration == LoadDuration::LongTerm, kLongTermColour},
+        {kMediumTermClass, EitherLoadHas(model, LoadDuration::MediumTerm), kMediumTermColour},
+        {kShortTermClass, EitherLoadHas(model, LoadDuration::ShortTerm), kShortTermColour},
         {kPermanentClass, true, kPermanentColour},
     };
     const double L = model.totalLength;

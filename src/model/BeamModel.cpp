@@ -12,6 +12,17 @@ const char* DesignCodeText(DesignCode code) {
     return "";
 }
 
+const char* LoadDurationText(LoadDuration duration) {
+    switch (duration) {
+        case LoadDuration::LongTerm: return kLongTerm;
+        case LoadDuration::MediumTerm: return kMediumTerm;
+        case LoadDuration::ShortTerm: return kShortTerm;
+        case LoadDuration::Instantaneous: return kInstantaneous;
+        case LoadDuration::None: break;
+    }
+    return "";
+}
+
 DesignCode DesignCodeFromText(const std::string& text) {
     for (DesignCode code : {DesignCode::Eurocode, DesignCode::PermissibleStress, DesignCode::LimitState})
         if (text == DesignCodeText(code)) return code;

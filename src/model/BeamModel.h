@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Limits.h"
+#include "model/ReportOptions.h"
 
 #include <algorithm>
 #include <array>
@@ -45,6 +46,13 @@ const char* DesignCodeText(DesignCode code);
 
 /// The method named by `text`; `Unset` for any other text.
 DesignCode DesignCodeFromText(const std::string& text);
+
+/// The load-duration class of an imposed load (EN 1995-1-1 2.3.1.2), as its
+/// category sets it; `None` before any category has.
+enum class LoadDuration { None, LongTerm, MediumTerm, ShortTerm, Instantaneous };
+
+/// The class's own literal, as texts carry it (kLongTerm, …); "" for `None`.
+const char* LoadDurationText(LoadDuration duration);
 
 /// The literals of the imposed-load duration classes (the permanent class has none).
 inline constexpr const char* kLongTerm = "Pitkäaikainen";
@@ -91,8 +99,8 @@ struct BeamModel {
     double qk2Psi0 = 0;
     double qk2Psi1 = 0;
     double qk2Psi2 = 0;
-    std::string qk1Duration;
-    std::string qk2Duration;
+    LoadDuration qk1Duration = LoadDuration::None;
+    LoadDuration qk2Duration = LoadDuration::None;
     double gammaG = 0;
     double gammaQ = 0;
     DesignCode designCode = DesignCode::Unset;
@@ -100,7 +108,7 @@ struct BeamModel {
     std::string consequenceClass;
     std::string reliabilityClass;
     float kcr = 0;
-    std::string reportLanguage;  // "englanti" for English reports
+    ReportLanguage reportLanguage = ReportLanguage::Finnish;
 
     bool isEurocode() const { return designCode == DesignCode::Eurocode; }
     /// Field by field, as an edit is told from no edit.

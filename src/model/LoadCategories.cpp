@@ -10,31 +10,30 @@ const std::string kBlankQk2Row(21, ' ');
 
 bool SameFactor(double a, double b) { return std::fabs(a - b) < 1e-9; }
 
-void ApplyRow(const LoadCategory& c, double& psi0, double& psi1, double& psi2,
-              std::string& duration) {
+void ApplyRow(const LoadCategory& c, double& psi0, double& psi1, double& psi2, LoadDuration& duration) {
     psi0 = c.psi0;
     psi1 = c.psi1;
     psi2 = c.psi2;
-    if (c.duration[0] != '\0') duration = c.duration;
+    if (c.duration != LoadDuration::None) duration = c.duration;
 }
 
 }  // namespace
 
 const std::array<LoadCategory, kLoadCategoryCount>& LoadCategories() {
     static const std::array<LoadCategory, kLoadCategoryCount> table{{
-        {"Luokka A:asuintilat", 0.7, 0.5, 0.3, kMediumTerm},
-        {"Luokka B:toimistotilat", 0.7, 0.5, 0.3, kMediumTerm},
-        {"Luokka C:kokoontumistilat", 0.7, 0.7, 0.3, kMediumTerm},
-        {"Luokka D:myymälätilat", 0.7, 0.7, 0.6, kMediumTerm},
-        {"Luokka E:varastotilat", 1.0, 0.9, 0.8, kLongTerm},
-        {"Luokka F:liikennöitävät tilat, ajon paino <=30 kN", 0.7, 0.7, 0.6, kMediumTerm},
-        {"Luokka G:liikennöitävät tilat, 30< ajon paino <=160 kN", 0.7, 0.5, 0.3, kMediumTerm},
-        {"Luokka H:vesikatot(kunnossapito)", 0.0, 0.0, 0.0, ""},
-        {"lumikuorma sk<2.75 kN/m2", 0.7, 0.4, 0.2, kMediumTerm},
-        {"lumikuorma sk>=2.75 kN/m2", 0.7, 0.5, 0.2, kMediumTerm},
-        {"Jääkuorma (jään painosta johtuva)", 0.7, 0.3, 0.0, kMediumTerm},
-        {"Rakennusten tuulikuormat", 0.6, 0.2, 0.0, kInstantaneous},
-        {"Lyhytaikainen kuorma (esim. portaiden hyötykuorma)", 0.7, 0.7, 0.3, kShortTerm},
+        {"Luokka A:asuintilat", 0.7, 0.5, 0.3, LoadDuration::MediumTerm},
+        {"Luokka B:toimistotilat", 0.7, 0.5, 0.3, LoadDuration::MediumTerm},
+        {"Luokka C:kokoontumistilat", 0.7, 0.7, 0.3, LoadDuration::MediumTerm},
+        {"Luokka D:myymälätilat", 0.7, 0.7, 0.6, LoadDuration::MediumTerm},
+        {"Luokka E:varastotilat", 1.0, 0.9, 0.8, LoadDuration::LongTerm},
+        {"Luokka F:liikennöitävät tilat, ajon paino <=30 kN", 0.7, 0.7, 0.6, LoadDuration::MediumTerm},
+        {"Luokka G:liikennöitävät tilat, 30< ajon paino <=160 kN", 0.7, 0.5, 0.3, LoadDuration::MediumTerm},
+        {"Luokka H:vesikatot(kunnossapito)", 0.0, 0.0, 0.0, LoadDuration::None},
+        {"lumikuorma sk<2.75 kN/m2", 0.7, 0.4, 0.2, LoadDuration::MediumTerm},
+        {"lumikuorma sk>=2.75 kN/m2", 0.7, 0.5, 0.2, LoadDuration::MediumTerm},
+        {"Jääkuorma (jään painosta johtuva)", 0.7, 0.3, 0.0, LoadDuration::MediumTerm},
+        {"Rakennusten tuulikuormat", 0.6, 0.2, 0.0, LoadDuration::Instantaneous},
+        {"Lyhytaikainen kuorma (esim. portaiden hyötykuorma)", 0.7, 0.7, 0.3, LoadDuration::ShortTerm},
     }};
     return table;
 }
@@ -92,7 +91,7 @@ DesignCode DesignCodeFromFactors(double gammaG, double gammaQ) {
 std::optional<std::string> CategoryRefusal(const BeamModel& model) {
     if (model.qk1Category == model.qk2Category)
         return "Anna samaan kuormaluokkaan kuuluvat kuormat vain kuormana qk1 tai qk2! ";
-    if (model.qk1Duration == kInstantaneous && model.qk2Duration == kInstantaneous)
+    if (model.qk1Duration == LoadDuration::Instantaneous && model.qk2Duration == LoadDuration::Instantaneous)
         return "Anna hetkellinen kuorma vain jompana kumpana (q1 tai q2) kuormana!";
     return std::nullopt;
 }

@@ -16,7 +16,7 @@ struct LoadCategory {
     double psi0;
     double psi1;
     double psi2;
-    const char* duration;
+    LoadDuration duration;  // None: the load keeps the class it had
 };
 
 inline constexpr int kLoadCategoryCount = 13;

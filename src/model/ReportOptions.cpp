@@ -4,10 +4,6 @@
 
 namespace rakso8 {
 
-ReportLanguage ReportLanguageOf(const std::string& reportLanguage) {
-    return reportLanguage == "englanti" ? ReportLanguage::English : ReportLanguage::Finnish;
-}
-
 std::string Today() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -17,10 +17,6 @@ struct ReportOptions {
     bool english() const { return language == ReportLanguage::English; }
 };
 
-/// The report language that BeamModel::reportLanguage names: "englanti"
-/// is English, any other text Finnish.
-ReportLanguage ReportLanguageOf(const std::string& reportLanguage);
-
 /// Today's local date as the reports print it: "dd-mm-yyyy".
 std::string Today();
 

@@ -1,5 +1,6 @@
 #include "project/ProjectFile.h"
 
+#include "design/DesignChoices.h"
 #include "files/SafeFile.h"
 
 #include "model/InputRules.h"
@@ -576,7 +577,7 @@ void CompleteReadModel(BeamModel& m) {
     m.qk2FixedPercent = std::clamp(m.qk2FixedPercent, 0, 100);
     m.qk2MovingPercent = 100 - m.qk2FixedPercent;
     m.beamStart = 0;
-    m.reportLanguage = "suomi";
+    m.reportLanguage = ReportLanguage::Finnish;
     if (m.loadWidth == 0)
         m.loadWidth = kDefaultLoadWidth;
     ReapplyCategories(m);
@@ -641,7 +642,7 @@ FileError ReadProject(Session& session, std::string_view bytes, const std::strin
     session.results.stationCount = run.stationCount;
     session.results.solvedSpanCount = run.solvedSpanCount;
     session.calculated = 0;
-    session.design.selection.kcrIndex = session.model.kcr == 0.67f ? 0 : 1;
+    session.design.selection.kcrIndex = KcrIndexOf(session.model.kcr);
     return std::nullopt;
 }
 

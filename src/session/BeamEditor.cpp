@@ -243,7 +243,7 @@ EditOutcome BeamEditor::setIdentification(const std::string& beamId, const std::
 
 EditOutcome BeamEditor::setReportLanguage(bool english) {
     return record(Change::Identification, [&] {
-        session_.model.reportLanguage = english ? "englanti" : "suomi";
+        session_.model.reportLanguage = english ? ReportLanguage::English : ReportLanguage::Finnish;
         return EditOutcome{};
     });
 }
@@ -621,7 +621,7 @@ void BeamEditor::startFresh() {
     BeamModel& model = session_.model;
     ApplyLoadWindowDefaults(model);
     if (model.loadWidth == 0) model.loadWidth = kDefaultLoadWidth;
-    model.reportLanguage = "suomi";
+    model.reportLanguage = ReportLanguage::Finnish;
     clearHistory();
 }
 

@@ -714,7 +714,7 @@ bool DesignWindow::readShearFactor(DesignSelection& selection) const {
 
 void DesignWindow::readRunInput(DesignRequest& request) const {
     request.logSizeText = ToUtf8(logSizeText_);
-    request.report = {ReportLanguageOf(main_.session().model.reportLanguage), Today(), SystemDecimalSeparator()};
+    request.report = {main_.session().model.reportLanguage, Today(), SystemDecimalSeparator()};
 }
 
 std::optional<DesignRequest> DesignWindow::readRequest() {

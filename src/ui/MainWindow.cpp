@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "design/DesignChoices.h"
 #include "project/ProjectFile.h"
 #include "session/DesignSession.h"
 #include "ui/DistributedLoadsWindow.h"
@@ -511,8 +512,8 @@ bool MainWindow::openProject(const QString& typedPath) {
 
     distributedLoadsWindow_->showProjectValues();
     for (const std::string& note : notes) messages_.inform(FromUtf8(note));
-    designWindow_->setKcrText(session().model.kcr == 0.67f ? QStringLiteral("kcr=0.67")
-                                                       : QStringLiteral("kcr=1.00"));
+    designWindow_->setKcrText(KcrIndexOf(session().model.kcr) == 0 ? QStringLiteral("kcr=0.67")
+                                                                   : QStringLiteral("kcr=1.00"));
     setCurrentFile(FromUtf8(path));
     workflow_.markSaved(beamAsShown());
     return true;

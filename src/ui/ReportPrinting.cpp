@@ -55,7 +55,7 @@ ReportContent ReportPrinting::content() const {
             s.design.selection.reportText,
             stage == Workflow::Stage::Designed,
             window_.workflow().resultsCurrent(),
-            {ReportLanguageOf(s.model.reportLanguage), Today(), SystemDecimalSeparator()}};
+            {s.model.reportLanguage, Today(), SystemDecimalSeparator()}};
 }
 
 void ReportPrinting::withNotice(const std::function<void()>& draw) {

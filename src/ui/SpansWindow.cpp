@@ -603,7 +603,7 @@ int SpansWindow::FixityOption(const BeamModel& model) {
 }
 
 void SpansWindow::showReportLanguage() {
-    check1_->setChecked(ReportLanguageOf(main_.session().model.reportLanguage) == ReportLanguage::English);
+    check1_->setChecked(main_.session().model.reportLanguage == ReportLanguage::English);
 }
 
 void SpansWindow::showRestoredBeam(Changes changes) {

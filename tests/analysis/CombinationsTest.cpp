@@ -207,11 +207,11 @@ TEST_P(DurationClasses, IncludeTheLoadsOfThatClassAndLonger) {
     SetImposed({0, 10, 10, 0}, {0, 0, 0, 0}, {0, 1000, 1000, 0}, {0, 0, 0, 0});
     results.hasG = 1;
     // Both loads are present, so a class is there when either load has it.
-    auto has = [&](const char* d) { return model.qk1Duration == d || model.qk2Duration == d ? 1 : 0; };
-    results.hasLongTerm = model.qk1Duration == kLongTerm ? 1 : 0;
-    results.hasMediumTerm = has(kMediumTerm);
-    results.hasShortTerm = has(kShortTerm);
-    results.hasInstantaneous = has(kInstantaneous);
+    auto has = [&](LoadDuration d) { return model.qk1Duration == d || model.qk2Duration == d ? 1 : 0; };
+    results.hasLongTerm = model.qk1Duration == LoadDuration::LongTerm ? 1 : 0;
+    results.hasMediumTerm = has(LoadDuration::MediumTerm);
+    results.hasShortTerm = has(LoadDuration::ShortTerm);
+    results.hasInstantaneous = has(LoadDuration::Instantaneous);
     CombineEurocode(model, results);
     EXPECT_NEAR(ClassMax(kPermanentClass, 1), 13.5, kTol);
     for (int k = kLongTermClass; k < kDurationClassCount; ++k) {
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HandPasses, RoofCategoryKeepsThePreviousDurationAndHasNoAccompanyingShare) {
     Categories(kRowA, kRowSnow);
     SelectQk2Category(model, kRowH);  // ψ0 = 0, duration stays medium-term
-    ASSERT_EQ(model.qk2Duration, kMediumTerm);
+    ASSERT_EQ(model.qk2Duration, LoadDuration::MediumTerm);
     SetPermanent({0, 10, 10, 0});
     SetImposed({0, 10, 2, 0}, {0, 0, 0, 0}, {0, 2, 10, 0}, {0, 0, 0, 0});
     results.hasG = 1;

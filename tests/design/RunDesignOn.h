@@ -14,7 +14,7 @@
 namespace rakso8::test {
 
 inline ReportOptions ReportOptionsOf(const Session& s, char decimalSeparator = '.') {
-    return {ReportLanguageOf(s.model.reportLanguage), "12-12-2026", decimalSeparator};
+    return {s.model.reportLanguage, "12-12-2026", decimalSeparator};
 }
 
 inline DesignRunOutcome RunDesignOn(Session& s, const std::string& logSizeText = "?",

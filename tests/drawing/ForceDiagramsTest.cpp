@@ -23,8 +23,8 @@ struct OneSpan {
         model.supportPositions[1] = 0;
         model.supportPositions[2] = 3000;
         model.designCode = DesignCode::Eurocode;
-        model.qk1Duration = kMediumTerm;
-        model.qk2Duration = kMediumTerm;
+        model.qk1Duration = LoadDuration::MediumTerm;
+        model.qk2Duration = LoadDuration::MediumTerm;
         results.stationCount = 3;
         results.stationX = {0, 1000, 2000, 3000};
         results.envelope.reset(4);
@@ -152,18 +152,18 @@ TEST(PlotMomentDiagram, NoMomentDrawsOneGridPairWithUnitScale) {
 struct ClassCase {
     const char* name;
     DesignCode code;
-    const char* qk1;
-    const char* qk2;
+    LoadDuration qk1;
+    LoadDuration qk2;
     bool longTerm, mediumOrShort, permanent;
 };
 
 const ClassCase kClassCases[] = {
-    {"two medium-term loads", DesignCode::Eurocode, kMediumTerm, kMediumTerm, false, true, true},
-    {"long-term qk1, instantaneous qk2", DesignCode::Eurocode, kLongTerm, kInstantaneous, true, false, true},
-    {"short-term qk2", DesignCode::Eurocode, kLongTerm, kShortTerm, true, true, true},
-    {"permissible stresses draw no classes", DesignCode::PermissibleStress, kLongTerm, kMediumTerm, false, false,
+    {"two medium-term loads", DesignCode::Eurocode, LoadDuration::MediumTerm, LoadDuration::MediumTerm, false, true, true},
+    {"long-term qk1, instantaneous qk2", DesignCode::Eurocode, LoadDuration::LongTerm, LoadDuration::Instantaneous, true, false, true},
+    {"short-term qk2", DesignCode::Eurocode, LoadDuration::LongTerm, LoadDuration::ShortTerm, true, true, true},
+    {"permissible stresses draw no classes", DesignCode::PermissibleStress, LoadDuration::LongTerm, LoadDuration::MediumTerm, false, false,
      false},
-    {"limit states draw no classes", DesignCode::LimitState, kMediumTerm, kMediumTerm, false, false, false},
+    {"limit states draw no classes", DesignCode::LimitState, LoadDuration::MediumTerm, LoadDuration::MediumTerm, false, false, false},
 };
 
 TEST(PlotDiagrams, ClassCurvesOnlyForTheEurocodeAndTheClassesGiven) {

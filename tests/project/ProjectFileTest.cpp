@@ -301,14 +301,14 @@ TEST_P(ProjectRoundTripTest, ReadsBackWhatWasSaved) {
     ASSERT_FALSE(SaveProject(saved, path).has_value());
 
     Session read;
-    read.model.reportLanguage = "englanti";
+    read.model.reportLanguage = ReportLanguage::English;
     read.calculated = 1;
     const FileError error = OpenProject(read, path);
     ASSERT_FALSE(error.has_value()) << *error;
     ExpectSameStoredModel(saved.model, read.model);
     EXPECT_EQ(read.results.stationCount, saved.results.stationCount);
     EXPECT_EQ(read.results.solvedSpanCount, saved.results.solvedSpanCount);
-    EXPECT_EQ(read.model.reportLanguage, "suomi");
+    EXPECT_EQ(read.model.reportLanguage, ReportLanguage::Finnish);
     EXPECT_EQ(read.calculated, 0);
 
     // The written form is stable: saving what was read gives the same bytes.
@@ -439,7 +439,7 @@ TEST(ProjectFileReadTest, CategoryTextsInWindows1252FindTheirFactors) {
     ASSERT_FALSE(OpenProject(s, (dir / "b.RKS").string()).has_value());
     EXPECT_EQ(s.model.qk1Category, "Luokka D:myymälätilat");
     EXPECT_DOUBLE_EQ(s.model.qk1Psi2, 0.6f);
-    EXPECT_EQ(s.model.qk1Duration, kMediumTerm);
+    EXPECT_EQ(s.model.qk1Duration, LoadDuration::MediumTerm);
     EXPECT_DOUBLE_EQ(s.model.qk2Psi1, 0.3);
 }
 
@@ -452,8 +452,8 @@ TEST(ProjectFileReadTest, ReadingCompletesTheModelAsTheSpansWindowWould) {
 
     Session s;
     s.model.qk1Psi0 = 99; // stale factors of another beam
-    s.model.qk2Duration = kInstantaneous;
-    s.model.reportLanguage = "englanti";
+    s.model.qk2Duration = LoadDuration::Instantaneous;
+    s.model.reportLanguage = ReportLanguage::English;
     s.results.maxAbsMoment = 5e7;
     s.results.stationX.assign(30, 1.0);
     s.calculated = 1;
@@ -463,10 +463,10 @@ TEST(ProjectFileReadTest, ReadingCompletesTheModelAsTheSpansWindowWould) {
     EXPECT_DOUBLE_EQ(s.model.memberLengths[kLeftCantilever], 1000);
     EXPECT_DOUBLE_EQ(s.model.loadWidth, 1000);
     EXPECT_DOUBLE_EQ(s.model.qk1Psi0, 0.7);
-    EXPECT_EQ(s.model.qk1Duration, kMediumTerm);
-    EXPECT_EQ(s.model.qk2Duration, kMediumTerm); // snow
+    EXPECT_EQ(s.model.qk1Duration, LoadDuration::MediumTerm);
+    EXPECT_EQ(s.model.qk2Duration, LoadDuration::MediumTerm); // snow
     EXPECT_DOUBLE_EQ(s.model.qk2Psi2, 0.2);
-    EXPECT_EQ(s.model.reportLanguage, "suomi");
+    EXPECT_EQ(s.model.reportLanguage, ReportLanguage::Finnish);
     EXPECT_EQ(s.calculated, 0);
     EXPECT_EQ(s.results.maxAbsMoment, 0.0); // the old beam's results are gone
     EXPECT_TRUE(s.results.stationX.empty());
@@ -527,7 +527,7 @@ TEST(ProjectFileReadTest, AcceptsLeadingZerosBlanksEmptyCellsAndBareLineFeeds) {
     EXPECT_DOUBLE_EQ(s.model.distributedLoads[2].x, 4200);
     EXPECT_DOUBLE_EQ(s.model.pointLoads[1].Gk, 1.5);
     EXPECT_EQ(s.model.kcr, 0.67f);
-    EXPECT_EQ(s.model.qk2Duration, kInstantaneous);
+    EXPECT_EQ(s.model.qk2Duration, LoadDuration::Instantaneous);
 }
 
 /// Line ends of other systems and editors: a file saved with the old Mac's
@@ -617,7 +617,7 @@ TEST_P(ProjectMalformedTest, IsRefusedAndTheModelStaysAsItWas) {
     WriteBytes(path, GetParam().bytes(valid));
 
     Session s = FullTablesSession();
-    s.model.reportLanguage = "englanti";
+    s.model.reportLanguage = ReportLanguage::English;
     s.model.qk1Psi0 = 0.123;
     s.model.kfi = 1.1f;
     s.results.maxAbsMoment = 4.2e7;

@@ -356,7 +356,7 @@ TEST_F(FileWindowTest, OpeningRebuildsTheSpansWindowAndPressesValmis) {
     typeLengths({"", "3000"});
     pressValmis();
     QTest::mouseClick(spans()->Check1(), Qt::LeftButton);
-    ASSERT_EQ(session.model.reportLanguage, "englanti");
+    ASSERT_EQ(session.model.reportLanguage, ReportLanguage::English);
     session.calculated = 1;
     messages.shown.clear();
 
@@ -395,7 +395,7 @@ TEST_F(FileWindowTest, OpeningRebuildsTheSpansWindowAndPressesValmis) {
     EXPECT_EQ(session.calculated, 0);
     EXPECT_TRUE(main->distributedLoadsWindow()->picturesStale());
     EXPECT_TRUE(main->pointLoadsWindow()->picturesStale());
-    EXPECT_EQ(m.reportLanguage, "suomi");
+    EXPECT_EQ(m.reportLanguage, ReportLanguage::Finnish);
     EXPECT_FALSE(w->Check1()->isChecked());
     EXPECT_FALSE(main->designWindow()->windowEnabled());
 }

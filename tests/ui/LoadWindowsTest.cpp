@@ -192,7 +192,7 @@ TEST_F(LoadWindowsTest, NollaaKuormatAsksAndEmptiesTheTable) {
 TEST_F(LoadWindowsTest, RoofCategoryAfterStorageKeepsTheLongTermClass) {
     choose(loads()->Combo1(), 4);  // E: storage
     choose(loads()->Combo1(), 7);  // H: roofs
-    EXPECT_EQ(model().qk1Duration, kLongTerm);
+    EXPECT_EQ(model().qk1Duration, LoadDuration::LongTerm);
     EXPECT_NEAR(model().qk1Psi0, 0, 1e-12);
     EXPECT_NEAR(model().qk1Psi1, 0, 1e-12);
     EXPECT_NEAR(model().qk1Psi2, 0, 1e-12);
@@ -204,7 +204,7 @@ TEST_F(LoadWindowsTest, BlankQk2RowKeepsTheFactorsAndClass) {
     EXPECT_EQ(model().qk2Category, std::string(21, ' '));
     EXPECT_NEAR(model().qk2Psi0, 0.7, 1e-12);
     EXPECT_NEAR(model().qk2Psi1, 0.3, 1e-12);
-    EXPECT_EQ(model().qk2Duration, kMediumTerm);
+    EXPECT_EQ(model().qk2Duration, LoadDuration::MediumTerm);
 }
 
 TEST_F(LoadWindowsTest, FactorPair09And16IsLimitStatesOnlyFromThePointLoads) {

@@ -64,7 +64,7 @@ TEST_F(SpansWindowTest, StartsWithDefaultBoxesAndNothingToChooseYet) {
     EXPECT_FALSE(main->designWindow()->windowEnabled());
     EXPECT_TRUE(w->Text4()->isVisible());
     EXPECT_TRUE(w->Text4()->toPlainText().startsWith("Annettuasi jänteiden mitat millimetreinä"));
-    EXPECT_EQ(session.model.reportLanguage, "suomi");
+    EXPECT_EQ(session.model.reportLanguage, ReportLanguage::Finnish);
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -668,9 +668,9 @@ TEST_F(SpansWindowTest, IdentificationIsStoredWhenItsBoxIsLeft) {
 TEST_F(SpansWindowTest, TheCheckBoxChoosesTheEnglishPrintout) {
     EXPECT_EQ(spans()->Text3()->text(), "Tulostus englanniksi");
     QTest::mouseClick(spans()->Check1(), Qt::LeftButton);
-    EXPECT_EQ(session.model.reportLanguage, "englanti");
+    EXPECT_EQ(session.model.reportLanguage, ReportLanguage::English);
     QTest::mouseClick(spans()->Check1(), Qt::LeftButton);
-    EXPECT_EQ(session.model.reportLanguage, "suomi");
+    EXPECT_EQ(session.model.reportLanguage, ReportLanguage::Finnish);
 }
 
 TEST_F(SpansWindowTest, F1InAFactorBoxExplainsIt) {

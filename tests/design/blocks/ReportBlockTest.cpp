@@ -136,7 +136,7 @@ TEST(ReportBlock, PermissibleStressBlockByHand) {
 
 TEST(ReportBlock, EnglishHeaders) {
     Session s = test::Calculated({});
-    s.model.reportLanguage = "englanti";
+    s.model.reportLanguage = ReportLanguage::English;
     Select(s, "C24", 50, 250);
     const std::vector<std::string> lines = Lines(test::RunDesignOn(s).block);
     ASSERT_GE(lines.size(), 4u);

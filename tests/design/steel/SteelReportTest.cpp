@@ -56,7 +56,7 @@ TEST(SteelReport, EurocodeBlockOfARolledSectionLineByLine) {
 
 TEST(SteelReport, EnglishRolledHeader) {
     Session s = Hea220Beam();
-    s.model.reportLanguage = "englanti";
+    s.model.reportLanguage = ReportLanguage::English;
     const std::vector<std::string> lines = Lines(test::SteelReportOn(s));
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0],
@@ -76,7 +76,7 @@ TEST(SteelReport, PermissibleStressGivesTheRefusalBlock) {
               "--------------------------------------------------------------\r\n");
     EXPECT_EQ(s.design.steelSection.secondMoment, 0);  // nothing was designed
     EXPECT_TRUE(BuildSteelExtraInformation(s.model, s.design, test::ReportOptionsOf(s)).empty());
-    s.model.reportLanguage = "englanti";
+    s.model.reportLanguage = ReportLanguage::English;
     EXPECT_EQ(Lines(test::SteelReportOn(s))[0], " No dimensioning with these Load Factors!");
 }
 
@@ -186,7 +186,7 @@ TEST(SteelReport, TerasvaroitusNeedsAFactorBelow15) {
     s.model.gammaG = 1.5;
     EXPECT_TRUE(Terasvaroitus(s.model, test::ReportOptionsOf(s)).empty());
     s.model.gammaQ = 1.4;
-    s.model.reportLanguage = "englanti";
+    s.model.reportLanguage = ReportLanguage::English;
     EXPECT_EQ(Terasvaroitus(s.model, test::ReportOptionsOf(s)), "Attention! Ultimate limit design!  Remember the load factors!!");
 }
 
