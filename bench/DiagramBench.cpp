@@ -66,7 +66,7 @@ struct Program {
 void BM_ReadOutEvent(benchmark::State& state) {
     Program program;
     DiagramsWindow& window = program.diagrams();
-    DiagramBox* boxes[] = {window.Momkuva(), window.Leikkuva()};
+    DiagramBox* boxes[] = {window.momentDiagram(), window.shearDiagram()};
     for (DiagramBox* box : boxes) box->cachedImage();
     const double L = program.session.model.totalLength;
     int step = 0;
@@ -97,7 +97,7 @@ void DrawBothDiagrams(const Session& session, QImage& moment, QImage& shear) {
 
 void BM_DrawBothDiagrams(benchmark::State& state) {
     Program program;
-    const QSize size = program.diagrams().Momkuva()->contentsRect().size();
+    const QSize size = program.diagrams().momentDiagram()->contentsRect().size();
     QImage moment(size, QImage::Format_RGB32), shear(size, QImage::Format_RGB32);
     for (auto _ : state) DrawBothDiagrams(program.session, moment, shear);
     state.counters["width"] = size.width();
@@ -111,8 +111,8 @@ void BM_LaskeToDiagramsDrawn(benchmark::State& state) {
     for (auto _ : state) {
         program.main->runCalculation(CalculationStart::LoadWindow);
         // The pictures as the screen gets them.
-        benchmark::DoNotOptimize(window.Momkuva()->cachedImage().constBits());
-        benchmark::DoNotOptimize(window.Leikkuva()->cachedImage().constBits());
+        benchmark::DoNotOptimize(window.momentDiagram()->cachedImage().constBits());
+        benchmark::DoNotOptimize(window.shearDiagram()->cachedImage().constBits());
     }
 }
 BENCHMARK(BM_LaskeToDiagramsDrawn)->Unit(benchmark::kMillisecond);

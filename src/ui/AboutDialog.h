@@ -16,8 +16,8 @@ class AboutDialog : public QDialog {
 public:
     explicit AboutDialog(const QString& version, QWidget* parent = nullptr);
 
-    QLineEdit* Text2() const { return text2_; }
-    QPlainTextEdit* Text1() const { return text1_; }
+    QLineEdit* versionBox() const { return text2_; }
+    QPlainTextEdit* aboutText() const { return text1_; }
     QPushButton* okButton() const { return ok_; }
 
     /// The text of `Text1`, lines separated by "\n".

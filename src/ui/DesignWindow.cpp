@@ -506,7 +506,7 @@ void DesignWindow::showSketch(int family) {
     for (PictureBox* picture : pictures_) picture->hide();
     const int n = SectionSketchOf(family);
     if (n < 1) return;
-    PictureBox* picture = Picture(n);
+    PictureBox* picture = sectionSketch(n);
     int height = Twips(FamilyKeyForCode(family, true) == "HEM" ? 1299 : 1200);
     // Drawn at full height the sketch would lie over the top of the width box.
     if (!beelok_->isHidden()) height = std::min(height, sketchBottom_ - picture->y());

@@ -76,29 +76,29 @@ public:
     void clearTimberNotes();
 
     // Controls, by their names.
-    QComboBox* Palkkivalinta() const { return palkkivalinta_; }
-    QComboBox* Ailok() const { return ailok_; }
-    QComboBox* Koslok() const { return koslok_; }
-    QComboBox* kcrlok() const { return kcrlok_; }
-    QComboBox* lattialok() const { return lattialok_; }
-    QLineEdit* Taipsel() const { return taipsel_; }
-    QComboBox* Taiplok() const { return taiplok_; }
-    QComboBox* Beelok() const { return beelok_; }
-    QComboBox* hoolok() const { return hoolok_; }
-    QLineEdit* Text1_2() const { return text1_2_; }
-    QLabel* Text2() const { return text2_; }
-    QLineEdit* Teelok() const { return teelok_; }
-    QPushButton* Laskentanappula() const { return laskentanappula_; }
-    QPushButton* Command1() const { return command1_; }
-    QPushButton* Tulostusnappula() const { return tulostusnappula_; }
-    QPushButton* Command2() const { return command2_; }
-    QPushButton* Command3() const { return command3_; }
-    QPlainTextEdit* Tulruutu() const { return tulruutu_; }
-    QWidget* Lujuusvaroitus() const { return lujuusvaroitus_; }
-    QWidget* Taipumavaroitus() const { return taipumavaroitus_; }
+    QComboBox* familyList() const { return palkkivalinta_; }
+    QComboBox* durationOrGradeList() const { return ailok_; }
+    QComboBox* serviceClassList() const { return koslok_; }
+    QComboBox* kcrList() const { return kcrlok_; }
+    QComboBox* floorGluingList() const { return lattialok_; }
+    QLineEdit* deflectionLimitLabel() const { return taipsel_; }
+    QComboBox* deflectionLimitList() const { return taiplok_; }
+    QComboBox* widthBox() const { return beelok_; }
+    QComboBox* heightList() const { return hoolok_; }
+    QLineEdit* heightBox() const { return text1_2_; }
+    QLabel* wallThicknessLabel() const { return text2_; }
+    QLineEdit* wallThicknessBox() const { return teelok_; }
+    QPushButton* calculateButton() const { return laskentanappula_; }
+    QPushButton* backButton() const { return command1_; }
+    QPushButton* printButton() const { return tulostusnappula_; }
+    QPushButton* quitButton() const { return command2_; }
+    QPushButton* extraInformationButton() const { return command3_; }
+    QPlainTextEdit* reportBox() const { return tulruutu_; }
+    QWidget* strengthStrip() const { return lujuusvaroitus_; }
+    QWidget* deflectionStrip() const { return taipumavaroitus_; }
     /// The section sketch Picture1 … Picture10 and the log hint Text3.
-    PictureBox* Picture(int n) const { return pictures_.at(static_cast<std::size_t>(n - 1)); }
-    QLabel* Text3() const { return text3_; }
+    PictureBox* sectionSketch(int n) const { return pictures_.at(static_cast<std::size_t>(n - 1)); }
+    QLabel* logSizeHint() const { return text3_; }
     /// The timber information window, loaded on first use.
     TimberNotesWindow* timberNotesWindow();
     bool loaded() const { return loaded_; }

@@ -170,7 +170,7 @@ void DiagramsWindow::placeReadOuts() {
     for (int i = 1; i <= 5; ++i) labels_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-QLabel* DiagramsWindow::Label(int index) const { return labels_[static_cast<std::size_t>(index)]; }
+QLabel* DiagramsWindow::readoutLabel(int index) const { return labels_[static_cast<std::size_t>(index)]; }
 
 void DiagramsWindow::showStage(Workflow::Stage stage) { setWindowEnabled(ResultsOpen(stage)); }
 
@@ -249,26 +249,26 @@ void DiagramsWindow::readOut(double x, bool overMoments) {
     const double L = session.model.totalLength;
     const char separator = SystemDecimalSeparator();
     if (x < 0 || x > L) {
-        if (x < 0) Label(5)->setText(QStringLiteral("X=0"));
+        if (x < 0) readoutLabel(5)->setText(QStringLiteral("X=0"));
         if (x > StationValue(r.stationX, r.stationCount))
-            Label(5)->setText(QStringLiteral("X=") + BoxNumber(StationValue(r.stationX, r.stationCount)));
+            readoutLabel(5)->setText(QStringLiteral("X=") + BoxNumber(StationValue(r.stationX, r.stationCount)));
         if (overMoments) {
-            Label(4)->setText(QStringLiteral("Mxmax="));
-            Label(3)->setText(QStringLiteral("Mxmin="));
+            readoutLabel(4)->setText(QStringLiteral("Mxmax="));
+            readoutLabel(3)->setText(QStringLiteral("Mxmin="));
         }
-        Label(1)->setText(QStringLiteral("Vxmax="));
-        Label(2)->setText(QStringLiteral("Vxmin="));
+        readoutLabel(1)->setText(QStringLiteral("Vxmax="));
+        readoutLabel(2)->setText(QStringLiteral("Vxmin="));
         return;
     }
     momkuva_->setCrossHair(x);
     leikkuva_->setCrossHair(x);
     const DiagramReading reading = ReadDiagrams(session.model, r, x);
-    Label(5)->setText(QStringLiteral("X=%1 (%2 )")
+    readoutLabel(5)->setText(QStringLiteral("X=%1 (%2 )")
                           .arg(QString::number(std::floor(x), 'f', 0), QString::number(std::floor(reading.distance), 'f', 0)));
-    Label(4)->setText(QStringLiteral("Mxmax=") + Text(ReadoutText(reading.momentMax, Quantity::Moment, separator)));
-    Label(3)->setText(QStringLiteral("Mxmin=") + Text(ReadoutText(reading.momentMin, Quantity::Moment, separator)));
-    Label(1)->setText(QStringLiteral("Vxmax=") + Text(ReadoutText(reading.shearMax, Quantity::Force, separator)));
-    Label(2)->setText(QStringLiteral("Vxmin=") + Text(ReadoutText(reading.shearMin, Quantity::Force, separator)));
+    readoutLabel(4)->setText(QStringLiteral("Mxmax=") + Text(ReadoutText(reading.momentMax, Quantity::Moment, separator)));
+    readoutLabel(3)->setText(QStringLiteral("Mxmin=") + Text(ReadoutText(reading.momentMin, Quantity::Moment, separator)));
+    readoutLabel(1)->setText(QStringLiteral("Vxmax=") + Text(ReadoutText(reading.shearMax, Quantity::Force, separator)));
+    readoutLabel(2)->setText(QStringLiteral("Vxmin=") + Text(ReadoutText(reading.shearMin, Quantity::Force, separator)));
 }
 
 void DiagramsWindow::designSection() {

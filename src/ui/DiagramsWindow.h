@@ -41,14 +41,14 @@ public:
     /// The cross-hair and the read-out for the mouse at user x over a diagram.
     void readOut(double x, bool overMoments);
 
-    DiagramBox* Momkuva() const { return momkuva_; }
-    DiagramBox* Leikkuva() const { return leikkuva_; }
-    QComboBox* Voimasuureet() const { return voimasuureet_; }
-    QPlainTextEdit* Text1() const { return text1_; }
-    QTextEdit* Numturuutu() const { return numturuutu_; }
-    QLabel* Label(int index) const;
-    QPushButton* Palkinmitnappula() const { return laatu_; }
-    QPushButton* Tulostusnappula() const { return tulostus_; }
+    DiagramBox* momentDiagram() const { return momkuva_; }
+    DiagramBox* shearDiagram() const { return leikkuva_; }
+    QComboBox* quantityList() const { return voimasuureet_; }
+    QPlainTextEdit* rowNumberList() const { return text1_; }
+    QTextEdit* valueList() const { return numturuutu_; }
+    QLabel* readoutLabel(int index) const;
+    QPushButton* spansButton() const { return laatu_; }
+    QPushButton* printButton() const { return tulostus_; }
     const MomentDiagramScale& momentScale() const { return momentScale_; }
     const ShearDiagramScale& shearScale() const { return shearScale_; }
 

@@ -192,10 +192,10 @@ void DistributedLoadsWindow::buildControls() {
     // Long captions take the width the window gives them.
     for (QLabel* label : {heading, share, note}) label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    Text3(1)->setToolTip(QStringLiteral(
+    loadEntryBox(1)->setToolTip(QStringLiteral(
         "Jatkuvan kuorman alku-, loppu- tai epäjatkuvuuskohdan etäisyys palkin alkupäästä."));
-    Text3(2)->setToolTip(QStringLiteral("Rakenteiden oma paino  mahdollisine kiinteine asennuksineen."));
-    Text3(5)->setToolTip(QStringLiteral("Tulee olla olla sama myös pistemäisissä Q2-kuormissa!"));
+    loadEntryBox(2)->setToolTip(QStringLiteral("Rakenteiden oma paino  mahdollisine kiinteine asennuksineen."));
+    loadEntryBox(5)->setToolTip(QStringLiteral("Tulee olla olla sama myös pistemäisissä Q2-kuormissa!"));
     connect(entry_, &LoadEntryRow::keyTyped, this, &DistributedLoadsWindow::entryTyped);
     connect(entry_, &LoadEntryRow::edited, this, &DistributedLoadsWindow::entryEdited);
 
@@ -253,7 +253,7 @@ void DistributedLoadsWindow::drawSettledTable() {
 
 void DistributedLoadsWindow::backgroundPressed() {
     redrawPictures();
-    RefocusEntry(Text3(2));
+    RefocusEntry(loadEntryBox(2));
 }
 
 void DistributedLoadsWindow::showReplacedModel() {
@@ -386,7 +386,7 @@ void DistributedLoadsWindow::factorChosen() {
         label5_->setText(QString::fromUtf8(pair.label5));
         setCategoriesVisible(pair.categories);
         if (design && pair.durationList != DurationList::Keep)
-            design->Ailok()->setEnabled(pair.durationList == DurationList::Enable);
+            design->durationOrGradeList()->setEnabled(pair.durationList == DurationList::Enable);
         return;
     }
     combo1_->show();

@@ -20,14 +20,14 @@ public:
     /// The help text shown by a click on the beam strip.
     static QString loadHelpText();
 
-    QPushButton* PistekNappula() const { return other_; }
-    QPushButton* PalkinKaavioNappula() const { return malli_; }
-    QComboBox* Combo1() const { return combo1_; }
-    QComboBox* Combo3() const { return combo3_; }
-    QComboBox* pysoslok() const { return pysoslok_; }
-    QComboBox* muuoslok() const { return muuoslok_; }
-    QLabel* Label4() const { return label4_; }
-    QLabel* Label5() const { return label5_; }
+    QPushButton* pointLoadsButton() const { return other_; }
+    QPushButton* spansButton() const { return malli_; }
+    QComboBox* qk1CategoryList() const { return combo1_; }
+    QComboBox* qk2CategoryList() const { return combo3_; }
+    QComboBox* permanentFactorBox() const { return pysoslok_; }
+    QComboBox* variableFactorBox() const { return muuoslok_; }
+    QLabel* permanentFactorLabel() const { return label4_; }
+    QLabel* variableFactorLabel() const { return label5_; }
 
     /// After a project file was read: the load diagram and the factor and
     /// category texts of the model.

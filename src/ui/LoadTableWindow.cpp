@@ -83,7 +83,7 @@ LoadTableWindow::LoadTableWindow(MainWindow& main, const LoadTable& table, const
     connect(korjaa_, &QPushButton::clicked, this, &LoadTableWindow::correctRows);
     connect(malli_, &QPushButton::clicked, this, [this] { leaveFor([this] { main_.spansWindow()->showInFront(); }); });
     // Enter in a box confirms the row; Esc is the cancel key of the window: Korjaa.
-    for (int i = 1; i <= 5; ++i) connect(Text3(i), &QLineEdit::returnPressed, this, [this] { kuittaa_->click(); });
+    for (int i = 1; i <= 5; ++i) connect(loadEntryBox(i), &QLineEdit::returnPressed, this, [this] { kuittaa_->click(); });
     auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     cancel->setContext(Qt::WidgetWithChildrenShortcut);
     connect(cancel, &QShortcut::activated, korjaa_, &QPushButton::click);
@@ -133,11 +133,11 @@ void LoadTableWindow::layOut(const std::vector<QWidget*>& above, const std::vect
     layout->addLayout(bottom);
 }
 
-QLineEdit* LoadTableWindow::Text3(int index) const { return entry_->box(index); }
+QLineEdit* LoadTableWindow::loadEntryBox(int index) const { return entry_->box(index); }
 
 bool LoadTableWindow::entryPending() const { return entry_->anyTyped(); }
 
-void LoadTableWindow::focusEntryBox(int index) { RefocusEntry(Text3(index)); }
+void LoadTableWindow::focusEntryBox(int index) { RefocusEntry(loadEntryBox(index)); }
 
 void LoadTableWindow::showStage(Workflow::Stage stage) {
     setWindowEnabled(LoadsOpen(stage));
@@ -218,7 +218,7 @@ void LoadTableWindow::confirmRow() {
     inform(outcome);
     laske_->setEnabled(true);
     if (confirmEnablesOther_) other_->setEnabled(true);
-    RefocusEntry(Text3(1));
+    RefocusEntry(loadEntryBox(1));
 }
 
 void LoadTableWindow::correctRows() {
@@ -229,7 +229,7 @@ void LoadTableWindow::correctRows() {
     drawSettledTable();
     showRow();
     inform(outcome);
-    RefocusEntry(Text3(1));
+    RefocusEntry(loadEntryBox(1));
 }
 
 void LoadTableWindow::pictureMoved(double x) {
@@ -243,10 +243,10 @@ void LoadTableWindow::picturePressed(double x) {
     const double at = SnappedLoadPosition(main_.session().model, x, table_.clickStep);
     laske_->setEnabled(false);
     main_.workflow().loadsEdited();
-    Text3(1)->setText(BoxNumber(at));
+    loadEntryBox(1)->setText(BoxNumber(at));
     (main_.workflow().editor().*table_.place)(cursor(), at);
     if (redrawAfterPlace_) drawTable();
-    RefocusEntry(Text3(2));
+    RefocusEntry(loadEntryBox(2));
 }
 
 void LoadTableWindow::leaveFor(const std::function<void()>& show) {

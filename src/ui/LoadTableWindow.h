@@ -47,15 +47,15 @@ struct LoadTable {
 class LoadTableWindow : public MdiChild {
     Q_OBJECT
 public:
-    QPushButton* Laskentanappula() const { return laske_; }
-    QPushButton* KuittausNappula() const { return kuittaa_; }
-    QPushButton* PeruutaNappula() const { return korjaa_; }
-    QLineEdit* Text3(int index) const;
-    QLineEdit* Text1() const { return text1_; }
-    QLineEdit* Text2() const { return text2_; }
-    PictureBox* Kuva1() const { return kuva1_; }
-    PictureBox* Kuva2() const { return kuva2_; }
-    PictureBox* Kuva3() const { return kuva3_; }
+    QPushButton* calculateButton() const { return laske_; }
+    QPushButton* confirmButton() const { return kuittaa_; }
+    QPushButton* correctButton() const { return korjaa_; }
+    QLineEdit* loadEntryBox(int index) const;
+    QLineEdit* positionReadout() const { return text1_; }
+    QLineEdit* supportDistanceReadout() const { return text2_; }
+    PictureBox* loadPicture() const { return kuva1_; }
+    PictureBox* beamStrip() const { return kuva2_; }
+    PictureBox* infoBox() const { return kuva3_; }
 
     /// Moves the focus to the entry box `Text3(index)`.
     void focusEntryBox(int index);

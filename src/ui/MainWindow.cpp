@@ -401,13 +401,13 @@ void MainWindow::updateWindowMenu() {
     if (!distributedLoadsWindow_ || !distributedLoadsWindow_->windowEnabled()) jatkuvatKuormat_->setEnabled(false);
     if (!pointLoadsWindow_ || !pointLoadsWindow_->windowEnabled()) pistekuormatAction_->setEnabled(false);
     if (!diagramsWindow_ || !diagramsWindow_->windowEnabled()) rasituskuviot_->setEnabled(false);
-    if (!OwnEnabled(spans->JatKunappula())) {
+    if (!OwnEnabled(spans->distributedLoadsButton())) {
         jatkuvatKuormat_->setEnabled(false);
         pistekuormatAction_->setEnabled(false);
         rasituskuviot_->setEnabled(false);
     }
-    if (!distributedLoadsWindow_ || !OwnEnabled(distributedLoadsWindow_->Laskentanappula()) || !pointLoadsWindow_ ||
-        !OwnEnabled(pointLoadsWindow_->Laskentanappula()))
+    if (!distributedLoadsWindow_ || !OwnEnabled(distributedLoadsWindow_->calculateButton()) || !pointLoadsWindow_ ||
+        !OwnEnabled(pointLoadsWindow_->calculateButton()))
         rasituskuviot_->setEnabled(false);
     palkkikaavio_->setEnabled(true);
 }
@@ -426,7 +426,7 @@ void MainWindow::showLoadWindow(LoadWindow which, int box, bool atLeft) {
 
 void MainWindow::showDiagrams() {
     spansWindow();
-    if (OwnEnabled(distributedLoadsWindow_->Laskentanappula())) {
+    if (OwnEnabled(distributedLoadsWindow_->calculateButton())) {
         if (workflow_.modelChanged()) runCalculation();
         diagramsWindow_->showInFront();
     } else {
@@ -508,7 +508,7 @@ bool MainWindow::openProject(const QString& typedPath) {
     spans->ApplySpans();
     // The next step is a calculation, and a member box given the focus would
     // disable the load buttons that Valmis has just enabled.
-    spans->Laskentanappula()->setFocus();
+    spans->calculateButton()->setFocus();
 
     distributedLoadsWindow_->showProjectValues();
     for (const std::string& note : notes) messages_.inform(FromUtf8(note));

@@ -28,7 +28,7 @@ public:
     explicit NotesWindow(QWidget* parent = nullptr);
     ~NotesWindow() override;
 
-    QPlainTextEdit* Text1() const { return text1_; }
+    QPlainTextEdit* notesText() const { return text1_; }
     /// Replaces the text; lines may end with CR LF or LF.
     void setText(const QString& text);
     QString text() const;
@@ -56,15 +56,15 @@ public:
     void showFormulas();
     SteelBucklingFormulas* steelBucklingFormulas();
 
-    QLineEdit* C1lok() const { return c1lok_; }
-    QLineEdit* LcLok() const { return lcLok_; }
-    QLineEdit* Kzlok() const { return kzlok_; }
-    QLineEdit* Kwlok() const { return kwlok_; }
-    QLineEdit* C2lok() const { return c2lok_; }
-    QLineEdit* Mcrlok() const { return mcrlok_; }
-    QLineEdit* MbRdlok() const { return mbRdlok_; }
-    QPushButton* Command1() const { return command1_; }
-    QPushButton* Command2() const { return command2_; }
+    QLineEdit* c1Box() const { return c1lok_; }
+    QLineEdit* lcBox() const { return lcLok_; }
+    QLineEdit* kzBox() const { return kzlok_; }
+    QLineEdit* kwBox() const { return kwlok_; }
+    QLineEdit* c2Box() const { return c2lok_; }
+    QLineEdit* mcrBox() const { return mcrlok_; }
+    QLineEdit* mbRdBox() const { return mbRdlok_; }
+    QPushButton* calculateMcrButton() const { return command1_; }
+    QPushButton* showMcrFormulasButton() const { return command2_; }
     PictureBox* Image1() const { return image1_; }
 
 private:

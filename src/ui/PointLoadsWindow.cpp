@@ -64,7 +64,7 @@ PointLoadsWindow::PointLoadsWindow(MainWindow& main)
     // Long captions take the width the window gives them.
     for (QLabel* label : {heading, label6, label4}) label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Maximum);
 
-    Text3(5)->setToolTip(QStringLiteral(
+    loadEntryBox(5)->setToolTip(QStringLiteral(
         "Tulee olla sama kuin jatkuvilla q2-kuormille annettu! Jos muutat, niin myös q2-osuus muuttuu!"));
     connect(entry_, &LoadEntryRow::edited, this, [this] {
         main_.workflow().loadsEdited();
@@ -100,7 +100,7 @@ void PointLoadsWindow::showReplacedModel() {
 
 void PointLoadsWindow::backgroundPressed() {
     picturesStale_ = true;
-    RefocusEntry(Text3(1));
+    RefocusEntry(loadEntryBox(1));
 }
 
 void PointLoadsWindow::clearPointLoads() {

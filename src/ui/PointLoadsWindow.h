@@ -13,8 +13,8 @@ public:
     explicit PointLoadsWindow(MainWindow& main);
 
     static QString designCaption();
-    QPushButton* NollausNappula() const { return nollaa_; }
-    QPushButton* JatKuNappula() const { return other_; }
+    QPushButton* clearLoadsButton() const { return nollaa_; }
+    QPushButton* distributedLoadsButton() const { return other_; }
 
     static constexpr int kRows = kMaxPointLoads;
 

@@ -34,7 +34,7 @@ public:
     QTreeView* dirDirs() const { return dirDirs_; }
     QLabel* lblCurrentDir() const { return lblCurrentDir_; }
     QComboBox* drvDrives() const { return drvDrives_; }
-    QComboBox* Combo1() const { return combo1_; }
+    QComboBox* fileTypeList() const { return combo1_; }
     QPushButton* cmdOk() const { return cmdOk_; }
     QPushButton* cmdCancel() const { return cmdCancel_; }
 

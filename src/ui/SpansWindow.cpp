@@ -33,7 +33,7 @@ namespace rakso8 {
 
 namespace {
 
-constexpr int kStiffnessId = 100;  // Text2(i) reports itself as 100 + i
+constexpr int kStiffnessId = 100;  // memberStiffnessBox(i) reports itself as 100 + i
 
 QString StartupNote() {
     return QStringLiteral(
@@ -135,9 +135,9 @@ void SpansWindow::buildControls() {
         text2_[static_cast<std::size_t>(i)] = box;
     }
     // Tab runs along the lengths, then along the stiffnesses, then the load width.
-    for (int i = 0; i < 9; ++i) setTabOrder(Text1(i), Text1(i + 1));
-    setTabOrder(Text1(9), Text2(0));
-    for (int i = 0; i < 10; ++i) setTabOrder(Text2(i), Text2(i + 1));
+    for (int i = 0; i < 9; ++i) setTabOrder(memberLengthBox(i), memberLengthBox(i + 1));
+    setTabOrder(memberLengthBox(9), memberStiffnessBox(0));
+    for (int i = 0; i < 10; ++i) setTabOrder(memberStiffnessBox(i), memberStiffnessBox(i + 1));
     connect(members_, &EntryBoxGroup::gotFocus, this, &SpansWindow::memberGotFocus);
     connect(members_, &EntryBoxGroup::keyDown, this, &SpansWindow::memberKeyDown);
     for (QLineEdit* box : text1_) connect(box, &QLineEdit::textChanged, this, &SpansWindow::memberChanged);
@@ -277,13 +277,13 @@ BeamModel SpansWindow::withIdentification(BeamModel model) const {
 }
 
 void SpansWindow::placeEntryBoxes() {
-    const int h = Text1(0)->sizeHint().height();
+    const int h = memberLengthBox(0)->sizeHint().height();
     for (int i = 0; i < 10; ++i) {
-        Text1(i)->setGeometry(janneKaavio_->placeAt(50 + 1000.0 * i, -250, 950, h));
-        Text2(i)->setGeometry(janneKaavio_->placeAt(50 + 1000.0 * i, -769.2308, 900, h));
+        memberLengthBox(i)->setGeometry(janneKaavio_->placeAt(50 + 1000.0 * i, -250, 950, h));
+        memberStiffnessBox(i)->setGeometry(janneKaavio_->placeAt(50 + 1000.0 * i, -769.2308, 900, h));
     }
     const QRect width = janneKaavio_->placeAt(3050, 650, 950, h);
-    Text2(10)->setGeometry(width);
+    memberStiffnessBox(10)->setGeometry(width);
     const int labelLeft = janneKaavio_->contentsRect().left() + 2;
     loadWidthLabel_->setGeometry(labelLeft, width.top(), width.left() - 4 - labelLeft, h);
 }
@@ -292,8 +292,8 @@ void SpansWindow::ResetBeamGeometry() {
     tunnuslokero_->setText(FromUtf8(kBeamIdLabel));
     nimilokero_->setText(FromUtf8(kDesignerLabel));
     for (int i = 0; i < 10; ++i) {
-        Text2(i)->setText(QStringLiteral("1"));
-        Text1(i)->setText(QStringLiteral("0"));
+        memberStiffnessBox(i)->setText(QStringLiteral("1"));
+        memberLengthBox(i)->setText(QStringLiteral("0"));
     }
     DrawSpanSchematic(janneKaavio_->canvas());
     refillFactorBoxes();
@@ -303,11 +303,11 @@ void SpansWindow::ResetBeamGeometry() {
 
 void SpansWindow::refillFactorBoxes() {
     const BeamModel& model = main_.session().model;
-    Text2(10)->setText(BoxNumber(model.loadWidth));
+    memberStiffnessBox(10)->setText(BoxNumber(model.loadWidth));
     for (int i = 1; i <= 8; ++i)
-        Text2(i)->setText(BoxNumber(NonZero(model.memberStiffness[static_cast<std::size_t>(i)])));
-    Text2(0)->setText(BoxNumber(NonZero(model.memberStiffness[kLeftCantilever])));
-    Text2(9)->setText(BoxNumber(NonZero(model.memberStiffness[kRightCantilever])));
+        memberStiffnessBox(i)->setText(BoxNumber(NonZero(model.memberStiffness[static_cast<std::size_t>(i)])));
+    memberStiffnessBox(0)->setText(BoxNumber(NonZero(model.memberStiffness[kLeftCantilever])));
+    memberStiffnessBox(9)->setText(BoxNumber(NonZero(model.memberStiffness[kRightCantilever])));
 }
 
 void SpansWindow::drawBeamScheme(PictureBox* picture, double x0, double length, double scale,
@@ -323,8 +323,8 @@ void SpansWindow::clearVariants() {
 bool SpansWindow::applyPendingEdits() { return !unapplied_ || ApplySpans(); }
 
 QLineEdit* SpansWindow::entryBox(int entry) const {
-    if (entry < SpanEntries::kStiffnessEntry) return Text1(entry);
-    return Text2(entry - SpanEntries::kStiffnessEntry);
+    if (entry < SpanEntries::kStiffnessEntry) return memberLengthBox(entry);
+    return memberStiffnessBox(entry - SpanEntries::kStiffnessEntry);
 }
 
 void SpansWindow::refuseBox(QLineEdit* box, const std::string& refusal) {
@@ -369,7 +369,7 @@ bool SpansWindow::ApplySpans() {
     }
 
     for (int i = 0; i < 10; ++i)
-        if (BoxEntry(Text2(i)) == 0) Text2(i)->setText(QStringLiteral("1"));
+        if (BoxEntry(memberStiffnessBox(i)) == 0) memberStiffnessBox(i)->setText(QStringLiteral("1"));
 
     text4_->hide();
     for (int n = 1; n <= 4; ++n) enableOption(n, true);
@@ -381,15 +381,15 @@ bool SpansWindow::ApplySpans() {
     bool drawEndFixed = model.endFixed != 0;
     for (const std::string& note : outcome.notes) main_.messages().inform(FromUtf8(note));
 
-    Text1(0)->setText(BoxNumber(model.leftCantilever));
-    Text1(9)->setText(BoxNumber(model.rightCantilever));
+    memberLengthBox(0)->setText(BoxNumber(model.leftCantilever));
+    memberLengthBox(9)->setText(BoxNumber(model.rightCantilever));
     if (model.leftCantilever != 0) drawStartFixed = false;
     if (model.rightCantilever != 0) drawEndFixed = false;
     // The spans moved left over the empty boxes; their stiffness goes with them.
     for (int i = 1; i <= kMaxSpans; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        Text1(i)->setText(BoxNumber(model.memberLengths[k]));
-        Text2(i)->setText(BoxNumber(NonZero(model.memberStiffness[k])));
+        memberLengthBox(i)->setText(BoxNumber(model.memberLengths[k]));
+        memberStiffnessBox(i)->setText(BoxNumber(NonZero(model.memberStiffness[k])));
     }
 
     if (model.totalLength <= 0) {
@@ -469,19 +469,19 @@ bool SpansWindow::anyOptionEnabledAndSelected() const {
 }
 
 void SpansWindow::selectOption(int n) {
-    for (int m = 1; m <= 4; ++m) Option(m)->setChecked(m == n);
+    for (int m = 1; m <= 4; ++m) fixityOption(m)->setChecked(m == n);
     optionClicked(n);
 }
 
-void SpansWindow::deselectOption(int n) { Option(n)->setChecked(false); }
+void SpansWindow::deselectOption(int n) { fixityOption(n)->setChecked(false); }
 
 void SpansWindow::checkOption(int n) {
-    for (int m = 1; m <= 4; ++m) Option(m)->setChecked(m == n);
+    for (int m = 1; m <= 4; ++m) fixityOption(m)->setChecked(m == n);
 }
 
 void SpansWindow::enableOption(int n, bool enabled) {
     // A picture shows whether its variant can be chosen.
-    Option(n)->setEnabled(enabled);
+    fixityOption(n)->setEnabled(enabled);
     Palkinkuvatod(n)->setEnabled(enabled);
 }
 
@@ -493,7 +493,7 @@ void SpansWindow::optionClicked(int n) {
 
 void SpansWindow::variantClicked(int n) {
     // A picture is a larger target for its option button.
-    Option(n)->click();
+    fixityOption(n)->click();
 }
 
 void SpansWindow::memberGotFocus(int id) {
@@ -502,8 +502,8 @@ void SpansWindow::memberGotFocus(int id) {
     laskentanappula_->setEnabled(false);
     // Tabbing on proposes the previous length for an empty box; a text that
     // is no number is no empty box and stays for the user to correct.
-    if (id >= 2 && id <= 9 && ReadEntryNumber(ToUtf8(Text1(id)->text())) == 0.0)
-        Text1(id)->setText(Text1(id - 1)->text());
+    if (id >= 2 && id <= 9 && ReadEntryNumber(ToUtf8(memberLengthBox(id)->text())) == 0.0)
+        memberLengthBox(id)->setText(memberLengthBox(id - 1)->text());
 }
 
 void SpansWindow::memberKeyDown(int id, int key) {
@@ -592,9 +592,9 @@ void SpansWindow::showProject(const QString& path) {
 
 void SpansWindow::showMembers() {
     const BeamModel& model = main_.session().model;
-    for (int i = 1; i <= kMaxSpans; ++i) Text1(i)->setText(BoxNumber(model.memberLengths[static_cast<std::size_t>(i)]));
-    Text1(0)->setText(BoxNumber(model.leftCantilever));
-    Text1(9)->setText(BoxNumber(model.rightCantilever));
+    for (int i = 1; i <= kMaxSpans; ++i) memberLengthBox(i)->setText(BoxNumber(model.memberLengths[static_cast<std::size_t>(i)]));
+    memberLengthBox(0)->setText(BoxNumber(model.leftCantilever));
+    memberLengthBox(9)->setText(BoxNumber(model.rightCantilever));
     refillFactorBoxes();
 }
 

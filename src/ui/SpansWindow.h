@@ -60,22 +60,22 @@ public:
     bool unappliedEdits() const { return unapplied_; }
 
     // Controls, by their names.
-    QLineEdit* Text1(int i) const { return text1_.at(static_cast<std::size_t>(i)); }
-    QLineEdit* Text2(int i) const { return text2_.at(static_cast<std::size_t>(i)); }
-    QRadioButton* Option(int n) const { return option_.at(static_cast<std::size_t>(n - 1)); }
+    QLineEdit* memberLengthBox(int i) const { return text1_.at(static_cast<std::size_t>(i)); }
+    QLineEdit* memberStiffnessBox(int i) const { return text2_.at(static_cast<std::size_t>(i)); }
+    QRadioButton* fixityOption(int n) const { return option_.at(static_cast<std::size_t>(n - 1)); }
     PictureBox* Palkinkuvatod(int n) const { return variant_.at(static_cast<std::size_t>(n - 1)); }
     PictureBox* JanneKaavio() const { return janneKaavio_; }
-    QPushButton* JanteetValmis() const { return valmis_; }
-    QPushButton* JatKunappula() const { return jatKunappula_; }
-    QPushButton* Pisteknappula() const { return pisteknappula_; }
-    QPushButton* Laskentanappula() const { return laskentanappula_; }
-    QPushButton* Nollausnappula() const { return nollausnappula_; }
-    QPushButton* Lopetus() const { return lopetus_; }
-    QLineEdit* Tunnuslokero() const { return tunnuslokero_; }
-    QLineEdit* Nimilokero() const { return nimilokero_; }
-    QCheckBox* Check1() const { return check1_; }
-    QLineEdit* Text3() const { return text3_; }
-    QPlainTextEdit* Text4() const { return text4_; }
+    QPushButton* applySpansButton() const { return valmis_; }
+    QPushButton* distributedLoadsButton() const { return jatKunappula_; }
+    QPushButton* pointLoadsButton() const { return pisteknappula_; }
+    QPushButton* calculateButton() const { return laskentanappula_; }
+    QPushButton* newBeamButton() const { return nollausnappula_; }
+    QPushButton* quitButton() const { return lopetus_; }
+    QLineEdit* beamIdBox() const { return tunnuslokero_; }
+    QLineEdit* designerBox() const { return nimilokero_; }
+    QCheckBox* englishReportCheck() const { return check1_; }
+    QLineEdit* englishReportLabel() const { return text3_; }
+    QPlainTextEdit* loadWidthBox() const { return text4_; }
 
     /// The F1 help texts of the load-width box and of the stiffness boxes.
     static QString LoadWidthHelp();

@@ -41,16 +41,16 @@ public:
     void showFormulas();
     TimberBucklingFormulas* timberBucklingFormulas();
 
-    QPlainTextEdit* Text1() const { return text1_; }
-    QComboBox* ComboC() const { return comboC_; }
-    QComboBox* ComboLkerr() const { return comboLkerr_; }
+    QPlainTextEdit* notesText() const { return text1_; }
+    QComboBox* cFactorList() const { return comboC_; }
+    QComboBox* effectiveLengthList() const { return comboLkerr_; }
     QLineEdit* cLok() const { return cLok_; }
     QLineEdit* bLok() const { return bLok_; }
     QLineEdit* hLok() const { return hLok_; }
-    QLineEdit* ELok() const { return eLok_; }
-    QLineEdit* LLok() const { return lLok_; }
+    QLineEdit* e005Box() const { return eLok_; }
+    QLineEdit* lengthBox() const { return lLok_; }
     QLineEdit* tuloslok() const { return tuloslok_; }
-    QPushButton* Laskenappi() const { return laskenappi_; }
+    QPushButton* calculateKcritButton() const { return laskenappi_; }
     QPushButton* naytakaavoja() const { return naytakaavoja_; }
 
 private:

@@ -765,16 +765,16 @@ protected:
         SpansWindow* spansWindow = spans();
         QAbstractButton* next = nullptr;
         switch (main->workflow().stage()) {
-            case Workflow::Stage::NoBeam: next = spansWindow->JanteetValmis(); break;
+            case Workflow::Stage::NoBeam: next = spansWindow->applySpansButton(); break;
             case Workflow::Stage::Geometry:
-                next = dice.chance(0.5) ? static_cast<QAbstractButton*>(spansWindow->Laskentanappula())
-                                        : main->distributedLoadsWindow()->Laskentanappula();
+                next = dice.chance(0.5) ? static_cast<QAbstractButton*>(spansWindow->calculateButton())
+                                        : main->distributedLoadsWindow()->calculateButton();
                 break;
             case Workflow::Stage::Calculated:
             case Workflow::Stage::Designed:
                 next = main->designWindow()->isVisible() && dice.chance(0.7)
-                           ? main->designWindow()->Laskentanappula()
-                           : main->diagramsWindow()->Palkinmitnappula();
+                           ? main->designWindow()->calculateButton()
+                           : main->diagramsWindow()->spansButton();
                 break;
         }
         if (next == nullptr || !next->isVisible() || !next->isEnabled()) return note("the way on is closed");
@@ -897,7 +897,7 @@ protected:
         };
         const auto freeText = [this](const QWidget* w) {
             SpansWindow* spansWindow = main->loadedSpansWindow();
-            if (spansWindow && (w == spansWindow->Tunnuslokero() || w == spansWindow->Nimilokero())) return true;
+            if (spansWindow && (w == spansWindow->beamIdBox() || w == spansWindow->designerBox())) return true;
             for (const QWidget* p = w; p != nullptr; p = p->parentWidget())
                 if (qobject_cast<const ProjectFileDialog*>(p) != nullptr) return true;
             return false;

@@ -26,7 +26,7 @@ TEST_P(CalculationParityTest, LaskeGivesWhatCalcPrints) {
     const std::string name = GetParam();
     const std::string path = std::string(RAKSO8_SOURCE_DIR) + "/examples/" + name;
     ASSERT_TRUE(main->openProject(QString::fromStdString(path)));
-    QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(main->session().calculated, 1) << messages.texts().join("|").toStdString();
 
@@ -66,7 +66,7 @@ TEST_F(UiTest, AFileWithoutCategoriesOrFactorsCalculatesAsOnTheCommandLine) {
     std::ofstream(path, std::ios::binary) << bytes;
 
     ASSERT_TRUE(main->openProject(QString::fromStdString(path)));
-    QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(main->session().calculated, 1) << messages.texts().join("|").toStdString();
     EXPECT_DOUBLE_EQ(main->session().model.gammaG, 1.15);
@@ -82,11 +82,11 @@ TEST_F(UiTest, AFileWithoutCategoriesOrFactorsCalculatesAsOnTheCommandLine) {
 TEST_F(UiTest, ResultsThatAreNotFiniteAreRefusedAsOnTheCommandLine) {
     const std::string path = std::string(RAKSO8_SOURCE_DIR) + "/examples/floor-joist.RKS";
     ASSERT_TRUE(main->openProject(QString::fromStdString(path)));
-    typeInto(spans()->Text2(10), "1e305");
+    typeInto(spans()->memberStiffnessBox(10), "1e305");
     pressValmis();
     ASSERT_DOUBLE_EQ(main->session().model.loadWidth, 1e305);
     messages.shown.clear();
-    QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(messages.showed(
         QStringLiteral("laskennan tulokset eivät ole äärellisiä lukuja (tarkista mitat, jäykkyydet ja kuormat)")))

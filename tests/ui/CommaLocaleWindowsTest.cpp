@@ -26,9 +26,9 @@ namespace {
 class WindowsInCommaLocale : public test::CommaLocaleTest<UiTest> {
 protected:
     void openLoadWindows(const QString& span) {
-        typeInto(spans()->Text1(1), span);
+        typeInto(spans()->memberLengthBox(1), span);
         pressValmis();
-        QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
+        QTest::mouseClick(spans()->distributedLoadsButton(), Qt::LeftButton);
     }
     DistributedLoadsWindow* loads() { return main->distributedLoadsWindow(); }
     PointLoadsWindow* points() { return main->pointLoadsWindow(); }
@@ -39,51 +39,51 @@ protected:
 
 TEST_F(WindowsInCommaLocale, DistributedLoadPositionShowsWhatKuittaaKeeps) {
     openLoadWindows("6000");
-    typeInto(loads()->Text3(2), "1");
-    click(loads()->KuittausNappula());
-    typeInto(loads()->Text3(1), "5000.5");
-    click(loads()->KuittausNappula());
-    click(loads()->PeruutaNappula());  // row 2 is the current one again
-    ASSERT_EQ(loads()->Text3(0)->text(), "2");
-    EXPECT_EQ(loads()->Text3(1)->text(), "5000.5");
-    retype(loads()->Text3(1));
-    click(loads()->KuittausNappula());
+    typeInto(loads()->loadEntryBox(2), "1");
+    click(loads()->confirmButton());
+    typeInto(loads()->loadEntryBox(1), "5000.5");
+    click(loads()->confirmButton());
+    click(loads()->correctButton());  // row 2 is the current one again
+    ASSERT_EQ(loads()->loadEntryBox(0)->text(), "2");
+    EXPECT_EQ(loads()->loadEntryBox(1)->text(), "5000.5");
+    retype(loads()->loadEntryBox(1));
+    click(loads()->confirmButton());
     EXPECT_EQ(session.model.distributedLoads[2].x, 5000.5);
 }
 
 TEST_F(WindowsInCommaLocale, PointLoadPositionShowsWhatKuittaaKeeps) {
     openLoadWindows("6000");
-    click(loads()->PistekNappula());
-    typeInto(points()->Text3(1), "5000.5");
-    typeInto(points()->Text3(2), "4");
-    click(points()->KuittausNappula());
-    click(points()->PeruutaNappula());  // row 1 is the current one again
-    ASSERT_EQ(points()->Text3(0)->text(), "1");
-    EXPECT_EQ(points()->Text3(1)->text(), "5000.5");
-    retype(points()->Text3(1));
-    click(points()->KuittausNappula());
+    click(loads()->pointLoadsButton());
+    typeInto(points()->loadEntryBox(1), "5000.5");
+    typeInto(points()->loadEntryBox(2), "4");
+    click(points()->confirmButton());
+    click(points()->correctButton());  // row 1 is the current one again
+    ASSERT_EQ(points()->loadEntryBox(0)->text(), "1");
+    EXPECT_EQ(points()->loadEntryBox(1)->text(), "5000.5");
+    retype(points()->loadEntryBox(1));
+    click(points()->confirmButton());
     EXPECT_EQ(session.model.pointLoads[1].x, 5000.5);
 }
 
 TEST_F(WindowsInCommaLocale, DesignReportUsesTheSystemSeparatorOnly) {
     const std::string path = std::string(RAKSO8_SOURCE_DIR) + "/examples/floor-joist.RKS";
     ASSERT_TRUE(main->openProject(QString::fromStdString(path)));
-    click(spans()->Laskentanappula());
+    click(spans()->calculateButton());
     QApplication::processEvents();
     ASSERT_EQ(main->session().calculated, 1) << messages.texts().join("|").toStdString();
     DesignWindow* w = main->designWindow();
     ASSERT_TRUE(w->openFromDiagrams());
     const int family = *FamilyCodeForKey("C24");
-    w->Palkkivalinta()->setCurrentIndex(family);
-    emit w->Palkkivalinta()->activated(family);
+    w->familyList()->setCurrentIndex(family);
+    emit w->familyList()->activated(family);
     QApplication::processEvents();
-    w->Beelok()->setEditText(QStringLiteral("50"));
-    w->hoolok()->setEditText(QStringLiteral("?"));
+    w->widthBox()->setEditText(QStringLiteral("50"));
+    w->heightList()->setEditText(QStringLiteral("?"));
     messages.shown.clear();
-    click(w->Laskentanappula());
+    click(w->calculateButton());
     ASSERT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
 
-    const std::string report = w->Tulruutu()->toPlainText().toStdString();
+    const std::string report = w->reportBox()->toPlainText().toStdString();
     const char separator = SystemDecimalSeparator();
     const char other = separator == '.' ? ',' : '.';
     ASSERT_NE(test::DecimalWith(report, separator), std::string::npos) << report;

@@ -39,7 +39,7 @@ protected:
     DesignWindow* open(const std::string& example) {
         const std::string path = std::string(RAKSO8_SOURCE_DIR) + "/examples/" + example;
         EXPECT_TRUE(main->openProject(QString::fromStdString(path)));
-        QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+        QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_EQ(main->session().calculated, 1) << messages.texts().join("|").toStdString();
         DesignWindow* w = main->designWindow();
@@ -56,7 +56,7 @@ protected:
     }
     static void choose(QComboBox* list, const QString& text) { choose(list, list->findText(text)); }
     void chooseFamily(DesignWindow* w, const char* key) {
-        choose(w->Palkkivalinta(), *FamilyCodeForKey(key));
+        choose(w->familyList(), *FamilyCodeForKey(key));
         QApplication::processEvents();
     }
     static QStringList items(const QComboBox* list) {
@@ -69,95 +69,95 @@ protected:
 
 TEST_F(DesignWindowTest, EurocodeListsHoldTheEurocodeEntries) {
     DesignWindow* w = open("floor-joist.RKS");
-    EXPECT_EQ(w->Palkkivalinta()->count(), 22);
-    EXPECT_EQ(w->Palkkivalinta()->itemText(0), QStringLiteral("Sahatavarapalkki C18"));
-    EXPECT_EQ(w->Palkkivalinta()->itemText(6), QStringLiteral("Liimapuu GL30h"));
-    EXPECT_EQ(w->Palkkivalinta()->itemText(21), QStringLiteral("Valssattu erikylkinen L-palkki"));
-    EXPECT_EQ(w->Palkkivalinta()->currentText(), QStringLiteral("Sahatavarapalkki C24"));
-    EXPECT_EQ(items(w->Ailok()), QStringList{QStringLiteral("Aikaluokat jo valittu")});
-    EXPECT_EQ(items(w->Koslok()),
+    EXPECT_EQ(w->familyList()->count(), 22);
+    EXPECT_EQ(w->familyList()->itemText(0), QStringLiteral("Sahatavarapalkki C18"));
+    EXPECT_EQ(w->familyList()->itemText(6), QStringLiteral("Liimapuu GL30h"));
+    EXPECT_EQ(w->familyList()->itemText(21), QStringLiteral("Valssattu erikylkinen L-palkki"));
+    EXPECT_EQ(w->familyList()->currentText(), QStringLiteral("Sahatavarapalkki C24"));
+    EXPECT_EQ(items(w->durationOrGradeList()), QStringList{QStringLiteral("Aikaluokat jo valittu")});
+    EXPECT_EQ(items(w->serviceClassList()),
               (QStringList{QStringLiteral("Käyttöluokka 1 (Sisäkuiva)"), QStringLiteral("Käyttöluokka 2 (Ulkokuiva)"),
                            QStringLiteral("Käyttöluokka 3 (Kostea)")}));
-    EXPECT_EQ(w->Koslok()->currentText(), QStringLiteral("Käyttöluokka 2 (Ulkokuiva)"));
-    EXPECT_EQ(items(w->kcrlok()), (QStringList{QStringLiteral("kcr=0.67"), QStringLiteral("kcr=1.00")}));
-    EXPECT_EQ(w->Taiplok()->currentText(), QStringLiteral("300"));
-    EXPECT_EQ(w->Taiplok()->count(), 9);
-    EXPECT_EQ(w->Beelok()->currentText(), QStringLiteral("50"));
-    EXPECT_EQ(w->hoolok()->currentText(), QStringLiteral("?"));
-    EXPECT_FALSE(w->Picture(1)->isHidden());  // the sawn-timber sketch
+    EXPECT_EQ(w->serviceClassList()->currentText(), QStringLiteral("Käyttöluokka 2 (Ulkokuiva)"));
+    EXPECT_EQ(items(w->kcrList()), (QStringList{QStringLiteral("kcr=0.67"), QStringLiteral("kcr=1.00")}));
+    EXPECT_EQ(w->deflectionLimitList()->currentText(), QStringLiteral("300"));
+    EXPECT_EQ(w->deflectionLimitList()->count(), 9);
+    EXPECT_EQ(w->widthBox()->currentText(), QStringLiteral("50"));
+    EXPECT_EQ(w->heightList()->currentText(), QStringLiteral("?"));
+    EXPECT_FALSE(w->sectionSketch(1)->isHidden());  // the sawn-timber sketch
 }
 
 TEST_F(DesignWindowTest, OldMethodsListLiimapuuL40Twice) {
     DesignWindow* w = open("raja-beam.RKS");
-    EXPECT_EQ(w->Palkkivalinta()->itemText(5), QStringLiteral("Liimapuu L40"));
-    EXPECT_EQ(w->Palkkivalinta()->itemText(6), QStringLiteral("Liimapuu L40"));
-    EXPECT_EQ(w->Palkkivalinta()->itemText(1), QStringLiteral("Sahatavarapalkki T24"));
-    EXPECT_EQ(items(w->Ailok()),
+    EXPECT_EQ(w->familyList()->itemText(5), QStringLiteral("Liimapuu L40"));
+    EXPECT_EQ(w->familyList()->itemText(6), QStringLiteral("Liimapuu L40"));
+    EXPECT_EQ(w->familyList()->itemText(1), QStringLiteral("Sahatavarapalkki T24"));
+    EXPECT_EQ(items(w->durationOrGradeList()),
               (QStringList{QStringLiteral("Aikaluokka A (pitkäaik)"), QStringLiteral("Aikaluokka B (lyhytaik)"),
                            QStringLiteral("Aikaluokka C (hetkell) ")}));
-    EXPECT_EQ(w->Ailok()->currentText(), QStringLiteral("Aikaluokka B (lyhytaik)"));
-    EXPECT_EQ(w->Koslok()->count(), 4);
-    EXPECT_TRUE(w->kcrlok()->isHidden());
-    choose(w->Palkkivalinta(), 6);
+    EXPECT_EQ(w->durationOrGradeList()->currentText(), QStringLiteral("Aikaluokka B (lyhytaik)"));
+    EXPECT_EQ(w->serviceClassList()->count(), 4);
+    EXPECT_TRUE(w->kcrList()->isHidden());
+    choose(w->familyList(), 6);
     EXPECT_EQ(main->session().design.selection.family, 5);
     EXPECT_EQ(main->session().design.selection.familyKey, "L40");
-    EXPECT_FALSE(w->Picture(2)->isHidden());
+    EXPECT_FALSE(w->sectionSketch(2)->isHidden());
 }
 
 TEST_F(DesignWindowTest, SameListKindKeepsTheTypedSizesAnotherReplacesThem) {
     DesignWindow* w = open("floor-joist.RKS");
-    w->Beelok()->setEditText(QStringLiteral("75"));
-    w->hoolok()->setEditText(QStringLiteral("225"));
+    w->widthBox()->setEditText(QStringLiteral("75"));
+    w->heightList()->setEditText(QStringLiteral("225"));
     chooseFamily(w, "C30");
-    EXPECT_EQ(w->Beelok()->currentText(), QStringLiteral("75"));
-    EXPECT_EQ(w->hoolok()->currentText(), QStringLiteral("225"));
+    EXPECT_EQ(w->widthBox()->currentText(), QStringLiteral("75"));
+    EXPECT_EQ(w->heightList()->currentText(), QStringLiteral("225"));
     chooseFamily(w, "GL24c");
-    EXPECT_EQ(w->Beelok()->currentText(), QStringLiteral("90"));
-    EXPECT_EQ(w->hoolok()->currentText(), QStringLiteral("?"));
-    EXPECT_EQ(w->hoolok()->count(), 42);  // "?" and 225 … 2025 by 45
+    EXPECT_EQ(w->widthBox()->currentText(), QStringLiteral("90"));
+    EXPECT_EQ(w->heightList()->currentText(), QStringLiteral("?"));
+    EXPECT_EQ(w->heightList()->count(), 42);  // "?" and 225 … 2025 by 45
 }
 
 TEST_F(DesignWindowTest, FloorGluingOnlyForNarrowFloorsOfSawnGlulamAndKerto) {
     DesignWindow* w = open("floor-joist.RKS");  // joists at 600 mm
     for (const char* key : {"C24", "GL30h", "KERTO-S"}) {
         chooseFamily(w, key);
-        EXPECT_FALSE(w->lattialok()->isHidden()) << key;
+        EXPECT_FALSE(w->floorGluingList()->isHidden()) << key;
     }
     for (const char* key : {"P_H", "IPE"}) {
         chooseFamily(w, key);
-        EXPECT_TRUE(w->lattialok()->isHidden()) << key;
+        EXPECT_TRUE(w->floorGluingList()->isHidden()) << key;
     }
     main->workflow().session().model.loadWidth = 601;
     chooseFamily(w, "C24");
-    EXPECT_TRUE(w->lattialok()->isHidden());
+    EXPECT_TRUE(w->floorGluingList()->isHidden());
 }
 
 TEST_F(DesignWindowTest, SteelTurnsTheDurationListIntoGradesAndBack) {
     DesignWindow* w = open("floor-joist.RKS");
     chooseFamily(w, "IPE");
-    EXPECT_EQ(items(w->Ailok()),
+    EXPECT_EQ(items(w->durationOrGradeList()),
               (QStringList{QStringLiteral("Luj luokka S235 fy 235"), QStringLiteral("Luj luokka S275 fy 275"),
                            QStringLiteral("Luj luokka S355 fy 355")}));
-    EXPECT_EQ(w->Ailok()->currentText(), QStringLiteral("Luj luokka S355 fy 355"));
-    EXPECT_TRUE(w->Koslok()->isHidden());
-    EXPECT_TRUE(w->Beelok()->isHidden());
-    choose(w->Ailok(), QStringLiteral("Luj luokka S275 fy 275"));
+    EXPECT_EQ(w->durationOrGradeList()->currentText(), QStringLiteral("Luj luokka S355 fy 355"));
+    EXPECT_TRUE(w->serviceClassList()->isHidden());
+    EXPECT_TRUE(w->widthBox()->isHidden());
+    choose(w->durationOrGradeList(), QStringLiteral("Luj luokka S275 fy 275"));
     EXPECT_DOUBLE_EQ(main->session().design.selection.fy, 275);
     chooseFamily(w, "HEA");  // steel to steel keeps the chosen grade
-    EXPECT_EQ(w->Ailok()->currentText(), QStringLiteral("Luj luokka S275 fy 275"));
+    EXPECT_EQ(w->durationOrGradeList()->currentText(), QStringLiteral("Luj luokka S275 fy 275"));
     chooseFamily(w, "C24");
-    EXPECT_EQ(items(w->Ailok()), QStringList{QStringLiteral(" Aikaluokkat ja valittu!")});
-    EXPECT_FALSE(w->Koslok()->isHidden());
+    EXPECT_EQ(items(w->durationOrGradeList()), QStringList{QStringLiteral(" Aikaluokkat ja valittu!")});
+    EXPECT_FALSE(w->serviceClassList()->isHidden());
 }
 
 TEST_F(DesignWindowTest, OldMethodsRestoreTheDurationLetters) {
     DesignWindow* w = open("raja-beam.RKS");
-    choose(w->Ailok(), QStringLiteral("Aikaluokka C (hetkell) "));
+    choose(w->durationOrGradeList(), QStringLiteral("Aikaluokka C (hetkell) "));
     EXPECT_EQ(main->session().design.selection.oldDurationLetter, "C");
     chooseFamily(w, "HEB");
     chooseFamily(w, "T30");
-    EXPECT_EQ(w->Ailok()->count(), 3);
-    EXPECT_EQ(w->Ailok()->currentText(), QStringLiteral("Aikaluokka C (hetkell) "));
+    EXPECT_EQ(w->durationOrGradeList()->count(), 3);
+    EXPECT_EQ(w->durationOrGradeList()->currentText(), QStringLiteral("Aikaluokka C (hetkell) "));
 }
 
 /// Completing a typed number from the list would put another number in the
@@ -184,9 +184,9 @@ void TypeIntoList(QComboBox* list, const QString& text, const QString& before = 
     QTest::keyClicks(list->lineEdit(), text);
 }
 
-QComboBox* DeflectionList(DesignWindow& w) { return w.Taiplok(); }
-QComboBox* WidthList(DesignWindow& w) { return w.Beelok(); }
-QComboBox* HeightList(DesignWindow& w) { return w.hoolok(); }
+QComboBox* DeflectionList(DesignWindow& w) { return w.deflectionLimitList(); }
+QComboBox* WidthList(DesignWindow& w) { return w.widthBox(); }
+QComboBox* HeightList(DesignWindow& w) { return w.heightList(); }
 double DeflectionRead(const DesignSelection& sel) { return sel.deflectionDivisor; }
 double WidthRead(const DesignSelection& sel) { return sel.width; }
 double HeightRead(const DesignSelection& sel) { return sel.height; }
@@ -214,12 +214,12 @@ TEST_P(TypedEntryTest, LaskeDesignsWithTheNumberAsTyped) {
     QComboBox* list = c.list(*w);
     TypeIntoList(list, c.typed, c.before, c.backspaces);
     EXPECT_EQ(list->currentText(), c.typed);
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
     EXPECT_EQ(list->currentText(), c.typed);
     EXPECT_DOUBLE_EQ(c.read(main->session().design.selection), c.typed.toDouble());
     if (!c.reportPart.isEmpty()) {
         EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
-        EXPECT_TRUE(w->Tulruutu()->toPlainText().contains(c.reportPart)) << w->Tulruutu()->toPlainText().toStdString();
+        EXPECT_TRUE(w->reportBox()->toPlainText().contains(c.reportPart)) << w->reportBox()->toPlainText().toStdString();
     }
 }
 
@@ -241,18 +241,18 @@ INSTANTIATE_TEST_SUITE_P(
 /// An entry chosen from the list is the limit at once.
 TEST_F(DesignWindowTest, AChosenDeflectionLimitIsTaken) {
     DesignWindow* w = open("floor-joist.RKS");
-    choose(w->Taiplok(), QStringLiteral("500"));
+    choose(w->deflectionLimitList(), QStringLiteral("500"));
     EXPECT_DOUBLE_EQ(main->session().design.selection.deflectionDivisor, 500);
-    choose(w->Taiplok(), QStringLiteral("1000"));
+    choose(w->deflectionLimitList(), QStringLiteral("1000"));
     EXPECT_DOUBLE_EQ(main->session().design.selection.deflectionDivisor, 1000);
-    EXPECT_EQ(w->Taiplok()->currentText(), QStringLiteral("1000"));
+    EXPECT_EQ(w->deflectionLimitList()->currentText(), QStringLiteral("1000"));
 }
 
-QLineEdit* DeflectionBox(DesignWindow& w) { return w.Taiplok()->lineEdit(); }
-QLineEdit* WidthBox(DesignWindow& w) { return w.Beelok()->lineEdit(); }
-QLineEdit* HeightBox(DesignWindow& w) { return w.hoolok()->lineEdit(); }
-QLineEdit* WallBox(DesignWindow& w) { return w.Teelok(); }
-QLineEdit* ShearFactorBox(DesignWindow& w) { return w.kcrlok()->lineEdit(); }
+QLineEdit* DeflectionBox(DesignWindow& w) { return w.deflectionLimitList()->lineEdit(); }
+QLineEdit* WidthBox(DesignWindow& w) { return w.widthBox()->lineEdit(); }
+QLineEdit* HeightBox(DesignWindow& w) { return w.heightList()->lineEdit(); }
+QLineEdit* WallBox(DesignWindow& w) { return w.wallThicknessBox(); }
+QLineEdit* ShearFactorBox(DesignWindow& w) { return w.kcrList()->lineEdit(); }
 
 struct RefusedEntryCase {
     const char* name;
@@ -275,30 +275,30 @@ const QString kDivisorRange = QStringLiteral(" ei kelpaa: anna taipumarajan jaka
 TEST_P(RefusedEntryTest, LaskeRefusesItAndClearsTheOldResult) {
     const RefusedEntryCase& c = GetParam();
     DesignWindow* w = open("floor-joist.RKS");
-    const QColor neutral = colour(w->Lujuusvaroitus());
+    const QColor neutral = colour(w->strengthStrip());
     ASSERT_NE(neutral, kGreen);
     ASSERT_NE(neutral, kRed);
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
     ASSERT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
-    ASSERT_FALSE(w->Text1_2()->text().isEmpty());
-    ASSERT_NE(colour(w->Lujuusvaroitus()), neutral);
+    ASSERT_FALSE(w->heightBox()->text().isEmpty());
+    ASSERT_NE(colour(w->strengthStrip()), neutral);
     const DesignSelection before = main->session().design.selection;
-    const QString report = w->Tulruutu()->toPlainText();
+    const QString report = w->reportBox()->toPlainText();
 
     chooseFamily(w, c.family);
     QLineEdit* box = c.box(*w);
     box->setFocus(Qt::TabFocusReason);
     box->selectAll();
     QTest::keyClicks(box, c.typed);
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
 
     EXPECT_EQ(messages.texts(), QStringList{c.message});
     EXPECT_EQ(box->text(), c.typed);
     EXPECT_DOUBLE_EQ(main->session().design.selection.deflectionDivisor, before.deflectionDivisor);
-    EXPECT_EQ(colour(w->Lujuusvaroitus()), neutral);
-    EXPECT_EQ(colour(w->Taipumavaroitus()), neutral);
-    EXPECT_TRUE(w->Text1_2()->text().isEmpty());
-    EXPECT_EQ(w->Tulruutu()->toPlainText(), report);  // the history of designs made stays
+    EXPECT_EQ(colour(w->strengthStrip()), neutral);
+    EXPECT_EQ(colour(w->deflectionStrip()), neutral);
+    EXPECT_TRUE(w->heightBox()->text().isEmpty());
+    EXPECT_EQ(w->reportBox()->toPlainText(), report);  // the history of designs made stays
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -327,33 +327,33 @@ INSTANTIATE_TEST_SUITE_P(
 /// verdict of the section designed before it on the strips.
 TEST_F(DesignWindowTest, ARefusedDesignClearsTheStrips) {
     DesignWindow* w = open("floor-joist.RKS");
-    const QColor neutral = colour(w->Lujuusvaroitus());
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
-    ASSERT_NE(colour(w->Lujuusvaroitus()), neutral);
+    const QColor neutral = colour(w->strengthStrip());
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
+    ASSERT_NE(colour(w->strengthStrip()), neutral);
     chooseFamily(w, "SPU");
-    w->Beelok()->setEditText(QStringLiteral("?"));
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    w->widthBox()->setEditText(QStringLiteral("?"));
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
     EXPECT_TRUE(messages.showed(QStringLiteral(" Anna putkipalkin ulkomitat ja seinämävahvuus(t)")))
         << messages.texts().join("|").toStdString();
-    EXPECT_EQ(colour(w->Lujuusvaroitus()), neutral);
-    EXPECT_EQ(colour(w->Taipumavaroitus()), neutral);
+    EXPECT_EQ(colour(w->strengthStrip()), neutral);
+    EXPECT_EQ(colour(w->deflectionStrip()), neutral);
 }
 
 TEST_F(DesignWindowTest, ServiceClassSetsTheShearFactorText) {
     DesignWindow* w = open("floor-joist.RKS");
-    choose(w->Koslok(), QStringLiteral("Käyttöluokka 1 (Sisäkuiva)"));
-    EXPECT_EQ(w->kcrlok()->currentText(), QStringLiteral("kcr=0.67"));
+    choose(w->serviceClassList(), QStringLiteral("Käyttöluokka 1 (Sisäkuiva)"));
+    EXPECT_EQ(w->kcrList()->currentText(), QStringLiteral("kcr=0.67"));
     EXPECT_DOUBLE_EQ(main->session().design.selection.serviceClass, 1);
-    choose(w->Koslok(), QStringLiteral("Käyttöluokka 3 (Kostea)"));
-    EXPECT_EQ(w->kcrlok()->currentText(), QStringLiteral("kcr=1.00"));
+    choose(w->serviceClassList(), QStringLiteral("Käyttöluokka 3 (Kostea)"));
+    EXPECT_EQ(w->kcrList()->currentText(), QStringLiteral("kcr=1.00"));
     EXPECT_FLOAT_EQ(main->session().model.kcr, 1.00f);
 }
 
 TEST_F(DesignWindowTest, TypingInTheFamilyListShowsTheMessage) {
     DesignWindow* w = open("floor-joist.RKS");
-    QTest::keyClick(w->Palkkivalinta(), Qt::Key_X);
+    QTest::keyClick(w->familyList(), Qt::Key_X);
     EXPECT_TRUE(messages.showed(QStringLiteral("Valitse alasvetovalikolla!Mene takaisin kuormituslomakkeelle")));
-    EXPECT_EQ(w->Palkkivalinta()->currentText(), QStringLiteral("Sahatavarapalkki C24"));
+    EXPECT_EQ(w->familyList()->currentText(), QStringLiteral("Sahatavarapalkki C24"));
 }
 
 // --- "&LASKE" against `rakso8-cli design` ------------------------------------
@@ -376,11 +376,11 @@ TEST_P(DesignRunTest, LaskePutsTheBlockOfDesignFirstAndColoursTheStrips) {
     const DesignCase& c = GetParam();
     DesignWindow* w = open(c.example);
     chooseFamily(w, c.key);
-    if (*c.width) w->Beelok()->setEditText(QString::fromUtf8(c.width));
-    if (*c.height) w->hoolok()->setEditText(QString::fromUtf8(c.height));
-    if (*c.wall) w->Teelok()->setText(QString::fromUtf8(c.wall));
+    if (*c.width) w->widthBox()->setEditText(QString::fromUtf8(c.width));
+    if (*c.height) w->heightList()->setEditText(QString::fromUtf8(c.height));
+    if (*c.wall) w->wallThicknessBox()->setText(QString::fromUtf8(c.wall));
     messages.shown.clear();
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
     ASSERT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
 
     std::vector<std::string> options{"--family", c.key};
@@ -391,19 +391,19 @@ TEST_P(DesignRunTest, LaskePutsTheBlockOfDesignFirstAndColoursTheStrips) {
     const test::CliRun json = test::RunOnExample("design", c.example, options);
     const nlohmann::json j = nlohmann::json::parse(json.out);
 
-    EXPECT_EQ(w->Tulruutu()->toPlainText().toStdString(), text.out);
+    EXPECT_EQ(w->reportBox()->toPlainText().toStdString(), text.out);
     // The whole width of the report is in view: no line needs the scroll bar.
     QApplication::processEvents();
-    EXPECT_EQ(w->Tulruutu()->horizontalScrollBar()->maximum(), 0);
-    EXPECT_LE(w->Tulruutu()->geometry().right(), w->width());
-    EXPECT_EQ(colour(w->Lujuusvaroitus()), j["strengthOk"].get<bool>() ? kGreen : kRed);
-    EXPECT_EQ(colour(w->Taipumavaroitus()), j["deflectionOk"].get<bool>() ? kGreen : kRed);
+    EXPECT_EQ(w->reportBox()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(w->reportBox()->geometry().right(), w->width());
+    EXPECT_EQ(colour(w->strengthStrip()), j["strengthOk"].get<bool>() ? kGreen : kRed);
+    EXPECT_EQ(colour(w->deflectionStrip()), j["deflectionOk"].get<bool>() ? kGreen : kRed);
     EXPECT_EQ(main->workflow().stage(), Workflow::Stage::Designed);
 
     // A second run goes in front of the first.
-    const QString first = w->Tulruutu()->toPlainText();
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
-    EXPECT_EQ(w->Tulruutu()->toPlainText(), first + first);
+    const QString first = w->reportBox()->toPlainText();
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
+    EXPECT_EQ(w->reportBox()->toPlainText(), first + first);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -446,10 +446,10 @@ int Advance(const QWidget* box, const QString& text) { return box->fontMetrics()
 TEST_F(DesignWindowTest, EveryListEntryFitsItsBox) {
     for (const char* example : {"floor-joist.RKS", "raja-beam.RKS"}) {
         DesignWindow* w = open(example);
-        const std::vector<QComboBox*> lists{w->Palkkivalinta(), w->Ailok(), w->Koslok(), w->kcrlok(),
-                                            w->lattialok(),     w->Taiplok(), w->Beelok(), w->hoolok()};
-        for (int code = 0; code < w->Palkkivalinta()->count(); ++code) {
-            choose(w->Palkkivalinta(), code);
+        const std::vector<QComboBox*> lists{w->familyList(), w->durationOrGradeList(), w->serviceClassList(), w->kcrList(),
+                                            w->floorGluingList(),     w->deflectionLimitList(), w->widthBox(), w->heightList()};
+        for (int code = 0; code < w->familyList()->count(); ++code) {
+            choose(w->familyList(), code);
             QApplication::processEvents();
             for (const QComboBox* list : lists) {
                 if (list->isHidden()) continue;
@@ -462,9 +462,9 @@ TEST_F(DesignWindowTest, EveryListEntryFitsItsBox) {
         // The Eurocode durations that the list holds from loading to the first refill.
         for (const QString& text : {QStringLiteral("Qk1_Aikaluokka lyhytaikainen"), QStringLiteral("Qk1_Aikaluokka keskipitkä"),
                                    QStringLiteral(" Aikaluokkat ja valittu!")})
-            EXPECT_LE(Advance(w->Ailok(), text), TextRoom(w->Ailok())) << text.toStdString();
+            EXPECT_LE(Advance(w->durationOrGradeList(), text), TextRoom(w->durationOrGradeList())) << text.toStdString();
         for (const QString& text : {QStringLiteral("kcr=0.67"), QStringLiteral("kcr=1.00")})
-            EXPECT_LE(Advance(w->kcrlok(), text), TextRoom(w->kcrlok())) << text.toStdString();
+            EXPECT_LE(Advance(w->kcrList(), text), TextRoom(w->kcrList())) << text.toStdString();
         // No control reaches past the window or into another.
         for (const QWidget* control : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (control->isHidden()) continue;
@@ -478,7 +478,7 @@ TEST_F(DesignWindowTest, EveryListEntryFitsItsBox) {
 TEST_F(DesignWindowTest, TheWidthBoxShowsWhatIsTypedInIt) {
     DesignWindow* w = open("floor-joist.RKS");
     chooseFamily(w, "P_H");
-    QComboBox* box = w->Beelok();
+    QComboBox* box = w->widthBox();
     for (const QString& text : {QStringLiteral("2x170"), QStringLiteral("10x230"), QStringLiteral("1219")}) {
         box->setEditText(text);
         EXPECT_LE(Advance(box, text), TextRoom(box)) << text.toStdString();
@@ -499,68 +499,68 @@ TEST_F(DesignWindowTest, TheWidthBoxShowsWhatIsTypedInIt) {
 TEST_F(DesignWindowTest, TheMcrBoxesShowLargeFiguresWhole) {
     DesignWindow* w = open("floor-joist.RKS");
     chooseFamily(w, "IPE");
-    w->hoolok()->setEditText(QStringLiteral("300"));
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
-    QTest::mouseClick(w->Command3(), Qt::LeftButton);
+    w->heightList()->setEditText(QStringLiteral("300"));
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
+    QTest::mouseClick(w->extraInformationButton(), Qt::LeftButton);
     NotesWindow* info = main->notesWindow();
     ASSERT_TRUE(info->calculatorVisible());
     for (const QString& lcr : {QStringLiteral("1000"), QStringLiteral("100")}) {
-        info->LcLok()->setText(lcr);
-        QTest::mouseClick(info->Command1(), Qt::LeftButton);
-        for (const QLineEdit* box : {info->Mcrlok(), info->MbRdlok()})
+        info->lcBox()->setText(lcr);
+        QTest::mouseClick(info->calculateMcrButton(), Qt::LeftButton);
+        for (const QLineEdit* box : {info->mcrBox(), info->mbRdBox()})
             EXPECT_LE(Advance(box, box->text()), TextRoom(box)) << lcr.toStdString() << ": " << box->text().toStdString();
     }
-    EXPECT_GT(info->Mcrlok()->text().toDouble(), 1e5);
-    EXPECT_LE(Advance(info->Mcrlok(), QStringLiteral("3274.15")), TextRoom(info->Mcrlok()));
-    EXPECT_LE(info->Mcrlok()->geometry().right(), info->width());
+    EXPECT_GT(info->mcrBox()->text().toDouble(), 1e5);
+    EXPECT_LE(Advance(info->mcrBox(), QStringLiteral("3274.15")), TextRoom(info->mcrBox()));
+    EXPECT_LE(info->mcrBox()->geometry().right(), info->width());
 }
 
 TEST_F(DesignWindowTest, PpuWallIsLimitedToHalfTheDiameter) {
     DesignWindow* w = open("floor-joist.RKS");
     chooseFamily(w, "PPU");
-    EXPECT_FALSE(w->Teelok()->isHidden());
-    EXPECT_EQ(w->Text2()->text(), QStringLiteral("t="));
-    w->Beelok()->setEditText(QStringLiteral("100"));
-    w->Teelok()->setText(QStringLiteral("60"));
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
-    EXPECT_EQ(w->Teelok()->text(), QStringLiteral("50"));
+    EXPECT_FALSE(w->wallThicknessBox()->isHidden());
+    EXPECT_EQ(w->wallThicknessLabel()->text(), QStringLiteral("t="));
+    w->widthBox()->setEditText(QStringLiteral("100"));
+    w->wallThicknessBox()->setText(QStringLiteral("60"));
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
+    EXPECT_EQ(w->wallThicknessBox()->text(), QStringLiteral("50"));
 }
 
 TEST_F(DesignWindowTest, TubesWithoutSizesAreRefused) {
     DesignWindow* w = open("floor-joist.RKS");
     chooseFamily(w, "SPU");
-    w->Beelok()->setEditText(QStringLiteral("?"));
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    w->widthBox()->setEditText(QStringLiteral("?"));
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
     EXPECT_TRUE(messages.showed(QStringLiteral(" Anna putkipalkin ulkomitat ja seinämävahvuus(t)")))
         << messages.texts().join("|").toStdString();
-    EXPECT_TRUE(w->Tulruutu()->toPlainText().isEmpty());
+    EXPECT_TRUE(w->reportBox()->toPlainText().isEmpty());
 }
 
 // Sizes and limits that make no engineering sense never reach the checks:
 // the same ranges as the command line's, named in the message.
 TEST_F(DesignWindowTest, AbsurdSizesAndLimitsAreRefused) {
     DesignWindow* w = open("floor-joist.RKS");
-    w->Beelok()->setEditText(QStringLiteral("5"));
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    w->widthBox()->setEditText(QStringLiteral("5"));
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_TRUE(messages.shown.back().text.startsWith(QStringLiteral("'5' ei kelpaa: anna leveys väliltä 10")))
         << messages.shown.back().text.toStdString();
-    w->Beelok()->setEditText(QStringLiteral("50"));
-    w->Taiplok()->setEditText(QStringLiteral("30"));
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    w->widthBox()->setEditText(QStringLiteral("50"));
+    w->deflectionLimitList()->setEditText(QStringLiteral("30"));
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
     EXPECT_TRUE(messages.shown.back().text.startsWith(QStringLiteral("'30' ei kelpaa")))
         << messages.shown.back().text.toStdString();
-    EXPECT_TRUE(w->Tulruutu()->toPlainText().isEmpty());
+    EXPECT_TRUE(w->reportBox()->toPlainText().isEmpty());
 }
 
 TEST_F(DesignWindowTest, AWrongLogSizeIsRefusedAndTheBoxAsksAgain) {
     DesignWindow* w = open("floor-joist.RKS");
     chooseFamily(w, "P_H");
-    w->Beelok()->setEditText(QStringLiteral("180"));
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    w->widthBox()->setEditText(QStringLiteral("180"));
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_EQ(messages.shown.back().title, QStringLiteral("Hirren staattiset arvot tyyppiä KONTIOTUOTE OY"));
-    EXPECT_EQ(w->Beelok()->currentText(), QStringLiteral("?"));
+    EXPECT_EQ(w->widthBox()->currentText(), QStringLiteral("?"));
 }
 
 // --- Information windows and calculators --------------------------------------
@@ -572,9 +572,9 @@ TEST_F(DesignWindowTest, AWrongLogSizeIsRefusedAndTheBoxAsksAgain) {
 // 1.56 − 0.75·1.153 = 0.695, shown cut to 0.69.
 TEST_F(DesignWindowTest, TimberCalculatorGivesTheWorkedKcrit) {
     DesignWindow* w = open("floor-joist.RKS");
-    w->hoolok()->setEditText(QStringLiteral("200"));
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
-    QTest::mouseClick(w->Command3(), Qt::LeftButton);
+    w->heightList()->setEditText(QStringLiteral("200"));
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
+    QTest::mouseClick(w->extraInformationButton(), Qt::LeftButton);
     TimberNotesWindow* info = w->timberNotesWindow();
     ASSERT_TRUE(info->isVisible());
     EXPECT_TRUE(info->calculatorVisible());
@@ -582,16 +582,16 @@ TEST_F(DesignWindowTest, TimberCalculatorGivesTheWorkedKcrit) {
     EXPECT_TRUE(info->text().contains(QStringLiteral("TÄRKEÄÄ TIETOA KIEPAHTAMISESTA")));
     EXPECT_EQ(info->bLok()->text(), QStringLiteral("50"));
     EXPECT_EQ(info->hLok()->text(), QStringLiteral("200"));
-    EXPECT_EQ(info->ELok()->text(), QStringLiteral("7400"));
-    EXPECT_EQ(info->LLok()->text(), QStringLiteral("4800"));
+    EXPECT_EQ(info->e005Box()->text(), QStringLiteral("7400"));
+    EXPECT_EQ(info->lengthBox()->text(), QStringLiteral("4800"));
     EXPECT_EQ(info->cLok()->text(), QStringLiteral("0.78"));
 
-    info->LLok()->setText(QStringLiteral("100"));
-    QTest::mouseClick(info->Laskenappi(), Qt::LeftButton);
+    info->lengthBox()->setText(QStringLiteral("100"));
+    QTest::mouseClick(info->calculateKcritButton(), Qt::LeftButton);
     EXPECT_EQ(info->tuloslok()->text(), QStringLiteral("1.00"));
-    info->ComboLkerr()->setCurrentIndex(1);
-    info->LLok()->setText(QStringLiteral("4000"));
-    QTest::mouseClick(info->Laskenappi(), Qt::LeftButton);
+    info->effectiveLengthList()->setCurrentIndex(1);
+    info->lengthBox()->setText(QStringLiteral("4000"));
+    QTest::mouseClick(info->calculateKcritButton(), Qt::LeftButton);
     EXPECT_EQ(info->tuloslok()->text(), QStringLiteral("0.69"));
 
     QTest::mouseClick(info->naytakaavoja(), Qt::LeftButton);
@@ -600,8 +600,8 @@ TEST_F(DesignWindowTest, TimberCalculatorGivesTheWorkedKcrit) {
               QStringLiteral("Puupalkin kiepahduksesta. Kcrit on taivutuskestävyyttä pienentävä kerroin."));
 
     w->hideTimberBucklingCalculator();
-    EXPECT_TRUE(info->Laskenappi()->isHidden());
-    EXPECT_TRUE(info->ComboC()->isHidden());
+    EXPECT_TRUE(info->calculateKcritButton()->isHidden());
+    EXPECT_TRUE(info->cFactorList()->isHidden());
     w->showTimberBucklingCalculator();
     EXPECT_FALSE(info->tuloslok()->isHidden());
 }
@@ -615,37 +615,37 @@ TEST_F(DesignWindowTest, InformationBeforeTheFirstDesignDescribesTheBoxes) {
     for (const QString& height : {QStringLiteral("200"), QStringLiteral("?")}) {
         SCOPED_TRACE(height.toStdString());
         DesignWindow* w = open("floor-joist.RKS");
-        w->hoolok()->setEditText(height);
-        QTest::mouseClick(w->Command3(), Qt::LeftButton);
+        w->heightList()->setEditText(height);
+        QTest::mouseClick(w->extraInformationButton(), Qt::LeftButton);
         TimberNotesWindow* info = w->timberNotesWindow();
         ASSERT_TRUE(info->isVisible());
         EXPECT_TRUE(info->text().contains(QStringLiteral("C24  ominaislujuus taivutukselle fm,k")));
         EXPECT_TRUE(info->text().contains(QStringLiteral("TÄRKEÄÄ TIETOA KIEPAHTAMISESTA")));
         EXPECT_TRUE(info->calculatorVisible());
-        EXPECT_TRUE(info->Laskenappi()->isEnabled());
+        EXPECT_TRUE(info->calculateKcritButton()->isEnabled());
         EXPECT_EQ(info->bLok()->text(), QStringLiteral("50"));
-        EXPECT_EQ(info->ELok()->text(), QStringLiteral("7400"));
-        EXPECT_EQ(info->LLok()->text(), QStringLiteral("4800"));
+        EXPECT_EQ(info->e005Box()->text(), QStringLiteral("7400"));
+        EXPECT_EQ(info->lengthBox()->text(), QStringLiteral("4800"));
         EXPECT_EQ(info->cLok()->text(), QStringLiteral("0.78"));
         const QString shownHeight = info->hLok()->text();
-        EXPECT_TRUE(w->Tulruutu()->toPlainText().isEmpty());
+        EXPECT_TRUE(w->reportBox()->toPlainText().isEmpty());
         EXPECT_TRUE(main->session().design.selection.reportText.empty());
 
-        QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
-        EXPECT_EQ(shownHeight, w->Text1_2()->text());
-        EXPECT_FALSE(w->Tulruutu()->toPlainText().isEmpty());
+        QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
+        EXPECT_EQ(shownHeight, w->heightBox()->text());
+        EXPECT_FALSE(w->reportBox()->toPlainText().isEmpty());
         info->hide();
     }
 }
 
 TEST_F(DesignWindowTest, OldMethodsShowNoTimberCalculator) {
     DesignWindow* w = open("sall-beam.RKS");
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
-    QTest::mouseClick(w->Command3(), Qt::LeftButton);
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
+    QTest::mouseClick(w->extraInformationButton(), Qt::LeftButton);
     TimberNotesWindow* info = w->timberNotesWindow();
     EXPECT_FALSE(info->calculatorVisible());
     EXPECT_TRUE(info->text().trimmed().endsWith(QStringLiteral("KIEPAHDUSTARKASTELUJA EI OLE TEHTY!")));
-    EXPECT_FALSE(info->Laskenappi()->isEnabled());
+    EXPECT_FALSE(info->calculateKcritButton()->isEnabled());
 }
 
 // IPE 300 on the one-span floor joist: the calculator is filled with Lcr =
@@ -655,42 +655,42 @@ TEST_F(DesignWindowTest, OldMethodsShowNoTimberCalculator) {
 TEST_F(DesignWindowTest, SteelCalculatorGivesMcrOfTheClosedForm) {
     DesignWindow* w = open("floor-joist.RKS");
     chooseFamily(w, "IPE");
-    w->hoolok()->setEditText(QStringLiteral("300"));
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
-    QTest::mouseClick(w->Command3(), Qt::LeftButton);
+    w->heightList()->setEditText(QStringLiteral("300"));
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
+    QTest::mouseClick(w->extraInformationButton(), Qt::LeftButton);
     NotesWindow* info = main->notesWindow();
     ASSERT_TRUE(info->isVisible());
     ASSERT_TRUE(info->calculatorVisible());
-    EXPECT_EQ(info->LcLok()->text(), QStringLiteral("4800"));
-    EXPECT_EQ(info->C1lok()->text(), QStringLiteral("1"));
-    EXPECT_EQ(info->C2lok()->text(), QStringLiteral("0.5"));
-    EXPECT_EQ(info->Kzlok()->text(), QStringLiteral("1"));
+    EXPECT_EQ(info->lcBox()->text(), QStringLiteral("4800"));
+    EXPECT_EQ(info->c1Box()->text(), QStringLiteral("1"));
+    EXPECT_EQ(info->c2Box()->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(info->kzBox()->text(), QStringLiteral("1"));
 
-    info->LcLok()->setText(QStringLiteral("6000"));
-    info->C2lok()->setText(QStringLiteral("0"));
-    QTest::mouseClick(info->Command1(), Qt::LeftButton);
+    info->lcBox()->setText(QStringLiteral("6000"));
+    info->c2Box()->setText(QStringLiteral("0"));
+    QTest::mouseClick(info->calculateMcrButton(), Qt::LeftButton);
 
     // IPE 300: Iz = 603.8 cm⁴, It = 20.12 cm⁴, Iw = 125 900 cm⁶ (section tables).
     const double pi2 = 3.14 * 3.14, E = 210000, G = 81000, L = 6000;
     const double Iz = 603.8e4, It = 20.12e4, Iw = 125900e6;
     const double Mcr = pi2 * E * Iz / (L * L) * std::sqrt(Iw / Iz + L * L * G * It / (pi2 * E * Iz)) / 1e6;
-    EXPECT_NEAR(info->Mcrlok()->text().toDouble(), Mcr, 0.01 * Mcr);
+    EXPECT_NEAR(info->mcrBox()->text().toDouble(), Mcr, 0.01 * Mcr);
 
     // The command line's calculator gives the same figures for the same boxes.
     const test::CliRun ltb = test::RunOnExample(
         "ltb", "floor-joist.RKS", {"--family", "IPE", "--height", "300", "--lcr", "6000", "--c2", "0", "--json"});
     ASSERT_EQ(ltb.code, 0) << ltb.err;
     const nlohmann::json j = nlohmann::json::parse(ltb.out);
-    EXPECT_NEAR(info->Mcrlok()->text().toDouble(), j["Mcr"].get<double>(), 1e-9);
-    EXPECT_NEAR(info->MbRdlok()->text().toDouble(), j["MbRd"].get<double>(), 1e-9);
+    EXPECT_NEAR(info->mcrBox()->text().toDouble(), j["Mcr"].get<double>(), 1e-9);
+    EXPECT_NEAR(info->mbRdBox()->text().toDouble(), j["MbRd"].get<double>(), 1e-9);
     EXPECT_DOUBLE_EQ(j["imperfection"].get<double>(), 0.34);
 
-    QTest::mouseClick(info->Command2(), Qt::LeftButton);
+    QTest::mouseClick(info->showMcrFormulasButton(), Qt::LeftButton);
     EXPECT_TRUE(info->steelBucklingFormulas()->isVisible());
 
     // A new run empties the results.
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
-    EXPECT_TRUE(info->Mcrlok()->text().isEmpty());
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
+    EXPECT_TRUE(info->mcrBox()->text().isEmpty());
     w->hideSteelBucklingCalculator();
     EXPECT_FALSE(info->calculatorVisible());
 }
@@ -718,23 +718,23 @@ TEST_P(RolledCalculatorTest, ShownAndFilledUnlessSall) {
     const RolledCalculatorCase& c = GetParam();
     DesignWindow* w = open(c.example);
     chooseFamily(w, c.family);
-    w->hoolok()->setEditText(QString::fromLatin1(c.height));
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
-    QTest::mouseClick(w->Command3(), Qt::LeftButton);
+    w->heightList()->setEditText(QString::fromLatin1(c.height));
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
+    QTest::mouseClick(w->extraInformationButton(), Qt::LeftButton);
     NotesWindow* info = main->notesWindow();
     ASSERT_TRUE(info->isVisible());
     EXPECT_EQ(info->calculatorVisible(), c.shown);
-    EXPECT_EQ(info->Command1()->isVisible(), c.shown);
-    EXPECT_EQ(info->LcLok()->isVisible(), c.shown);
+    EXPECT_EQ(info->calculateMcrButton()->isVisible(), c.shown);
+    EXPECT_EQ(info->lcBox()->isVisible(), c.shown);
     if (!c.shown) return;
-    EXPECT_EQ(info->LcLok()->text(), QString::fromLatin1(c.lcr));
-    EXPECT_EQ(info->C1lok()->text(), QStringLiteral("1"));
-    EXPECT_EQ(info->C2lok()->text(), QStringLiteral("0.5"));
-    EXPECT_EQ(info->Kzlok()->text(), QStringLiteral("1"));
-    EXPECT_EQ(info->Kwlok()->text(), QStringLiteral("1"));
-    QTest::mouseClick(info->Command1(), Qt::LeftButton);
-    EXPECT_GT(info->Mcrlok()->text().toDouble(), 0);
-    EXPECT_GT(info->MbRdlok()->text().toDouble(), 0);
+    EXPECT_EQ(info->lcBox()->text(), QString::fromLatin1(c.lcr));
+    EXPECT_EQ(info->c1Box()->text(), QStringLiteral("1"));
+    EXPECT_EQ(info->c2Box()->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(info->kzBox()->text(), QStringLiteral("1"));
+    EXPECT_EQ(info->kwBox()->text(), QStringLiteral("1"));
+    QTest::mouseClick(info->calculateMcrButton(), Qt::LeftButton);
+    EXPECT_GT(info->mcrBox()->text().toDouble(), 0);
+    EXPECT_GT(info->mbRdBox()->text().toDouble(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -751,8 +751,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DesignWindowTest, TubesShowNoSteelCalculator) {
     DesignWindow* w = open("floor-joist.RKS");
     chooseFamily(w, "RSPU");
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
-    QTest::mouseClick(w->Command3(), Qt::LeftButton);
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
+    QTest::mouseClick(w->extraInformationButton(), Qt::LeftButton);
     EXPECT_FALSE(main->notesWindow()->calculatorVisible());
     EXPECT_TRUE(main->notesWindow()->text().contains(QStringLiteral("KIEPAHDUKSESTA:")));
 }
@@ -761,13 +761,13 @@ TEST_F(DesignWindowTest, PrintingAsksThenCallsThePrinting) {
     DesignWindow* w = open("floor-joist.RKS");
     int printed = 0;
     main->printDesign = [&printed] { ++printed; };
-    QTest::mouseClick(w->Tulostusnappula(), Qt::LeftButton);
+    QTest::mouseClick(w->printButton(), Qt::LeftButton);
     EXPECT_EQ(printed, 0);  // nothing designed yet
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
     messages.answers.push_back(MessageBoxes::Answer::Cancel);
-    QTest::mouseClick(w->Tulostusnappula(), Qt::LeftButton);
+    QTest::mouseClick(w->printButton(), Qt::LeftButton);
     EXPECT_EQ(printed, 0);
-    QTest::mouseClick(w->Tulostusnappula(), Qt::LeftButton);
+    QTest::mouseClick(w->printButton(), Qt::LeftButton);
     EXPECT_EQ(printed, 1);
     EXPECT_EQ(messages.shown.back().title, QStringLiteral("Kirjoitintulostus"));
 }
@@ -784,23 +784,23 @@ TEST_F(DesignWindowTest, NothingToDesignIsRefused) {
 TEST_F(DesignWindowTest, UndoGivesBackTheChoicesAndTheListsShowThem) {
     DesignWindow* w = open("floor-joist.RKS");
     const DesignSelection before = main->session().design.selection;
-    choose(w->Koslok(), QStringLiteral("Käyttöluokka 1 (Sisäkuiva)"));
+    choose(w->serviceClassList(), QStringLiteral("Käyttöluokka 1 (Sisäkuiva)"));
     chooseFamily(w, "GL30c");
     ASSERT_EQ(main->session().design.selection.familyKey, "GL30c");
     ASSERT_DOUBLE_EQ(main->session().design.selection.serviceClass, 1);
 
     main->kumoaAction()->trigger();
     EXPECT_EQ(main->session().design.selection.familyKey, "C24");
-    EXPECT_EQ(w->Palkkivalinta()->currentText(), QStringLiteral("Sahatavarapalkki C24"));
-    EXPECT_EQ(w->Koslok()->currentText(), QStringLiteral("Käyttöluokka 1 (Sisäkuiva)"));
+    EXPECT_EQ(w->familyList()->currentText(), QStringLiteral("Sahatavarapalkki C24"));
+    EXPECT_EQ(w->serviceClassList()->currentText(), QStringLiteral("Käyttöluokka 1 (Sisäkuiva)"));
     main->kumoaAction()->trigger();
     EXPECT_TRUE(main->session().design.selection == before);
-    EXPECT_EQ(w->Koslok()->currentText(), QStringLiteral("Käyttöluokka 2 (Ulkokuiva)"));
+    EXPECT_EQ(w->serviceClassList()->currentText(), QStringLiteral("Käyttöluokka 2 (Ulkokuiva)"));
 
     main->teeUudelleenAction()->trigger();
     main->teeUudelleenAction()->trigger();
     EXPECT_EQ(main->session().design.selection.familyKey, "GL30c");
-    EXPECT_EQ(w->Palkkivalinta()->currentText(), w->Palkkivalinta()->itemText(*FamilyCodeForKey("GL30c")));
+    EXPECT_EQ(w->familyList()->currentText(), w->familyList()->itemText(*FamilyCodeForKey("GL30c")));
     EXPECT_FALSE(main->teeUudelleenAction()->isEnabled());
 }
 
@@ -832,7 +832,7 @@ TEST_P(DesignParityTest, LaskeGivesTheBlockThatDesignPrints) {
     DesignWindow* w = open(c.example);
     chooseFamily(w, c.family);
     c.choose(*w);
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
     ASSERT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
 
     std::vector<std::string> options{"--family", c.family, "--json"};
@@ -854,34 +854,34 @@ INSTANTIATE_TEST_SUITE_P(
     Choices, DesignParityTest,
     ::testing::Values(
         DesignParityCase{"ServiceClassOne", "floor-joist.RKS", "C24",
-                         [](DesignWindow& w) { ChooseText(w.Koslok(), QStringLiteral("Käyttöluokka 1 (Sisäkuiva)")); },
+                         [](DesignWindow& w) { ChooseText(w.serviceClassList(), QStringLiteral("Käyttöluokka 1 (Sisäkuiva)")); },
                          {"--service-class", "1"}},
         DesignParityCase{"ServiceClassThree", "floor-joist.RKS", "GL30c",
-                         [](DesignWindow& w) { ChooseText(w.Koslok(), QStringLiteral("Käyttöluokka 3 (Kostea)")); },
+                         [](DesignWindow& w) { ChooseText(w.serviceClassList(), QStringLiteral("Käyttöluokka 3 (Kostea)")); },
                          {"--service-class", "3"}},
         DesignParityCase{"OldDurationC", "raja-beam.RKS", "T30",
-                         [](DesignWindow& w) { ChooseText(w.Ailok(), QStringLiteral("Aikaluokka C (hetkell) ")); },
+                         [](DesignWindow& w) { ChooseText(w.durationOrGradeList(), QStringLiteral("Aikaluokka C (hetkell) ")); },
                          {"--duration", "C"}},
         DesignParityCase{"KcrOfSawnTimber", "floor-joist.RKS", "C30",
-                         [](DesignWindow& w) { ChooseText(w.kcrlok(), QStringLiteral("kcr=0.67")); },
+                         [](DesignWindow& w) { ChooseText(w.kcrList(), QStringLiteral("kcr=0.67")); },
                          {"--kcr", "0.67"}},
         DesignParityCase{"LogSize", "floor-joist.RKS", "PH",
-                         [](DesignWindow& w) { TypeIntoList(w.Beelok(), QStringLiteral("6x170")); },
+                         [](DesignWindow& w) { TypeIntoList(w.widthBox(), QStringLiteral("6x170")); },
                          {"--width", "6x170"}},
         DesignParityCase{"SteelGrade", "floor-joist.RKS", "IPE",
-                         [](DesignWindow& w) { ChooseText(w.Ailok(), QStringLiteral("Luj luokka S235 fy 235")); },
+                         [](DesignWindow& w) { ChooseText(w.durationOrGradeList(), QStringLiteral("Luj luokka S235 fy 235")); },
                          {"--grade", "235"}},
         DesignParityCase{"TypedTube", "three-span-snow.RKS", "SPU",
                          [](DesignWindow& w) {
-                             TypeIntoList(w.Beelok(), QStringLiteral("150"));
-                             TypeIntoList(w.hoolok(), QStringLiteral("250"));
-                             w.Teelok()->setFocus();
-                             w.Teelok()->selectAll();
-                             QTest::keyClicks(w.Teelok(), QStringLiteral("6"));
+                             TypeIntoList(w.widthBox(), QStringLiteral("150"));
+                             TypeIntoList(w.heightList(), QStringLiteral("250"));
+                             w.wallThicknessBox()->setFocus();
+                             w.wallThicknessBox()->selectAll();
+                             QTest::keyClicks(w.wallThicknessBox(), QStringLiteral("6"));
                          },
                          {"--width", "150", "--height", "250", "--wall", "6"}},
         DesignParityCase{"DeflectionLimit", "floor-joist.RKS", "GL30c",
-                         [](DesignWindow& w) { TypeIntoList(w.Taiplok(), QStringLiteral("400")); },
+                         [](DesignWindow& w) { TypeIntoList(w.deflectionLimitList(), QStringLiteral("400")); },
                          {"--deflection-divisor", "400"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

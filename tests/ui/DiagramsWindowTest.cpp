@@ -35,20 +35,20 @@ protected:
         UiTest::SetUp();
         if (HasFatalFailure()) return;
         // The whole road: spans, loads, "&Laske".
-        typeInto(spans()->Text1(1), "6000");
+        typeInto(spans()->memberLengthBox(1), "6000");
         pressValmis();
-        QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
+        QTest::mouseClick(spans()->distributedLoadsButton(), Qt::LeftButton);
         DistributedLoadsWindow* loads = main->distributedLoadsWindow();
-        typeInto(loads->Text3(2), "1");
-        typeInto(loads->Text3(3), "2");
-        QTest::mouseClick(loads->KuittausNappula(), Qt::LeftButton);
-        QTest::mouseClick(loads->KuittausNappula(), Qt::LeftButton);
-        QTest::mouseClick(loads->Laskentanappula(), Qt::LeftButton);
+        typeInto(loads->loadEntryBox(2), "1");
+        typeInto(loads->loadEntryBox(3), "2");
+        QTest::mouseClick(loads->confirmButton(), Qt::LeftButton);
+        QTest::mouseClick(loads->confirmButton(), Qt::LeftButton);
+        QTest::mouseClick(loads->calculateButton(), Qt::LeftButton);
     }
     DiagramsWindow* diagrams() { return main->diagramsWindow(); }
     QStringList listed(int row) {
-        diagrams()->Voimasuureet()->setCurrentIndex(row);
-        return diagrams()->Numturuutu()->toPlainText().split('\n', Qt::SkipEmptyParts);
+        diagrams()->quantityList()->setCurrentIndex(row);
+        return diagrams()->valueList()->toPlainText().split('\n', Qt::SkipEmptyParts);
     }
     static void moveTo(DiagramBox* box, double x) {
         const QPointF p = box->toPixel(x, 0);
@@ -63,8 +63,8 @@ TEST_F(DiagramsWindowTest, LaskeShowsTheDiagramsWithTheResultsCaption) {
     EXPECT_TRUE(diagrams()->windowVisible());
     EXPECT_TRUE(diagrams()->windowEnabled());
     EXPECT_EQ(diagrams()->windowTitle(), DiagramsWindow::resultsCaption());
-    EXPECT_FALSE(diagrams()->Momkuva()->canvas().empty());
-    EXPECT_FALSE(diagrams()->Leikkuva()->canvas().empty());
+    EXPECT_FALSE(diagrams()->momentDiagram()->canvas().empty());
+    EXPECT_FALSE(diagrams()->shearDiagram()->canvas().empty());
     EXPECT_EQ(session.calculated, 1);
     // 18.675 kNm plots at 20 units.
     EXPECT_NEAR(diagrams()->momentScale().plotUnit, Moment(3000) / 20, 1);
@@ -74,14 +74,14 @@ TEST_F(DiagramsWindowTest, LaskeShowsTheDiagramsWithTheResultsCaption) {
 TEST_F(DiagramsWindowTest, ListedValuesAreTheBeamsResults) {
     // Reactions w·L/2 = 12.45 kN at both supports.
     EXPECT_EQ(listed(3), QStringList({"12.450", "12.450"}));
-    EXPECT_EQ(diagrams()->Text1()->toPlainText().split('\n', Qt::SkipEmptyParts), QStringList({"1", "2"}));
+    EXPECT_EQ(diagrams()->rowNumberList()->toPlainText().split('\n', Qt::SkipEmptyParts), QStringList({"1", "2"}));
     // The largest span moment w·L²/8 = 18.675 kNm.
     EXPECT_EQ(listed(2), QStringList({"18.675"}));
     // The station list: the midspan station at 3.00 m.
     const QStringList stations = listed(5);
     EXPECT_EQ(static_cast<int>(stations.size()), session.results.stationCount);
     EXPECT_TRUE(stations.contains("3.00   18.675")) << stations.join("|").toStdString();
-    EXPECT_FALSE(diagrams()->Text1()->isVisible());
+    EXPECT_FALSE(diagrams()->rowNumberList()->isVisible());
     // Pinned ends carry no moment: 0 is written "0.000".
     EXPECT_EQ(listed(1), QStringList({"0.000", "0.000"}));
 }
@@ -91,21 +91,21 @@ TEST_F(DiagramsWindowTest, ReadOutIsTheEnvelopeInterpolatedBetweenStations) {
     // Stations at 5/22 and 7/22 of the span round 1500 mm.
     const double xa = kSpan * 5 / 22, xb = kSpan * 7 / 22;
     const double m = Moment(xa) + (Moment(xb) - Moment(xa)) * (1500 - xa) / (xb - xa);
-    EXPECT_EQ(diagrams()->Label(4)->text(), "Mxmax=" + QString::number(m / 1e6, 'f', 2));
-    EXPECT_EQ(diagrams()->Label(5)->text(), "X=1500 (1500 )");
+    EXPECT_EQ(diagrams()->readoutLabel(4)->text(), "Mxmax=" + QString::number(m / 1e6, 'f', 2));
+    EXPECT_EQ(diagrams()->readoutLabel(5)->text(), "X=1500 (1500 )");
     diagrams()->readOut(-10, true);
-    EXPECT_EQ(diagrams()->Label(5)->text(), "X=0");
-    EXPECT_EQ(diagrams()->Label(4)->text(), "Mxmax=");
+    EXPECT_EQ(diagrams()->readoutLabel(5)->text(), "X=0");
+    EXPECT_EQ(diagrams()->readoutLabel(4)->text(), "Mxmax=");
 }
 
 TEST_F(DiagramsWindowTest, MovingTheMouseLeavesOneCrossHairAndKeepsTheDiagram) {
-    DiagramBox* box = diagrams()->Momkuva();
+    DiagramBox* box = diagrams()->momentDiagram();
     box->cachedImage();
     const int renders = box->renderCount();
     for (double x : {1000.0, 4000.0, 1000.0, 2500.0}) moveTo(box, x);
     ASSERT_TRUE(box->crossHair().has_value());
     EXPECT_NEAR(*box->crossHair(), 2500, kSpan / 100);
-    EXPECT_NEAR(*diagrams()->Leikkuva()->crossHair(), *box->crossHair(), 1e-9);
+    EXPECT_NEAR(*diagrams()->shearDiagram()->crossHair(), *box->crossHair(), 1e-9);
 
     // What differs from the diagram alone is one column, at the mouse.
     const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -124,32 +124,32 @@ TEST_F(DiagramsWindowTest, DesignAndPrintButtonsCheckForAMoment) {
     int printed = 0;
     main->printGraphic = [&printed] { ++printed; };
     messages.answers = {MessageBoxes::Answer::Ok};
-    QTest::mouseClick(diagrams()->Tulostusnappula(), Qt::LeftButton);
+    QTest::mouseClick(diagrams()->printButton(), Qt::LeftButton);
     EXPECT_EQ(printed, 1);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Kirjoitintulostus");
 
     session.results.maxAbsMoment = 0;
     messages.shown.clear();
-    QTest::mouseClick(diagrams()->Tulostusnappula(), Qt::LeftButton);
-    QTest::mouseClick(diagrams()->Palkinmitnappula(), Qt::LeftButton);
+    QTest::mouseClick(diagrams()->printButton(), Qt::LeftButton);
+    QTest::mouseClick(diagrams()->spansButton(), Qt::LeftButton);
     EXPECT_EQ(messages.texts(), QStringList({"Ei tulostettavaa!", "Ei mitoitettavaa!"}));
     EXPECT_EQ(printed, 1);
 }
 
 TEST_F(DiagramsWindowTest, DesignButtonOpensTheFilledDesignWindow) {
     DesignWindow* design = main->designWindow();
-    QTest::mouseClick(diagrams()->Palkinmitnappula(), Qt::LeftButton);
+    QTest::mouseClick(diagrams()->spansButton(), Qt::LeftButton);
     EXPECT_TRUE(design->loaded());
     EXPECT_TRUE(design->windowVisible());
-    EXPECT_GT(design->Palkkivalinta()->count(), 0);
+    EXPECT_GT(design->familyList()->count(), 0);
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(DiagramsWindowTest, ConsequenceClassPairsSetTheKfiAndFixTheDesignDurationList) {
-    QTest::mouseClick(diagrams()->Palkinmitnappula(), Qt::LeftButton);
-    const QComboBox* durations = main->designWindow()->Ailok();
-    QComboBox* factors = main->distributedLoadsWindow()->pysoslok();
+    QTest::mouseClick(diagrams()->spansButton(), Qt::LeftButton);
+    const QComboBox* durations = main->designWindow()->durationOrGradeList();
+    QComboBox* factors = main->distributedLoadsWindow()->permanentFactorBox();
     struct Step {
         const char* pair;
         bool enabledAfter;
@@ -174,7 +174,7 @@ TEST_F(DiagramsWindowTest, ConsequenceClassPairsSetTheKfiAndFixTheDesignDuration
 TEST_F(DiagramsWindowTest, ClickOnTheMomentsHidesTheSteelCalculator) {
     NotesWindow* notes = main->notesWindow();
     notes->setCalculatorVisible(true);
-    QTest::mouseClick(diagrams()->Momkuva(), Qt::LeftButton);
+    QTest::mouseClick(diagrams()->momentDiagram(), Qt::LeftButton);
     EXPECT_FALSE(notes->calculatorVisible());
 }
 

@@ -64,8 +64,8 @@ protected:
     /// A beam typed into the spans window: 1200 left cantilever, spans 4200 and 5400.
     void typeBeam() {
         typeLengths({"1200", "4200", "5400"});
-        typeInto(spans()->Text2(2), "1,5");
-        QLineEdit* id = spans()->Tunnuslokero();
+        typeInto(spans()->memberStiffnessBox(2), "1,5");
+        QLineEdit* id = spans()->beamIdBox();
         id->setFocus();
         id->end(false);
         QTest::keyClicks(id, "P1, 2. krs");
@@ -106,7 +106,7 @@ class UnappliedEditTest : public FileWindowTest, public ::testing::WithParamInte
 TEST_P(UnappliedEditTest, SavingAppliesTheSpansWindowFirstAsValmisDoes) {
     const UnappliedEditCase& c = GetParam();
     typeBeam();  // 1200 | 4200 | 5400, applied
-    for (const auto& [box, text] : c.edits) typeInto(spans()->Text1(box), text);
+    for (const auto& [box, text] : c.edits) typeInto(spans()->memberLengthBox(box), text);
     ASSERT_FALSE(main->distributedLoadsWindow()->windowEnabled());
     messages.shown.clear();
 
@@ -127,7 +127,7 @@ TEST_P(UnappliedEditTest, SavingAppliesTheSpansWindowFirstAsValmisDoes) {
     const BeamModel saved = readBack("palkki.RKS");
     EXPECT_DOUBLE_EQ(saved.memberLengths[2], c.span2);
     EXPECT_DOUBLE_EQ(saved.totalLength, c.total);
-    EXPECT_EQ(spans()->Text1(2)->text(), BoxNumber(c.span2));
+    EXPECT_EQ(spans()->memberLengthBox(2)->text(), BoxNumber(c.span2));
     EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
 }
 
@@ -167,9 +167,9 @@ TEST_P(UnsavableEntryTest, SavingRefusesWhatTheFileCouldNotHold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, UnsavableEntryTest,
-    ::testing::Values(UnsavableEntryCase{"SpanOf150Metres", [](SpansWindow& w) { return w.Text1(2); }, "150000",
+    ::testing::Values(UnsavableEntryCase{"SpanOf150Metres", [](SpansWindow& w) { return w.memberLengthBox(2); }, "150000",
                                          "pituus 150000 mm ylittää suurimman sallitun pituuden 100000 mm (100 m)"},
-                      UnsavableEntryCase{"NegativeStiffness", [](SpansWindow& w) { return w.Text2(1); }, "-5",
+                      UnsavableEntryCase{"NegativeStiffness", [](SpansWindow& w) { return w.memberStiffnessBox(1); }, "-5",
                                          "jäykkyys ei voi olla negatiivinen (-5)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -194,9 +194,9 @@ QStringList CommandAnswers(MainWindow& main, ScriptedMessageBoxes& messages) {
     main.numeerinenAction()->trigger();
     main.graafinenAction()->trigger();
     SpansWindow* w = main.spansWindow();
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
-    QTest::mouseClick(w->JatKunappula(), Qt::LeftButton);
-    QTest::mouseClick(w->Pisteknappula(), Qt::LeftButton);
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
+    QTest::mouseClick(w->distributedLoadsButton(), Qt::LeftButton);
+    QTest::mouseClick(w->pointLoadsButton(), Qt::LeftButton);
     QStringList answers = messages.texts();
     answers << (main.diagramsWindow()->windowVisible() ? "diagrams shown" : "no diagrams");
     answers << QString::number(main.session().calculated);
@@ -211,12 +211,12 @@ TEST_F(FileWindowTest, ANewBeamClearsTheGeometryAndTheResultsAndKeepsTheLoads) {
     m.distributedLoads[2] = {10800, 1.5, 2.0, 0};
     m.pointLoadCount = 1;
     m.pointLoads[1] = {3000, 5, 10, 0};
-    QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton);
     ASSERT_EQ(session.calculated, 1);
     ASSERT_GT(session.results.maxAbsMoment, 0);
 
     messages.answers = {MessageBoxes::Answer::Ok};
-    QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->newBeamButton(), Qt::LeftButton);
     EXPECT_EQ(session.calculated, 0);
     EXPECT_EQ(m.spanCount, 0);
     EXPECT_DOUBLE_EQ(m.totalLength, 0);
@@ -268,10 +268,10 @@ TEST_F(FileWindowTest, TheCaptionNamesTheFileTheBeamLastCameFromOrWentTo) {
     declined->reject();
 
     messages.answers = {MessageBoxes::Answer::Cancel};
-    QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->newBeamButton(), Qt::LeftButton);
     EXPECT_EQ(spans()->windowTitle(), captionWith("toka.RKS"));
     messages.answers = {MessageBoxes::Answer::Ok};
-    QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->newBeamButton(), Qt::LeftButton);
     EXPECT_EQ(spans()->windowTitle(), SpansWindow::designCaption());
     EXPECT_EQ(spans()->frame()->windowTitle(), SpansWindow::designCaption());
     QApplication::processEvents();
@@ -284,9 +284,9 @@ TEST_F(FileWindowTest, MenuCommandsSetTheCaptionAndTheNameBox) {
     EXPECT_EQ(window->windowTitle(), "TALLETA NIMELLÄ");
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->txtFileName()->text(), "*.rks");
-    EXPECT_EQ(window->Combo1()->count(), 2);
-    EXPECT_EQ(window->Combo1()->itemText(0), "Text Files (*.rks)");
-    EXPECT_EQ(window->Combo1()->itemText(1), "All Files (*.*)");
+    EXPECT_EQ(window->fileTypeList()->count(), 2);
+    EXPECT_EQ(window->fileTypeList()->itemText(0), "Text Files (*.rks)");
+    EXPECT_EQ(window->fileTypeList()->itemText(1), "All Files (*.*)");
     EXPECT_EQ(window->cmdOk()->text(), "OK");
     EXPECT_EQ(window->cmdCancel()->text(), "Keskeytä");
     EXPECT_TRUE(window->cmdOk()->isDefault());
@@ -343,7 +343,7 @@ TEST_F(FileWindowTest, NoToTheOverwriteQuestionKeepsTheOldFile) {
 
 TEST_F(FileWindowTest, OpeningRebuildsTheSpansWindowAndPressesValmis) {
     typeBeam();
-    QTest::mouseClick(spans()->Option(3), Qt::LeftButton);  // end clamped
+    QTest::mouseClick(spans()->fixityOption(3), Qt::LeftButton);  // end clamped
     ProjectFileDialog* saving = chooseFile(main->talletusAction(), "kaksi");
     ASSERT_NE(saving, nullptr);
     QTest::mouseClick(saving->cmdOk(), Qt::LeftButton);
@@ -352,10 +352,10 @@ TEST_F(FileWindowTest, OpeningRebuildsTheSpansWindowAndPressesValmis) {
 
     // Another beam in the window, an English printout and a finished run.
     messages.answers = {MessageBoxes::Answer::Ok};
-    QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->newBeamButton(), Qt::LeftButton);
     typeLengths({"", "3000"});
     pressValmis();
-    QTest::mouseClick(spans()->Check1(), Qt::LeftButton);
+    QTest::mouseClick(spans()->englishReportCheck(), Qt::LeftButton);
     ASSERT_EQ(session.model.reportLanguage, ReportLanguage::English);
     session.calculated = 1;
     messages.shown.clear();
@@ -374,29 +374,29 @@ TEST_F(FileWindowTest, OpeningRebuildsTheSpansWindowAndPressesValmis) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), SpansWindow::designCaption() + " [" + pathOf("kaksi.RKS") + "]");
     EXPECT_EQ(w->frame()->pos(), QPoint(0, 0));
-    EXPECT_EQ(w->Tunnuslokero()->text(), " Palkin tunnus: P1, 2. krs");
-    EXPECT_EQ(w->Text1(0)->text(), "1200");
-    EXPECT_EQ(w->Text1(1)->text(), "4200");
-    EXPECT_EQ(w->Text1(2)->text(), "5400");
-    EXPECT_EQ(w->Text2(2)->text(), "1.5");
-    EXPECT_EQ(w->Text2(10)->text(), "1000");
+    EXPECT_EQ(w->beamIdBox()->text(), " Palkin tunnus: P1, 2. krs");
+    EXPECT_EQ(w->memberLengthBox(0)->text(), "1200");
+    EXPECT_EQ(w->memberLengthBox(1)->text(), "4200");
+    EXPECT_EQ(w->memberLengthBox(2)->text(), "5400");
+    EXPECT_EQ(w->memberStiffnessBox(2)->text(), "1.5");
+    EXPECT_EQ(w->memberStiffnessBox(10)->text(), "1000");
     // Valmis was pressed: supports, variants and the way to the loads.
     const BeamModel& m = session.model;
     EXPECT_EQ(m.spanCount, 2);
     EXPECT_DOUBLE_EQ(m.totalLength, 10800);
     EXPECT_DOUBLE_EQ(m.supportPositions[3], 10800);
     EXPECT_EQ(m.endFixed, 1);
-    EXPECT_TRUE(w->Option(3)->isChecked());
-    EXPECT_FALSE(w->Text4()->isVisible());
+    EXPECT_TRUE(w->fixityOption(3)->isChecked());
+    EXPECT_FALSE(w->loadWidthBox()->isVisible());
     EXPECT_FALSE(w->Palkinkuvatod(1)->canvas().empty());
     EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
-    EXPECT_TRUE(OwnEnabled(w->Laskentanappula()));
-    EXPECT_TRUE(OwnEnabled(w->JatKunappula()));
+    EXPECT_TRUE(OwnEnabled(w->calculateButton()));
+    EXPECT_TRUE(OwnEnabled(w->distributedLoadsButton()));
     EXPECT_EQ(session.calculated, 0);
     EXPECT_TRUE(main->distributedLoadsWindow()->picturesStale());
     EXPECT_TRUE(main->pointLoadsWindow()->picturesStale());
     EXPECT_EQ(m.reportLanguage, ReportLanguage::Finnish);
-    EXPECT_FALSE(w->Check1()->isChecked());
+    EXPECT_FALSE(w->englishReportCheck()->isChecked());
     EXPECT_FALSE(main->designWindow()->windowEnabled());
 }
 
@@ -407,9 +407,9 @@ TEST_F(FileWindowTest, AfterOpeningTheFocusRestsOnLaskeAndTheLoadsStayOpen) {
     // that the programmatic Valmis has just opened.
     SpansWindow* w = main->loadedSpansWindow();
     const QWidget* focus = QApplication::focusWidget();
-    EXPECT_EQ(focus, w->Laskentanappula()) << (focus ? focus->objectName().toStdString() : "none");
-    EXPECT_TRUE(OwnEnabled(w->JatKunappula()));
-    EXPECT_TRUE(OwnEnabled(w->Laskentanappula()));
+    EXPECT_EQ(focus, w->calculateButton()) << (focus ? focus->objectName().toStdString() : "none");
+    EXPECT_TRUE(OwnEnabled(w->distributedLoadsButton()));
+    EXPECT_TRUE(OwnEnabled(w->calculateButton()));
 }
 
 // The last record of an example file holds kcr: "1" in raja-beam.RKS, ".67" in
@@ -439,12 +439,12 @@ TEST_F(FileWindowTest, OpeningSetsTheKcrTextFromTheFile) {
 TEST_F(FileWindowTest, TheLoadEditorsRowsComeFromTheFileAndGoBackToIt) {
     ASSERT_TRUE(main->openProject(QStringLiteral(RAKSO8_SOURCE_DIR "/examples/raja-beam.RKS")));
     EXPECT_EQ(main->workflow().loadRows(), (EditorRows{2, 2}));
-    QTest::mouseClick(main->loadedSpansWindow()->JatKunappula(), Qt::LeftButton);
+    QTest::mouseClick(main->loadedSpansWindow()->distributedLoadsButton(), Qt::LeftButton);
     DistributedLoadsWindow* loads = main->distributedLoadsWindow();
-    EXPECT_EQ(loads->Text3(0)->text(), "2");
-    typeInto(loads->Text3(2), "");
-    QTest::keyClick(loads->Text3(2), Qt::Key_Up);
-    EXPECT_EQ(loads->Text3(0)->text(), "1");
+    EXPECT_EQ(loads->loadEntryBox(0)->text(), "2");
+    typeInto(loads->loadEntryBox(2), "");
+    QTest::keyClick(loads->loadEntryBox(2), Qt::Key_Up);
+    EXPECT_EQ(loads->loadEntryBox(0)->text(), "1");
     EXPECT_FALSE(main->workflow().differsFromSaved(session.model)) << "moving the cursor is no edit of the beam";
 
     ASSERT_TRUE(saveAs("rivit.RKS"));
@@ -489,7 +489,7 @@ TEST_F(FileWindowTest, AnUnreadableFileLeavesEverythingAsItWas) {
     EXPECT_EQ(session.model.supportPositions, before.supportPositions);
     EXPECT_EQ(session.model.beamId, before.beamId);
     EXPECT_EQ(session.model.spanCount, before.spanCount);
-    EXPECT_EQ(spans()->Text1(1)->text(), "4200");
+    EXPECT_EQ(spans()->memberLengthBox(1)->text(), "4200");
     EXPECT_NE(main->projectFileDialog(), nullptr);
 }
 
@@ -517,13 +517,13 @@ TEST_F(FileWindowTest, PatternsChooseTheListedFiles) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->listedFiles() == QStringList{"A.RKS", "b.rks"}; }))
         << window->listedFiles().join(",").toStdString();
 
-    window->Combo1()->setCurrentIndex(1);
-    emit window->Combo1()->activated(1);
+    window->fileTypeList()->setCurrentIndex(1);
+    emit window->fileTypeList()->activated(1);
     EXPECT_EQ(window->txtFileName()->text(), "*.*");
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->listedFiles().size() == 4; }))
         << window->listedFiles().join(",").toStdString();
 
-    emit window->Combo1()->activated(0);
+    emit window->fileTypeList()->activated(0);
     EXPECT_EQ(window->txtFileName()->text(), "*.rks");
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->listedFiles().size() == 2; }));
 }

@@ -62,16 +62,16 @@ protected:
 
     /// One span of `length` applied and the distributed loads brought up.
     void applySpan(const QString& length) {
-        typeInto(spans()->Text1(1), length);
+        typeInto(spans()->memberLengthBox(1), length);
         pressValmis();
-        QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
+        QTest::mouseClick(spans()->distributedLoadsButton(), Qt::LeftButton);
     }
     /// Types x (when given), gk and qk1 into the distributed-load row and confirms it.
     void confirmRow(const QString& x, const QString& gk, const QString& qk1) {
-        if (!x.isEmpty()) typeInto(loads()->Text3(1), x);
-        typeInto(loads()->Text3(2), gk);
-        typeInto(loads()->Text3(3), qk1);
-        QTest::mouseClick(loads()->KuittausNappula(), Qt::LeftButton);
+        if (!x.isEmpty()) typeInto(loads()->loadEntryBox(1), x);
+        typeInto(loads()->loadEntryBox(2), gk);
+        typeInto(loads()->loadEntryBox(3), qk1);
+        QTest::mouseClick(loads()->confirmButton(), Qt::LeftButton);
     }
     /// A copy of an example in the test's own folder.
     QString copyOf(const QString& example) {
@@ -113,23 +113,23 @@ protected:
 TEST_F(KeptWorkTest, AnOpenedProjectKeepsItsLoadRowsWhenTheLoadWindowComesBack) {
     applySpan("4000");
     confirmRow("", "1", "1");
-    QTest::mouseClick(loads()->KuittausNappula(), Qt::LeftButton);  // row 2 at 4000
+    QTest::mouseClick(loads()->confirmButton(), Qt::LeftButton);  // row 2 at 4000
     ASSERT_EQ(model().pointCount, 2);
 
     // The sall beam's row 2 is (8400; 2, 2, 0).
     openThroughFileWindow(copyOf(QStringLiteral("sall-beam.RKS")));
     ASSERT_DOUBLE_EQ(model().totalLength, 8400);
-    QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->distributedLoadsButton(), Qt::LeftButton);
     settle();
     // Every box shows the opened model.
-    EXPECT_EQ(loads()->Text3(0)->text(), "2");
-    EXPECT_EQ(loads()->Text3(1)->text(), "8400");
-    EXPECT_EQ(loads()->Text3(2)->text(), "2");
+    EXPECT_EQ(loads()->loadEntryBox(0)->text(), "2");
+    EXPECT_EQ(loads()->loadEntryBox(1)->text(), "8400");
+    EXPECT_EQ(loads()->loadEntryBox(2)->text(), "2");
     // Leaving the boxes stores nothing that was not typed.
-    ASSERT_TRUE(loads()->Text3(2)->hasFocus());
-    QTest::keyClick(loads()->Text3(2), Qt::Key_Tab);
-    QTest::keyClick(loads()->Text3(3), Qt::Key_Tab);
-    QTest::mouseClick(loads()->Laskentanappula(), Qt::LeftButton);
+    ASSERT_TRUE(loads()->loadEntryBox(2)->hasFocus());
+    QTest::keyClick(loads()->loadEntryBox(2), Qt::Key_Tab);
+    QTest::keyClick(loads()->loadEntryBox(3), Qt::Key_Tab);
+    QTest::mouseClick(loads()->calculateButton(), Qt::LeftButton);
     const DistributedLoadRow& row2 = model().distributedLoads[2];
     EXPECT_DOUBLE_EQ(row2.x, 8400);
     EXPECT_DOUBLE_EQ(row2.gk, 2);
@@ -142,26 +142,26 @@ TEST_F(KeptWorkTest, AChangeOfTheSharedPercentInOneWindowIsNotUndoneByTheOther) 
     confirmRow("", "1", "1");
     // The point loads change the fixed share that both windows show.
     main->showLoadWindow(MainWindow::LoadWindow::Point, 1, false);
-    typeInto(points()->Text3(5), "40");
-    QTest::keyClick(points()->Text3(5), Qt::Key_Backtab);
+    typeInto(points()->loadEntryBox(5), "40");
+    QTest::keyClick(points()->loadEntryBox(5), Qt::Key_Backtab);
     ASSERT_EQ(model().qk2FixedPercent, 40);
     // Back in the distributed loads, leaving a box that was not typed into.
     main->showLoadWindow(MainWindow::LoadWindow::Distributed, 2, false);
     settle();
-    EXPECT_EQ(loads()->Text3(5)->text(), "40");
-    ASSERT_TRUE(loads()->Text3(2)->hasFocus());
-    QTest::keyClick(loads()->Text3(2), Qt::Key_Tab);
+    EXPECT_EQ(loads()->loadEntryBox(5)->text(), "40");
+    ASSERT_TRUE(loads()->loadEntryBox(2)->hasFocus());
+    QTest::keyClick(loads()->loadEntryBox(2), Qt::Key_Tab);
     EXPECT_EQ(model().qk2FixedPercent, 40);
 }
 
 TEST_F(KeptWorkTest, TheFactorLabelsNameTheMethodOfTheOpenedBeam) {
     ASSERT_TRUE(main->openProject(copyOf(QStringLiteral("sall-beam.RKS"))));
     main->showLoadWindow(MainWindow::LoadWindow::Distributed, 2, false);
-    QTest::mouseClick(loads()->Laskentanappula(), Qt::LeftButton);
-    ASSERT_TRUE(loads()->Label4()->text().contains("SALL"));
+    QTest::mouseClick(loads()->calculateButton(), Qt::LeftButton);
+    ASSERT_TRUE(loads()->permanentFactorLabel()->text().contains("SALL"));
     ASSERT_TRUE(main->openProject(copyOf(QStringLiteral("floor-joist.RKS"))));
-    EXPECT_FALSE(loads()->Label4()->text().contains("SALL")) << loads()->Label4()->text().toStdString();
-    EXPECT_EQ(loads()->pysoslok()->currentText(), BoxNumber(model().gammaG));
+    EXPECT_FALSE(loads()->permanentFactorLabel()->text().contains("SALL")) << loads()->permanentFactorLabel()->text().toStdString();
+    EXPECT_EQ(loads()->permanentFactorBox()->currentText(), BoxNumber(model().gammaG));
 }
 
 // --- Warnings and the keys after them -------------------------------------------
@@ -180,34 +180,34 @@ protected:
 
 TEST_F(RealBoxesTest, TheFirstKeyAfterAWarningReplacesTheText) {
     confirmRow("", "2", "1");
-    ASSERT_EQ(loads()->Text3(2)->text(), "2");  // row 2 proposed with gk 2
-    typeInto(loads()->Text3(3), "-1");
-    QTest::keyClick(loads()->Text3(3), Qt::Key_Backtab);
+    ASSERT_EQ(loads()->loadEntryBox(2)->text(), "2");  // row 2 proposed with gk 2
+    typeInto(loads()->loadEntryBox(3), "-1");
+    QTest::keyClick(loads()->loadEntryBox(3), Qt::Key_Backtab);
     settle();
     ASSERT_TRUE(messages.showed(" Varoitus! Anna vain positiivisia kuormia (alas päin vaikuttavia)!"));
-    ASSERT_TRUE(loads()->Text3(2)->hasFocus());
-    QTest::keyClicks(loads()->Text3(2), "5");
-    EXPECT_EQ(loads()->Text3(2)->text(), "5");
+    ASSERT_TRUE(loads()->loadEntryBox(2)->hasFocus());
+    QTest::keyClicks(loads()->loadEntryBox(2), "5");
+    EXPECT_EQ(loads()->loadEntryBox(2)->text(), "5");
 }
 
 TEST_F(RealBoxesTest, RowOneMustStartAtZeroIsSaidOncePerWrongEntry) {
-    typeInto(loads()->Text3(1), "100");
-    QTest::keyClick(loads()->Text3(1), Qt::Key_Tab);
+    typeInto(loads()->loadEntryBox(1), "100");
+    QTest::keyClick(loads()->loadEntryBox(1), Qt::Key_Tab);
     settle();
     EXPECT_EQ(messages.texts().count(QStringLiteral("1.pisteen oltava X=0 !")), 1);
-    EXPECT_EQ(loads()->Text3(1)->text(), "0");
+    EXPECT_EQ(loads()->loadEntryBox(1)->text(), "0");
     EXPECT_DOUBLE_EQ(model().distributedLoads[1].x, 0);
 
     // Leaving the box again, untouched, says nothing new.
-    QTest::keyClick(loads()->Text3(2), Qt::Key_Backtab);
-    ASSERT_TRUE(loads()->Text3(1)->hasFocus());
-    QTest::keyClick(loads()->Text3(1), Qt::Key_Tab);
+    QTest::keyClick(loads()->loadEntryBox(2), Qt::Key_Backtab);
+    ASSERT_TRUE(loads()->loadEntryBox(1)->hasFocus());
+    QTest::keyClick(loads()->loadEntryBox(1), Qt::Key_Tab);
     settle();
     EXPECT_EQ(messages.texts().count(QStringLiteral("1.pisteen oltava X=0 !")), 1);
     // Typing replaces, and a right entry is not warned about.
-    typeInto(loads()->Text3(1), "0");
-    EXPECT_EQ(loads()->Text3(1)->text(), "0");
-    QTest::keyClick(loads()->Text3(1), Qt::Key_Tab);
+    typeInto(loads()->loadEntryBox(1), "0");
+    EXPECT_EQ(loads()->loadEntryBox(1)->text(), "0");
+    QTest::keyClick(loads()->loadEntryBox(1), Qt::Key_Tab);
     settle();
     EXPECT_EQ(messages.texts().count(QStringLiteral("1.pisteen oltava X=0 !")), 1);
 }
@@ -220,12 +220,12 @@ TEST_F(RealBoxesTest, TheArrowsStillStepAfterTheOrderMessage) {
     settle();
     ASSERT_FALSE(messages.shown.empty());
     ASSERT_TRUE(messages.shown.back().text.startsWith("Kuormapinnan taitepisteet"));
-    QLineEdit* box = loads()->Text3(1);
+    QLineEdit* box = loads()->loadEntryBox(1);
     ASSERT_TRUE(box->hasFocus());
     const int row = main->workflow().loadRows().currentPoint;
     QTest::keyClick(box, Qt::Key_Up);
     EXPECT_EQ(main->workflow().loadRows().currentPoint, row - 1);
-    EXPECT_EQ(loads()->Text3(0)->text(), QString::number(row - 1));
+    EXPECT_EQ(loads()->loadEntryBox(0)->text(), QString::number(row - 1));
 }
 
 // --- Texts that are no number ---------------------------------------------------
@@ -243,9 +243,9 @@ TEST_P(RefusedLoadTextTest, IsRefusedAtKuittaaAndNeverStored) {
     applySpan("6000");
     confirmRow("", "1", "2");  // row 2 proposed as (6000; 1, 2)
     messages.shown.clear();
-    QLineEdit* gk = loads()->Text3(2);
+    QLineEdit* gk = loads()->loadEntryBox(2);
     pasteInto(gk, GetParam().text);
-    QTest::mouseClick(loads()->KuittausNappula(), Qt::LeftButton);
+    QTest::mouseClick(loads()->confirmButton(), Qt::LeftButton);
     settle();
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_TRUE(messages.shown.back().text.endsWith("ei ole luku")) << messages.shown.back().text.toStdString();
@@ -257,14 +257,14 @@ TEST_P(RefusedLoadTextTest, IsRefusedAtKuittaaAndNeverStored) {
 TEST_P(RefusedLoadTextTest, IsRefusedInThePointLoads) {
     applySpan("6000");
     main->showLoadWindow(MainWindow::LoadWindow::Point, 1, false);
-    typeInto(points()->Text3(1), "1000");
-    typeInto(points()->Text3(2), "3");
-    QTest::mouseClick(points()->KuittausNappula(), Qt::LeftButton);
+    typeInto(points()->loadEntryBox(1), "1000");
+    typeInto(points()->loadEntryBox(2), "3");
+    QTest::mouseClick(points()->confirmButton(), Qt::LeftButton);
     ASSERT_EQ(model().pointLoadCount, 1);
     messages.shown.clear();
-    QLineEdit* qk1 = points()->Text3(3);
+    QLineEdit* qk1 = points()->loadEntryBox(3);
     pasteInto(qk1, GetParam().text);
-    QTest::mouseClick(points()->KuittausNappula(), Qt::LeftButton);
+    QTest::mouseClick(points()->confirmButton(), Qt::LeftButton);
     settle();
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_TRUE(messages.shown.back().text.endsWith("ei ole luku"));
@@ -283,8 +283,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, RefusedLoadTextTest,
 TEST_F(KeptWorkTest, ADecimalCommaInXIsTheSameNumber) {
     applySpan("6000");
     confirmRow("", "1", "2");
-    typeInto(loads()->Text3(1), "5000,5");
-    QTest::mouseClick(loads()->KuittausNappula(), Qt::LeftButton);
+    typeInto(loads()->loadEntryBox(1), "5000,5");
+    QTest::mouseClick(loads()->confirmButton(), Qt::LeftButton);
     EXPECT_DOUBLE_EQ(model().distributedLoads[2].x, 5000.5);
 }
 
@@ -293,7 +293,7 @@ TEST_F(KeptWorkTest, ANegativeFactorIsRefusedWithTheFileReadersRule) {
     confirmRow("", "1", "2");
     session.calculated = 0;
     const double before = model().gammaG;
-    QLineEdit* factor = loads()->pysoslok()->lineEdit();
+    QLineEdit* factor = loads()->permanentFactorBox()->lineEdit();
     factor->setFocus(Qt::TabFocusReason);
     factor->selectAll();
     QTest::keyClicks(factor, "-1");
@@ -303,7 +303,7 @@ TEST_F(KeptWorkTest, ANegativeFactorIsRefusedWithTheFileReadersRule) {
     EXPECT_DOUBLE_EQ(model().gammaG, before);
     EXPECT_TRUE(factor->hasFocus());
     // "&Laske" with the refused factor in its box calculates nothing.
-    QTest::mouseClick(loads()->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(loads()->calculateButton(), Qt::LeftButton);
     settle();
     EXPECT_EQ(session.calculated, 0);
     EXPECT_EQ(messages.texts().count(QStringLiteral("osavarmuuskerroin ei voi olla negatiivinen (-1)")), 1);
@@ -314,19 +314,19 @@ TEST_F(KeptWorkTest, ANegativeFactorIsRefusedWithTheFileReadersRule) {
 TEST_F(KeptWorkTest, ANewCalculationLeavesNoOldReadOut) {
     applySpan("10500");
     confirmRow("", "1", "2");
-    QTest::mouseClick(loads()->KuittausNappula(), Qt::LeftButton);
-    QTest::mouseClick(loads()->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(loads()->confirmButton(), Qt::LeftButton);
+    QTest::mouseClick(loads()->calculateButton(), Qt::LeftButton);
     DiagramsWindow* diagrams = main->diagramsWindow();
     diagrams->readOut(10500, true);
-    ASSERT_TRUE(diagrams->Label(5)->text().startsWith("X=10500"));
+    ASSERT_TRUE(diagrams->readoutLabel(5)->text().startsWith("X=10500"));
 
     main->spansWindow()->showInFront();
-    typeInto(spans()->Text1(1), "5000");
+    typeInto(spans()->memberLengthBox(1), "5000");
     pressValmis();
-    QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton);
     ASSERT_EQ(session.calculated, 1);
     for (int i = 1; i <= 5; ++i) {
-        const QString text = diagrams->Label(i)->text();
+        const QString text = diagrams->readoutLabel(i)->text();
         EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d")))) << i << ": " << text.toStdString();
     }
 }
@@ -336,20 +336,20 @@ TEST_F(KeptWorkTest, ANewCalculationLeavesNoOldReadOut) {
 TEST_F(KeptWorkTest, UusiPalkkiResetsTheGeometryAndKeepsTheLoads) {
     applySpan("6000");
     confirmRow("", "1", "2");
-    QTest::mouseClick(loads()->KuittausNappula(), Qt::LeftButton);
+    QTest::mouseClick(loads()->confirmButton(), Qt::LeftButton);
     model().pointLoadCount = 1;
     model().pointLoads[1] = {3000, 5, 10, 0};
-    QTest::mouseClick(loads()->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(loads()->calculateButton(), Qt::LeftButton);
     ASSERT_EQ(session.calculated, 1);
     const std::string loadsBefore = LoadRecords(model());
 
     messages.answers = {MessageBoxes::Answer::Ok, MessageBoxes::Answer::No};
     main->spansWindow()->showInFront();
-    QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->newBeamButton(), Qt::LeftButton);
     EXPECT_EQ(session.calculated, 0);
     EXPECT_DOUBLE_EQ(model().totalLength, 0);
     EXPECT_EQ(model().spanCount, 0);
-    EXPECT_EQ(spans()->Text1(1)->text(), "0");
+    EXPECT_EQ(spans()->memberLengthBox(1)->text(), "0");
     EXPECT_EQ(session.results.stationCount, 0);
     EXPECT_EQ(model().pointCount, 2);
     EXPECT_EQ(model().pointLoadCount, 1);
@@ -360,18 +360,18 @@ TEST_F(KeptWorkTest, UusiPalkkiResetsTheGeometryAndKeepsTheLoads) {
 
 TEST_F(KeptWorkTest, AnOutOfDateDesignIsNotPrinted) {
     ASSERT_TRUE(main->openProject(kExamples + QStringLiteral("floor-joist.RKS")));
-    QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton);
     DesignWindow* design = main->designWindow();
     ASSERT_TRUE(design->openFromDiagrams());
-    QTest::mouseClick(design->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(design->calculateButton(), Qt::LeftButton);
     ASSERT_EQ(main->workflow().stage(), Workflow::Stage::Designed);
 
     int printed = 0;
     main->saveAsPdf = [&](ReportKind) { ++printed; };
     main->reportPrinting().hasPrinter = [] { return false; };
     main->showLoadWindow(MainWindow::LoadWindow::Distributed, 2, false);
-    typeInto(loads()->Text3(2), "3");
-    QTest::mouseClick(loads()->KuittausNappula(), Qt::LeftButton);
+    typeInto(loads()->loadEntryBox(2), "3");
+    QTest::mouseClick(loads()->confirmButton(), Qt::LeftButton);
     messages.shown.clear();
     // Should a printout be started after all, its no-printer question is
     // declined rather than left waiting on a file dialog.
@@ -412,7 +412,7 @@ protected:
             case Discard::OpenAnother: main->openProject(copyOf(QStringLiteral("sall-beam.RKS"))); break;
             case Discard::UusiPalkki:
                 messages.answers.push_front(MessageBoxes::Answer::Ok);  // "Nollataan palkin geometria?"
-                QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
+                QTest::mouseClick(spans()->newBeamButton(), Qt::LeftButton);
                 break;
         }
     }
@@ -437,7 +437,7 @@ TEST_P(UnsavedWorkTest, AsksBeforeThrowingAnUnsavedBeamAway) {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     // An edit: a new stiffness of span 1, applied.
-    typeInto(spans()->Text2(1), "2");
+    typeInto(spans()->memberStiffnessBox(1), "2");
     pressValmis();
     messages.shown.clear();
     messages.answers = {c.answer};
@@ -487,7 +487,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KeptWorkTest, ABeamEqualToTheSavedOneIsNotAskedAbout) {
     ASSERT_TRUE(main->openProject(copyOf(QStringLiteral("two-span-point-loads.RKS"))));
     // Looking and calculating change nothing that is saved.
-    QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton);
     main->showLoadWindow(MainWindow::LoadWindow::Distributed, 2, false);
     messages.shown.clear();
     main->lopetaAction()->trigger();

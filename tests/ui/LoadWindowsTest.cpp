@@ -29,9 +29,9 @@ protected:
     }
 
     void applySpan(const QString& length) {
-        typeInto(spans()->Text1(1), length);
+        typeInto(spans()->memberLengthBox(1), length);
         pressValmis();
-        QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
+        QTest::mouseClick(spans()->distributedLoadsButton(), Qt::LeftButton);
     }
     DistributedLoadsWindow* loads() { return main->distributedLoadsWindow(); }
     PointLoadsWindow* points() { return main->pointLoadsWindow(); }
@@ -40,16 +40,16 @@ protected:
 
     /// Types x (when given), gk and qk1 into the distributed-load row and confirms it.
     void confirmRow(const QString& x, const QString& gk, const QString& qk1) {
-        if (!x.isEmpty()) typeInto(loads()->Text3(1), x);
-        typeInto(loads()->Text3(2), gk);
-        typeInto(loads()->Text3(3), qk1);
-        QTest::mouseClick(loads()->KuittausNappula(), Qt::LeftButton);
+        if (!x.isEmpty()) typeInto(loads()->loadEntryBox(1), x);
+        typeInto(loads()->loadEntryBox(2), gk);
+        typeInto(loads()->loadEntryBox(3), qk1);
+        QTest::mouseClick(loads()->confirmButton(), Qt::LeftButton);
     }
     void confirmPoint(const QString& x, const QString& gk, const QString& qk1) {
-        typeInto(points()->Text3(1), x);
-        typeInto(points()->Text3(2), gk);
-        typeInto(points()->Text3(3), qk1);
-        QTest::mouseClick(points()->KuittausNappula(), Qt::LeftButton);
+        typeInto(points()->loadEntryBox(1), x);
+        typeInto(points()->loadEntryBox(2), gk);
+        typeInto(points()->loadEntryBox(3), qk1);
+        QTest::mouseClick(points()->confirmButton(), Qt::LeftButton);
     }
     /// A press of the left button on a picture at user x.
     static void pressAt(PictureBox* picture, double x) {
@@ -65,17 +65,17 @@ protected:
 TEST_F(LoadWindowsTest, SecondRowProposesAUniformLoadThatKuittaaCompletes) {
     confirmRow("", "1", "2");
     // Row 2 proposes the end of the beam with the loads of row 1.
-    EXPECT_EQ(loads()->Text3(0)->text(), "2");
-    EXPECT_EQ(loads()->Text3(1)->text(), "6000");
-    EXPECT_EQ(loads()->Text3(2)->text(), "1");
-    EXPECT_EQ(loads()->Text3(3)->text(), "2");
-    QTest::mouseClick(loads()->KuittausNappula(), Qt::LeftButton);
+    EXPECT_EQ(loads()->loadEntryBox(0)->text(), "2");
+    EXPECT_EQ(loads()->loadEntryBox(1)->text(), "6000");
+    EXPECT_EQ(loads()->loadEntryBox(2)->text(), "1");
+    EXPECT_EQ(loads()->loadEntryBox(3)->text(), "2");
+    QTest::mouseClick(loads()->confirmButton(), Qt::LeftButton);
     EXPECT_EQ(model().pointCount, 2);
     EXPECT_EQ(rows().currentPoint, 2);  // the table ends at the beam's end
     EXPECT_NEAR(model().distributedLoads[2].x, 6000, 1e-9);
     EXPECT_NEAR(model().distributedLoads[2].qk1, 2, 1e-12);
-    EXPECT_TRUE(loads()->Laskentanappula()->isEnabled());
-    EXPECT_FALSE(loads()->Kuva1()->canvas().empty());
+    EXPECT_TRUE(loads()->calculateButton()->isEnabled());
+    EXPECT_FALSE(loads()->loadPicture()->canvas().empty());
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -83,12 +83,12 @@ TEST_F(LoadWindowsTest, KorjaaMakesTheLastConfirmedRowCurrentAgain) {
     confirmRow("", "1", "2");
     confirmRow("3000", "1", "2");
     EXPECT_EQ(rows().currentPoint, 3);
-    QTest::mouseClick(loads()->PeruutaNappula(), Qt::LeftButton);
+    QTest::mouseClick(loads()->correctButton(), Qt::LeftButton);
     EXPECT_EQ(rows().currentPoint, 2);
     EXPECT_EQ(model().pointCount, 2);
-    EXPECT_EQ(loads()->Text3(0)->text(), "2");
-    EXPECT_EQ(loads()->Text3(1)->text(), "3000");
-    EXPECT_FALSE(loads()->Laskentanappula()->isEnabled());
+    EXPECT_EQ(loads()->loadEntryBox(0)->text(), "2");
+    EXPECT_EQ(loads()->loadEntryBox(1)->text(), "3000");
+    EXPECT_FALSE(loads()->calculateButton()->isEnabled());
 }
 
 TEST_F(LoadWindowsTest, ThirdRowAtOnePositionIsPushedRightWithTheMessage) {
@@ -105,15 +105,15 @@ TEST_F(LoadWindowsTest, ThirdRowAtOnePositionIsPushedRightWithTheMessage) {
 }
 
 TEST_F(LoadWindowsTest, ArrowKeysStopAtRowOneAndATableRowFiftyIsTheLast) {
-    typeInto(loads()->Text3(2), "");
-    QTest::keyClick(loads()->Text3(2), Qt::Key_Up);
-    QTest::keyClick(loads()->Text3(2), Qt::Key_Up);
+    typeInto(loads()->loadEntryBox(2), "");
+    QTest::keyClick(loads()->loadEntryBox(2), Qt::Key_Up);
+    QTest::keyClick(loads()->loadEntryBox(2), Qt::Key_Up);
     EXPECT_EQ(rows().currentPoint, 1);
-    EXPECT_EQ(loads()->Text3(0)->text(), "1");
+    EXPECT_EQ(loads()->loadEntryBox(0)->text(), "1");
 
     rows().currentPoint = 50;
     model().distributedLoads[50] = {5000, 1, 1, 0};
-    QTest::mouseClick(loads()->KuittausNappula(), Qt::LeftButton);
+    QTest::mouseClick(loads()->confirmButton(), Qt::LeftButton);
     EXPECT_EQ(rows().currentPoint, 50);
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_TRUE(messages.shown.back().text.startsWith("Jatkuvien kuormien taulukkoon mahtuu enintään 50 pistettä."));
@@ -121,15 +121,15 @@ TEST_F(LoadWindowsTest, ArrowKeysStopAtRowOneAndATableRowFiftyIsTheLast) {
 
 TEST_F(LoadWindowsTest, MouseEntrySnapsTo50mmOrHalfAMillimetre) {
     confirmRow("", "1", "2");
-    pressAt(loads()->Kuva1(), 1234);
-    EXPECT_EQ(loads()->Text3(1)->text(), "1200");
+    pressAt(loads()->loadPicture(), 1234);
+    EXPECT_EQ(loads()->loadEntryBox(1)->text(), "1200");
     EXPECT_NEAR(model().distributedLoads[2].x, 1200, 1e-9);
-    EXPECT_TRUE(loads()->Text3(2)->hasFocus());
-    EXPECT_FALSE(loads()->Laskentanappula()->isEnabled());
+    EXPECT_TRUE(loads()->loadEntryBox(2)->hasFocus());
+    EXPECT_FALSE(loads()->calculateButton()->isEnabled());
 
     applySpan("400");
     confirmRow("", "1", "2");
-    PictureBox* picture = loads()->Kuva1();
+    PictureBox* picture = loads()->loadPicture();
     const QPointF p = picture->toPixel(123.7, 0);
     const double x = picture->toUser(QPointF(std::lround(p.x()), 5)).x();
     pressAt(picture, 123.7);
@@ -139,30 +139,30 @@ TEST_F(LoadWindowsTest, MouseEntrySnapsTo50mmOrHalfAMillimetre) {
 }
 
 TEST_F(LoadWindowsTest, PointLoadsProposeTheSameSpacingCutAtTheBeamEnd) {
-    QTest::mouseClick(loads()->PistekNappula(), Qt::LeftButton);
+    QTest::mouseClick(loads()->pointLoadsButton(), Qt::LeftButton);
     confirmPoint("1000", "5", "3");
     confirmPoint("1500", "4", "2");
-    EXPECT_EQ(points()->Text3(0)->text(), "3");
-    EXPECT_EQ(points()->Text3(1)->text(), "2000");
-    EXPECT_EQ(points()->Text3(2)->text(), "4");
-    EXPECT_EQ(points()->Text3(3)->text(), "2");
+    EXPECT_EQ(points()->loadEntryBox(0)->text(), "3");
+    EXPECT_EQ(points()->loadEntryBox(1)->text(), "2000");
+    EXPECT_EQ(points()->loadEntryBox(2)->text(), "4");
+    EXPECT_EQ(points()->loadEntryBox(3)->text(), "2");
     confirmPoint("5000", "4", "2");
     confirmPoint("5800", "4", "2");
-    EXPECT_EQ(points()->Text3(1)->text(), "6000");  // 6600 cut to the end
+    EXPECT_EQ(points()->loadEntryBox(1)->text(), "6000");  // 6600 cut to the end
     EXPECT_EQ(model().pointLoadCount, 4);
 }
 
 TEST_F(LoadWindowsTest, PointLoadArrowsStopAtRowOneAndRow100IsTheLast) {
-    QTest::mouseClick(loads()->PistekNappula(), Qt::LeftButton);
-    typeInto(points()->Text3(2), "");
-    QTest::keyClick(points()->Text3(2), Qt::Key_Up);
+    QTest::mouseClick(loads()->pointLoadsButton(), Qt::LeftButton);
+    typeInto(points()->loadEntryBox(2), "");
+    QTest::keyClick(points()->loadEntryBox(2), Qt::Key_Up);
     EXPECT_EQ(rows().currentPointLoad, 1);
-    QTest::keyClick(points()->Text3(2), Qt::Key_Down);
-    EXPECT_EQ(points()->Text3(0)->text(), "2");
+    QTest::keyClick(points()->loadEntryBox(2), Qt::Key_Down);
+    EXPECT_EQ(points()->loadEntryBox(0)->text(), "2");
 
     rows().currentPointLoad = 100;
     model().pointLoads[100] = {5000, 1, 1, 0};
-    QTest::mouseClick(points()->KuittausNappula(), Qt::LeftButton);
+    QTest::mouseClick(points()->confirmButton(), Qt::LeftButton);
     EXPECT_EQ(rows().currentPointLoad, 100);
     EXPECT_EQ(model().pointLoadCount, 100);
     ASSERT_FALSE(messages.shown.empty());
@@ -170,10 +170,10 @@ TEST_F(LoadWindowsTest, PointLoadArrowsStopAtRowOneAndRow100IsTheLast) {
 }
 
 TEST_F(LoadWindowsTest, NollaaKuormatAsksAndEmptiesTheTable) {
-    QTest::mouseClick(loads()->PistekNappula(), Qt::LeftButton);
+    QTest::mouseClick(loads()->pointLoadsButton(), Qt::LeftButton);
     confirmPoint("1000", "5", "3");
     messages.answers = {MessageBoxes::Answer::No};
-    QTest::mouseClick(points()->NollausNappula(), Qt::LeftButton);
+    QTest::mouseClick(points()->clearLoadsButton(), Qt::LeftButton);
     EXPECT_EQ(model().pointLoadCount, 1);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Nollaatko todella?");
@@ -181,17 +181,17 @@ TEST_F(LoadWindowsTest, NollaaKuormatAsksAndEmptiesTheTable) {
     EXPECT_TRUE(messages.shown[0].title.isEmpty());
 
     messages.answers = {MessageBoxes::Answer::Yes};
-    QTest::mouseClick(points()->NollausNappula(), Qt::LeftButton);
+    QTest::mouseClick(points()->clearLoadsButton(), Qt::LeftButton);
     EXPECT_EQ(model().pointLoadCount, 0);
     EXPECT_EQ(rows().currentPointLoad, 1);
     EXPECT_NEAR(model().pointLoads[1].Gk, 0, 1e-12);
-    EXPECT_TRUE(points()->Kuva1()->canvas().empty());
-    EXPECT_TRUE(points()->Text3(1)->text().isEmpty());
+    EXPECT_TRUE(points()->loadPicture()->canvas().empty());
+    EXPECT_TRUE(points()->loadEntryBox(1)->text().isEmpty());
 }
 
 TEST_F(LoadWindowsTest, RoofCategoryAfterStorageKeepsTheLongTermClass) {
-    choose(loads()->Combo1(), 4);  // E: storage
-    choose(loads()->Combo1(), 7);  // H: roofs
+    choose(loads()->qk1CategoryList(), 4);  // E: storage
+    choose(loads()->qk1CategoryList(), 7);  // H: roofs
     EXPECT_EQ(model().qk1Duration, LoadDuration::LongTerm);
     EXPECT_NEAR(model().qk1Psi0, 0, 1e-12);
     EXPECT_NEAR(model().qk1Psi1, 0, 1e-12);
@@ -199,8 +199,8 @@ TEST_F(LoadWindowsTest, RoofCategoryAfterStorageKeepsTheLongTermClass) {
 }
 
 TEST_F(LoadWindowsTest, BlankQk2RowKeepsTheFactorsAndClass) {
-    choose(loads()->Combo3(), 10);  // ice: 0.7 / 0.3 / 0
-    choose(loads()->Combo3(), 4);   // the blank row
+    choose(loads()->qk2CategoryList(), 10);  // ice: 0.7 / 0.3 / 0
+    choose(loads()->qk2CategoryList(), 4);   // the blank row
     EXPECT_EQ(model().qk2Category, std::string(21, ' '));
     EXPECT_NEAR(model().qk2Psi0, 0.7, 1e-12);
     EXPECT_NEAR(model().qk2Psi1, 0.3, 1e-12);
@@ -209,37 +209,37 @@ TEST_F(LoadWindowsTest, BlankQk2RowKeepsTheFactorsAndClass) {
 
 TEST_F(LoadWindowsTest, FactorPair09And16IsLimitStatesOnlyFromThePointLoads) {
     confirmRow("", "1", "2");
-    QTest::mouseClick(loads()->KuittausNappula(), Qt::LeftButton);
-    choose(loads()->pysoslok(), 4);  // "1.20": the variable factor follows as 1.60
-    EXPECT_EQ(loads()->muuoslok()->currentText(), "1.60");
-    EXPECT_EQ(loads()->Label4()->text(), "Pysyvän kuorman    kerroin (RAJA)=");
-    loads()->pysoslok()->lineEdit()->clear();
-    QTest::keyClicks(loads()->pysoslok()->lineEdit(), "0.9");
+    QTest::mouseClick(loads()->confirmButton(), Qt::LeftButton);
+    choose(loads()->permanentFactorBox(), 4);  // "1.20": the variable factor follows as 1.60
+    EXPECT_EQ(loads()->variableFactorBox()->currentText(), "1.60");
+    EXPECT_EQ(loads()->permanentFactorLabel()->text(), "Pysyvän kuorman    kerroin (RAJA)=");
+    loads()->permanentFactorBox()->lineEdit()->clear();
+    QTest::keyClicks(loads()->permanentFactorBox()->lineEdit(), "0.9");
     EXPECT_NEAR(model().gammaG, 0.9, 1e-12);
     EXPECT_NEAR(model().gammaQ, 1.6, 1e-12);
 
-    QTest::mouseClick(loads()->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(loads()->calculateButton(), Qt::LeftButton);
     EXPECT_EQ(model().designCode, DesignCode::Eurocode);
     EXPECT_TRUE(main->diagramsWindow()->windowVisible());
 
-    points()->Laskentanappula()->setEnabled(true);
-    QTest::mouseClick(points()->Laskentanappula(), Qt::LeftButton);
+    points()->calculateButton()->setEnabled(true);
+    QTest::mouseClick(points()->calculateButton(), Qt::LeftButton);
     EXPECT_EQ(model().designCode, DesignCode::LimitState);
 }
 
 TEST_F(LoadWindowsTest, SameCategoryAndTwoInstantaneousLoadsAreRefused) {
     confirmRow("", "1", "2");
-    QTest::mouseClick(loads()->KuittausNappula(), Qt::LeftButton);
-    choose(loads()->Combo3(), 0);  // the same category A as qk1
-    QTest::mouseClick(loads()->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(loads()->confirmButton(), Qt::LeftButton);
+    choose(loads()->qk2CategoryList(), 0);  // the same category A as qk1
+    QTest::mouseClick(loads()->calculateButton(), Qt::LeftButton);
     EXPECT_TRUE(messages.showed("Anna samaan kuormaluokkaan kuuluvat kuormat vain kuormana qk1 tai qk2! "));
     EXPECT_FALSE(main->diagramsWindow()->windowVisible());
 
     messages.shown.clear();
-    choose(loads()->Combo1(), 11);  // wind: instantaneous
-    choose(loads()->Combo3(), 11);
-    choose(loads()->Combo3(), 7);   // roofs keep the instantaneous class
-    QTest::mouseClick(loads()->Laskentanappula(), Qt::LeftButton);
+    choose(loads()->qk1CategoryList(), 11);  // wind: instantaneous
+    choose(loads()->qk2CategoryList(), 11);
+    choose(loads()->qk2CategoryList(), 7);   // roofs keep the instantaneous class
+    QTest::mouseClick(loads()->calculateButton(), Qt::LeftButton);
     EXPECT_TRUE(messages.showed("Anna hetkellinen kuorma vain jompana kumpana (q1 tai q2) kuormana!"));
     EXPECT_FALSE(main->diagramsWindow()->windowVisible());
 }

@@ -160,7 +160,7 @@ TEST_P(FileShortcutTest, OpensTheFileWindowInItsMode) {
     const ShortcutCase& c = GetParam();
     EXPECT_EQ((main.get()->*c.command)()->text(), QString::fromUtf8(c.text));
     EXPECT_EQ((main.get()->*c.command)()->shortcut(), QKeySequence(c.key));
-    spans()->Text1(1)->setFocus(Qt::TabFocusReason);
+    spans()->memberLengthBox(1)->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     QTest::keySequence(QApplication::focusWidget(), QKeySequence(c.key));
     ASSERT_NE(main->projectFileDialog(), nullptr);
@@ -192,19 +192,19 @@ TEST_F(MainWindowTest, WorkingWindowsHaveNoControlBox) {
 TEST_F(MainWindowTest, WindowMenuFollowsTheWindowsAndTheirButtons) {
     EXPECT_EQ(OpenWindowMenu(*main), (MenuState{true, false, false, false}));
 
-    typeInto(spans()->Text1(1), "6000");
+    typeInto(spans()->memberLengthBox(1), "6000");
     pressValmis();
     EXPECT_EQ(OpenWindowMenu(*main), (MenuState{true, true, true, false}));
 
     main->diagramsWindow()->setWindowEnabled(true);
     EXPECT_EQ(OpenWindowMenu(*main), (MenuState{true, true, true, true}));
 
-    main->distributedLoadsWindow()->Laskentanappula()->setEnabled(false);
+    main->distributedLoadsWindow()->calculateButton()->setEnabled(false);
     EXPECT_EQ(OpenWindowMenu(*main), (MenuState{true, true, true, false}));
-    main->distributedLoadsWindow()->Laskentanappula()->setEnabled(true);
-    main->pointLoadsWindow()->Laskentanappula()->setEnabled(false);
+    main->distributedLoadsWindow()->calculateButton()->setEnabled(true);
+    main->pointLoadsWindow()->calculateButton()->setEnabled(false);
     EXPECT_EQ(OpenWindowMenu(*main), (MenuState{true, true, true, false}));
-    main->pointLoadsWindow()->Laskentanappula()->setEnabled(true);
+    main->pointLoadsWindow()->calculateButton()->setEnabled(true);
 
     main->pointLoadsWindow()->setWindowEnabled(false);
     EXPECT_EQ(OpenWindowMenu(*main), (MenuState{true, true, false, true}));
@@ -212,9 +212,9 @@ TEST_F(MainWindowTest, WindowMenuFollowsTheWindowsAndTheirButtons) {
 
     // Entering a box of the spans window disables its load button: then
     // only the spans window can be chosen.
-    spans()->Text1(1)->setFocus(Qt::TabFocusReason);
+    spans()->memberLengthBox(1)->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    ASSERT_FALSE(OwnEnabled(spans()->JatKunappula()));
+    ASSERT_FALSE(OwnEnabled(spans()->distributedLoadsButton()));
     EXPECT_EQ(OpenWindowMenu(*main), (MenuState{true, false, false, false}));
 }
 
@@ -229,21 +229,21 @@ TEST_F(MainWindowTest, WindowMenuLoadsTheSpansWindowWhenNeeded) {
 }
 
 TEST_F(MainWindowTest, WindowCommandsShowTheirWindows) {
-    typeInto(spans()->Text1(1), "6000");
+    typeInto(spans()->memberLengthBox(1), "6000");
     pressValmis();
     spans()->hideWindow();
     main->palkkikaavioAction()->trigger();
     EXPECT_TRUE(spans()->windowVisible());
 
     // Shown, a load window redraws its beam strip as its entry box takes the focus.
-    main->distributedLoadsWindow()->Kuva2()->canvas().clear();
+    main->distributedLoadsWindow()->beamStrip()->canvas().clear();
     main->jatkuvatKuormatAction()->trigger();
     EXPECT_TRUE(main->distributedLoadsWindow()->windowVisible());
-    EXPECT_FALSE(main->distributedLoadsWindow()->Kuva2()->canvas().empty());
-    main->pointLoadsWindow()->Kuva2()->canvas().clear();
+    EXPECT_FALSE(main->distributedLoadsWindow()->beamStrip()->canvas().empty());
+    main->pointLoadsWindow()->beamStrip()->canvas().clear();
     main->pistekuormatAction()->trigger();
     EXPECT_TRUE(main->pointLoadsWindow()->windowVisible());
-    EXPECT_FALSE(main->pointLoadsWindow()->Kuva2()->canvas().empty());
+    EXPECT_FALSE(main->pointLoadsWindow()->beamStrip()->canvas().empty());
 }
 
 TEST_F(MainWindowTest, DiagramsBeforeTheLoadsAreConfirmedAreRefused) {
@@ -253,7 +253,7 @@ TEST_F(MainWindowTest, DiagramsBeforeTheLoadsAreConfirmedAreRefused) {
 }
 
 TEST_F(MainWindowTest, DiagramsOfAChangedModelAreCalculatedFirst) {
-    typeInto(spans()->Text1(1), "6000");
+    typeInto(spans()->memberLengthBox(1), "6000");
     pressValmis();
     ASSERT_TRUE(main->workflow().modelChanged());
     ASSERT_EQ(session.calculated, 0);
@@ -287,7 +287,7 @@ TEST_F(MainWindowTest, TheCloseBoxAsksFirst) {
 
 TEST_F(MainWindowTest, LopetaLaskentaAsksWhetherToStop) {
     messages.answers = {MessageBoxes::Answer::No};
-    QTest::mouseClick(spans()->Lopetus(), Qt::LeftButton);
+    QTest::mouseClick(spans()->quitButton(), Qt::LeftButton);
     EXPECT_EQ(endRequests, 0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Lopetatko todella laskennan ?");
@@ -295,7 +295,7 @@ TEST_F(MainWindowTest, LopetaLaskentaAsksWhetherToStop) {
     EXPECT_EQ(messages.shown[0].buttons, MessageBoxes::Buttons::YesNo);
     EXPECT_EQ(messages.shown[0].icon, MessageBoxes::Icon::Question);
     messages.answers = {MessageBoxes::Answer::Yes};
-    QTest::mouseClick(spans()->Lopetus(), Qt::LeftButton);
+    QTest::mouseClick(spans()->quitButton(), Qt::LeftButton);
     EXPECT_EQ(endRequests, 1);
 }
 
@@ -338,8 +338,8 @@ TEST_F(MainWindowTest, InformationWindows) {
     AboutDialog* about = main->aboutDialog();
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), "Tietoja ohjelmasta");
-    EXPECT_EQ(about->Text2()->text(), "Rakso8 versio 1.40");
-    const QString text = about->Text1()->toPlainText();
+    EXPECT_EQ(about->versionBox()->text(), "Rakso8 versio 1.40");
+    const QString text = about->aboutText()->toPlainText();
     EXPECT_TRUE(text.startsWith("Tällä ohjelmalla voidaan laskea palkkien taivutus- ja leikkausvoimasuureita"));
     EXPECT_TRUE(text.contains("mukaisesti.\n\n Ohjelma on tarkoitettu"));
     EXPECT_TRUE(text.endsWith(" - Puuttunut \"Tuennat ja kiinnitykset\"-ohjelomake lisätty.  \n"));

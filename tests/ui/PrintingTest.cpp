@@ -35,7 +35,7 @@ protected:
         UiTest::SetUp();
         main->reportPrinting().hasPrinter = [] { return false; };
         ASSERT_TRUE(main->openProject(QString::fromUtf8(kExample)));
-        QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+        QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton);
         ASSERT_EQ(main->workflow().stage(), Workflow::Stage::Calculated);
         ASSERT_TRUE(dir.isValid());
         messages.shown.clear();
@@ -165,7 +165,7 @@ TEST_F(PrintingTest, ThePdfIsNotWrittenOverTheOpenProject) {
     const QString project = dir.filePath(QStringLiteral("palkki.RKS"));
     ASSERT_TRUE(QFile::copy(QString::fromUtf8(kExample), project));
     ASSERT_TRUE(main->openProject(project));
-    QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton);
     messages.shown.clear();
     main->reportPrinting().choosePdfPath = [&](ReportKind, const QString&) { return project; };
     main->graafinenPdfAction()->trigger();
@@ -206,7 +206,7 @@ TEST_F(PrintingTest, TheDesignReportNeedsADesign) {
 TEST_F(PrintingTest, TheMenuSavesTheDesignReportOfTheDesignWindowAsPdf) {
     DesignWindow* design = main->designWindow();
     ASSERT_TRUE(design->openFromDiagrams());
-    QTest::mouseClick(design->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(design->calculateButton(), Qt::LeftButton);
     ASSERT_EQ(main->workflow().stage(), Workflow::Stage::Designed) << messages.texts().join("|").toStdString();
     messages.shown.clear();
 

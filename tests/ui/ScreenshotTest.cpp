@@ -36,8 +36,8 @@ protected:
     }
     void chooseFamily(DesignWindow* w, const char* key) {
         const int code = *FamilyCodeForKey(key);
-        w->Palkkivalinta()->setCurrentIndex(code);
-        emit w->Palkkivalinta()->activated(code);
+        w->familyList()->setCurrentIndex(code);
+        emit w->familyList()->activated(code);
     }
     QString folder;
 };
@@ -46,9 +46,9 @@ TEST_F(ScreenshotTest, Windows) {
     save(main.get(), "main-window-start.png");
 
     typeLengths({"", "4200", "5400", "3600", "", "", "", "", "", "1200"});
-    typeInto(spans()->Tunnuslokero(), " Palkin tunnus: P1 2. krs");
+    typeInto(spans()->beamIdBox(), " Palkin tunnus: P1 2. krs");
     pressValmis();
-    spans()->JanteetValmis()->setFocus();
+    spans()->applySpansButton()->setFocus();
     save(main.get(), "main-window.png");
     save(spans()->frame(), "spans-window.png");
 
@@ -59,8 +59,8 @@ TEST_F(ScreenshotTest, Windows) {
     save(files, "tiedrut.png");
     files->reject();
 
-    spans()->Text2(10)->setFocus();
-    QTest::keyClick(spans()->Text2(10), Qt::Key_F1);
+    spans()->memberStiffnessBox(10)->setFocus();
+    QTest::keyClick(spans()->memberStiffnessBox(10), Qt::Key_F1);
     save(main->notesWindow(), "ohjeita.png");
     main->notesWindow()->hide();
 
@@ -72,27 +72,27 @@ TEST_F(ScreenshotTest, Windows) {
 
 TEST_F(ScreenshotTest, DesignWindows) {
     ASSERT_TRUE(main->openProject(QStringLiteral(RAKSO8_SOURCE_DIR "/examples/three-span-snow.RKS")));
-    QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton);
     DesignWindow* w = main->designWindow();
     ASSERT_TRUE(w->openFromDiagrams());
     chooseFamily(w, "GL30c");
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
     save(main.get(), "design-main.png");
     save(w->frame(), "design-glulam.png");
-    QTest::mouseClick(w->Command3(), Qt::LeftButton);
+    QTest::mouseClick(w->extraInformationButton(), Qt::LeftButton);
     save(w->timberNotesWindow(), "ohjeitapuu.png");
-    QTest::mouseClick(w->timberNotesWindow()->Laskenappi(), Qt::LeftButton);
+    QTest::mouseClick(w->timberNotesWindow()->calculateKcritButton(), Qt::LeftButton);
     QTest::mouseClick(w->timberNotesWindow()->naytakaavoja(), Qt::LeftButton);
     save(w->timberNotesWindow()->timberBucklingFormulas(), "kiepkaapuu.png");
     w->timberNotesWindow()->timberBucklingFormulas()->hide();
 
     chooseFamily(w, "HEA");
-    QTest::mouseClick(w->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
     save(w->frame(), "design-hea.png");
-    QTest::mouseClick(w->Command3(), Qt::LeftButton);
-    QTest::mouseClick(main->notesWindow()->Command1(), Qt::LeftButton);
+    QTest::mouseClick(w->extraInformationButton(), Qt::LeftButton);
+    QTest::mouseClick(main->notesWindow()->calculateMcrButton(), Qt::LeftButton);
     save(main->notesWindow(), "ohjeita-steel.png");
-    QTest::mouseClick(main->notesWindow()->Command2(), Qt::LeftButton);
+    QTest::mouseClick(main->notesWindow()->showMcrFormulasButton(), Qt::LeftButton);
     save(main->notesWindow()->steelBucklingFormulas(), "form1.png");
     main->notesWindow()->steelBucklingFormulas()->hide();
     main->notesWindow()->hide();

@@ -28,13 +28,13 @@ using SpansWindowTest = UiTest;
 
 std::vector<bool> EnabledOptions(SpansWindow* w) {
     std::vector<bool> out;
-    for (int n = 1; n <= 4; ++n) out.push_back(OwnEnabled(w->Option(n)));
+    for (int n = 1; n <= 4; ++n) out.push_back(OwnEnabled(w->fixityOption(n)));
     return out;
 }
 
 std::vector<bool> CheckedOptions(SpansWindow* w) {
     std::vector<bool> out;
-    for (int n = 1; n <= 4; ++n) out.push_back(w->Option(n)->isChecked());
+    for (int n = 1; n <= 4; ++n) out.push_back(w->fixityOption(n)->isChecked());
     return out;
 }
 
@@ -49,29 +49,29 @@ TEST_F(SpansWindowTest, StartsWithDefaultBoxesAndNothingToChooseYet) {
     EXPECT_EQ(w->windowTitle(), SpansWindow::designCaption());
     EXPECT_EQ(w->frame()->windowTitle(), SpansWindow::designCaption());
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(w->Text1(i)->text(), "0");
-        EXPECT_EQ(w->Text2(i)->text(), "1");
+        EXPECT_EQ(w->memberLengthBox(i)->text(), "0");
+        EXPECT_EQ(w->memberStiffnessBox(i)->text(), "1");
     }
-    EXPECT_EQ(w->Text2(10)->text(), "1000");
+    EXPECT_EQ(w->memberStiffnessBox(10)->text(), "1000");
     EXPECT_DOUBLE_EQ(session.model.loadWidth, 1000);
-    EXPECT_EQ(w->Tunnuslokero()->text(), " Palkin tunnus: ");
-    EXPECT_EQ(w->Nimilokero()->text(), " Palkin mitoittaja: ");
+    EXPECT_EQ(w->beamIdBox()->text(), " Palkin tunnus: ");
+    EXPECT_EQ(w->designerBox()->text(), " Palkin mitoittaja: ");
     EXPECT_EQ(EnabledOptions(w), (std::vector<bool>{false, false, false, false}));
-    EXPECT_FALSE(OwnEnabled(w->Laskentanappula()));
+    EXPECT_FALSE(OwnEnabled(w->calculateButton()));
     EXPECT_FALSE(main->distributedLoadsWindow()->windowEnabled());
     EXPECT_FALSE(main->pointLoadsWindow()->windowEnabled());
     EXPECT_FALSE(main->diagramsWindow()->windowEnabled());
     EXPECT_FALSE(main->designWindow()->windowEnabled());
-    EXPECT_TRUE(w->Text4()->isVisible());
-    EXPECT_TRUE(w->Text4()->toPlainText().startsWith("Annettuasi jänteiden mitat millimetreinä"));
+    EXPECT_TRUE(w->loadWidthBox()->isVisible());
+    EXPECT_TRUE(w->loadWidthBox()->toPlainText().startsWith("Annettuasi jänteiden mitat millimetreinä"));
     EXPECT_EQ(session.model.reportLanguage, ReportLanguage::Finnish);
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(SpansWindowTest, SpansTypedInBoxesTwoAndFiveBecomeSpansOneAndTwo) {
-    typeInto(spans()->Text1(2), "4500");
-    typeInto(spans()->Text1(5), "3000");
-    typeInto(spans()->Text2(5), "2");
+    typeInto(spans()->memberLengthBox(2), "4500");
+    typeInto(spans()->memberLengthBox(5), "3000");
+    typeInto(spans()->memberStiffnessBox(5), "2");
     pressValmis();
 
     const BeamModel& m = session.model;
@@ -88,80 +88,80 @@ TEST_F(SpansWindowTest, SpansTypedInBoxesTwoAndFiveBecomeSpansOneAndTwo) {
     EXPECT_DOUBLE_EQ(m.totalLength, 7500);
 
     SpansWindow* w = spans();
-    EXPECT_EQ(w->Text1(1)->text(), "4500");
-    EXPECT_EQ(w->Text1(2)->text(), "3000");
-    EXPECT_EQ(w->Text1(5)->text(), "0");
-    EXPECT_EQ(w->Text2(2)->text(), "2");
-    EXPECT_EQ(w->Text2(5)->text(), "1");
-    EXPECT_FALSE(w->Text4()->isVisible());
+    EXPECT_EQ(w->memberLengthBox(1)->text(), "4500");
+    EXPECT_EQ(w->memberLengthBox(2)->text(), "3000");
+    EXPECT_EQ(w->memberLengthBox(5)->text(), "0");
+    EXPECT_EQ(w->memberStiffnessBox(2)->text(), "2");
+    EXPECT_EQ(w->memberStiffnessBox(5)->text(), "1");
+    EXPECT_FALSE(w->loadWidthBox()->isVisible());
     EXPECT_EQ(CheckedOptions(w), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(EnabledOptions(w), (std::vector<bool>{true, true, true, true}));
     EXPECT_EQ(DrawnVariants(w), (std::vector<bool>{true, true, true, true}));
     EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
     EXPECT_TRUE(main->pointLoadsWindow()->windowEnabled());
-    EXPECT_TRUE(OwnEnabled(main->distributedLoadsWindow()->Laskentanappula()));
-    EXPECT_TRUE(OwnEnabled(main->pointLoadsWindow()->Laskentanappula()));
-    EXPECT_TRUE(OwnEnabled(w->Laskentanappula()));
-    EXPECT_TRUE(OwnEnabled(w->JatKunappula()));
+    EXPECT_TRUE(OwnEnabled(main->distributedLoadsWindow()->calculateButton()));
+    EXPECT_TRUE(OwnEnabled(main->pointLoadsWindow()->calculateButton()));
+    EXPECT_TRUE(OwnEnabled(w->calculateButton()));
+    EXPECT_TRUE(OwnEnabled(w->distributedLoadsButton()));
     EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
 }
 
 TEST_F(SpansWindowTest, SpanReadsItsWholePartWhileStiffnessAcceptsADecimalComma) {
-    typeInto(spans()->Text1(1), "450,5");
-    typeInto(spans()->Text2(1), "1,5");
+    typeInto(spans()->memberLengthBox(1), "450,5");
+    typeInto(spans()->memberStiffnessBox(1), "1,5");
     pressValmis();
     EXPECT_DOUBLE_EQ(session.model.memberLengths[1], 450);
     EXPECT_FLOAT_EQ(session.model.memberStiffness[1], 1.5f);
-    EXPECT_EQ(spans()->Text1(1)->text(), "450");
+    EXPECT_EQ(spans()->memberLengthBox(1)->text(), "450");
 }
 
 TEST_F(SpansWindowTest, TypingReplacesTheOldValue) {
-    typeInto(spans()->Text1(1), "4500");
-    typeInto(spans()->Text1(1), "6000");
-    EXPECT_EQ(spans()->Text1(1)->text(), "6000");
+    typeInto(spans()->memberLengthBox(1), "4500");
+    typeInto(spans()->memberLengthBox(1), "6000");
+    EXPECT_EQ(spans()->memberLengthBox(1)->text(), "6000");
 }
 
 TEST_F(SpansWindowTest, AnEmptyBoxProposesThePreviousSpan) {
-    typeInto(spans()->Text1(1), "5200");
-    spans()->Text1(2)->setFocus(Qt::TabFocusReason);
+    typeInto(spans()->memberLengthBox(1), "5200");
+    spans()->memberLengthBox(2)->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_EQ(spans()->Text1(2)->text(), "5200");
+    EXPECT_EQ(spans()->memberLengthBox(2)->text(), "5200");
     // A typed length is kept.
-    typeInto(spans()->Text1(3), "3000");
-    spans()->Text1(1)->setFocus(Qt::TabFocusReason);
-    spans()->Text1(3)->setFocus(Qt::TabFocusReason);
+    typeInto(spans()->memberLengthBox(3), "3000");
+    spans()->memberLengthBox(1)->setFocus(Qt::TabFocusReason);
+    spans()->memberLengthBox(3)->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_EQ(spans()->Text1(3)->text(), "3000");
+    EXPECT_EQ(spans()->memberLengthBox(3)->text(), "3000");
 }
 
 TEST_F(SpansWindowTest, TheBoxWithTheFocusIsLightYellow) {
-    QLineEdit* box = spans()->Text1(4);
+    QLineEdit* box = spans()->memberLengthBox(4);
     typeInto(box, "1");
     EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 255, 175));
-    spans()->Text2(4)->setFocus(Qt::TabFocusReason);
+    spans()->memberStiffnessBox(4)->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
 TEST_F(SpansWindowTest, AnEditAfterValmisClosesTheWayToTheLoadsAgain) {
-    typeInto(spans()->Text1(1), "6000");
+    typeInto(spans()->memberLengthBox(1), "6000");
     pressValmis();
     ASSERT_TRUE(main->distributedLoadsWindow()->windowEnabled());
-    QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton);
     ASSERT_FALSE(main->workflow().modelChanged());
-    typeInto(spans()->Text2(1), "2");
+    typeInto(spans()->memberStiffnessBox(1), "2");
     EXPECT_TRUE(main->workflow().modelChanged());
     EXPECT_FALSE(main->distributedLoadsWindow()->windowEnabled());
     EXPECT_FALSE(main->pointLoadsWindow()->windowEnabled());
-    EXPECT_FALSE(OwnEnabled(main->distributedLoadsWindow()->Laskentanappula()));
-    EXPECT_FALSE(OwnEnabled(spans()->JatKunappula()));
-    EXPECT_FALSE(OwnEnabled(spans()->Laskentanappula()));
+    EXPECT_FALSE(OwnEnabled(main->distributedLoadsWindow()->calculateButton()));
+    EXPECT_FALSE(OwnEnabled(spans()->distributedLoadsButton()));
+    EXPECT_FALSE(OwnEnabled(spans()->calculateButton()));
 }
 
 struct TidiedBoxCase {
     friend void PrintTo(const TidiedBoxCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
-    int box;  // Text2(box)
+    int box;  // memberStiffnessBox(box)
     QString typed;
     QString shown;
 };
@@ -171,13 +171,13 @@ class TidiedFactorBoxTest : public UiTest, public ::testing::WithParamInterface<
 TEST_P(TidiedFactorBoxTest, ValmisKeepsTheLoadWindowsOpenWhenItRewritesABox) {
     const TidiedBoxCase& c = GetParam();
     typeLengths({"", "6000"});
-    typeInto(spans()->Text2(c.box), c.typed);
+    typeInto(spans()->memberStiffnessBox(c.box), c.typed);
     pressValmis();
-    EXPECT_EQ(spans()->Text2(c.box)->text(), c.shown);
+    EXPECT_EQ(spans()->memberStiffnessBox(c.box)->text(), c.shown);
     EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
     EXPECT_TRUE(main->pointLoadsWindow()->windowEnabled());
-    EXPECT_TRUE(OwnEnabled(main->distributedLoadsWindow()->Laskentanappula()));
-    EXPECT_TRUE(OwnEnabled(main->pointLoadsWindow()->Laskentanappula()));
+    EXPECT_TRUE(OwnEnabled(main->distributedLoadsWindow()->calculateButton()));
+    EXPECT_TRUE(OwnEnabled(main->pointLoadsWindow()->calculateButton()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, TidiedFactorBoxTest,
@@ -199,29 +199,29 @@ protected:
     /// Valmis by its access key, which leaves the focus in the box typed last.
     void valmisByKey(QLineEdit* box) {
         QTest::keyClick(box, Qt::Key_V, Qt::AltModifier);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return OwnEnabled(spans()->Laskentanappula()); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return OwnEnabled(spans()->calculateButton()); }, 2000));
         ASSERT_TRUE(box->hasFocus());
     }
 };
 
 TEST_P(FocusComesBackTest, LeavingTheWindowAndComingBackIsNoEdit) {
     typeLengths({"", "6000", "4000"});
-    QLineEdit* box = spans()->Text1(2);
+    QLineEdit* box = spans()->memberLengthBox(2);
     valmisByKey(box);
     GetParam().leave(*main);
     QApplication::processEvents();
     GetParam().comeBack(*main);
     QApplication::processEvents();
     EXPECT_TRUE(box->hasFocus());
-    EXPECT_TRUE(OwnEnabled(spans()->Laskentanappula()));
-    EXPECT_TRUE(OwnEnabled(spans()->JatKunappula()));
-    EXPECT_TRUE(OwnEnabled(spans()->Pisteknappula()));
+    EXPECT_TRUE(OwnEnabled(spans()->calculateButton()));
+    EXPECT_TRUE(OwnEnabled(spans()->distributedLoadsButton()));
+    EXPECT_TRUE(OwnEnabled(spans()->pointLoadsButton()));
     EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
     // Moving on to another box is entering it.
-    spans()->Text1(3)->setFocus(Qt::TabFocusReason);
+    spans()->memberLengthBox(3)->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_FALSE(OwnEnabled(spans()->Laskentanappula()));
-    EXPECT_FALSE(OwnEnabled(spans()->JatKunappula()));
+    EXPECT_FALSE(OwnEnabled(spans()->calculateButton()));
+    EXPECT_FALSE(OwnEnabled(spans()->distributedLoadsButton()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -258,7 +258,7 @@ TEST_P(CantileverOptionsTest, ACantileverRulesOutClampingItsEnd) {
     EXPECT_EQ(DrawnVariants(spans()), c.drawn);
     EXPECT_EQ(session.model.startFixed, 0);
     EXPECT_EQ(session.model.endFixed, 0);
-    EXPECT_TRUE(OwnEnabled(spans()->Laskentanappula()));
+    EXPECT_TRUE(OwnEnabled(spans()->calculateButton()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -273,32 +273,32 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SpansWindowTest, AClampedEndIsDroppedWhenItGetsACantilever) {
     typeLengths({"", "4000", "5000"});
     pressValmis();
-    QTest::mouseClick(spans()->Option(4), Qt::LeftButton);
+    QTest::mouseClick(spans()->fixityOption(4), Qt::LeftButton);
     EXPECT_EQ(session.model.startFixed, 1);
     EXPECT_EQ(session.model.endFixed, 1);
-    typeInto(spans()->Text1(0), "1000");
+    typeInto(spans()->memberLengthBox(0), "1000");
     pressValmis();
     // Both variants with a clamped start are gone and nothing that is left
     // is chosen, so the loads wait until an end fixity is picked.
     EXPECT_EQ(EnabledOptions(spans()), (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(CheckedOptions(spans()), (std::vector<bool>{false, false, false, false}));
-    EXPECT_FALSE(OwnEnabled(spans()->Laskentanappula()));
-    EXPECT_FALSE(OwnEnabled(spans()->JatKunappula()));
-    EXPECT_FALSE(OwnEnabled(spans()->Pisteknappula()));
-    QTest::mouseClick(spans()->Option(3), Qt::LeftButton);
+    EXPECT_FALSE(OwnEnabled(spans()->calculateButton()));
+    EXPECT_FALSE(OwnEnabled(spans()->distributedLoadsButton()));
+    EXPECT_FALSE(OwnEnabled(spans()->pointLoadsButton()));
+    QTest::mouseClick(spans()->fixityOption(3), Qt::LeftButton);
     pressValmis();
     EXPECT_EQ(session.model.startFixed, 0);
     EXPECT_EQ(session.model.endFixed, 1);
-    EXPECT_TRUE(spans()->Option(3)->isChecked());
-    EXPECT_TRUE(OwnEnabled(spans()->Laskentanappula()));
+    EXPECT_TRUE(spans()->fixityOption(3)->isChecked());
+    EXPECT_TRUE(OwnEnabled(spans()->calculateButton()));
 }
 
 TEST_F(SpansWindowTest, CantileversAtBothEndsOfAClampedBeamFallBackToPinned) {
     typeLengths({"", "4000", "5000"});
     pressValmis();
-    QTest::mouseClick(spans()->Option(4), Qt::LeftButton);
-    typeInto(spans()->Text1(0), "1000");
-    typeInto(spans()->Text1(9), "800");
+    QTest::mouseClick(spans()->fixityOption(4), Qt::LeftButton);
+    typeInto(spans()->memberLengthBox(0), "1000");
+    typeInto(spans()->memberLengthBox(9), "800");
     pressValmis();
     EXPECT_EQ(CheckedOptions(spans()), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(session.model.startFixed, 0);
@@ -335,7 +335,7 @@ TEST_P(PureCantileverTest, TheOneSupportGetsTheOnlyPossibleFixity) {
     EXPECT_EQ(session.model.spanCount, 0);
     EXPECT_EQ(session.model.supportCount, 1);
     EXPECT_DOUBLE_EQ(session.model.supportPositions[1], c.support);
-    EXPECT_TRUE(OwnEnabled(spans()->Laskentanappula()));
+    EXPECT_TRUE(OwnEnabled(spans()->calculateButton()));
     EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
 }
 
@@ -391,25 +391,25 @@ TEST_F(SpansWindowTest, NoLengthsAskForTheBeamsDimensions) {
 
 TEST_F(SpansWindowTest, LoadButtonsWithoutABeamAskForItsDimensions) {
     pressValmis();  // enables the load buttons before it finds no beam
-    ASSERT_TRUE(OwnEnabled(spans()->JatKunappula()));
-    QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
-    QTest::mouseClick(spans()->Pisteknappula(), Qt::LeftButton);
+    ASSERT_TRUE(OwnEnabled(spans()->distributedLoadsButton()));
+    QTest::mouseClick(spans()->distributedLoadsButton(), Qt::LeftButton);
+    QTest::mouseClick(spans()->pointLoadsButton(), Qt::LeftButton);
     EXPECT_EQ(messages.texts(), (QStringList{"Anna palkin mitat", "Anna palkin mitat", "Anna palkin mitat"}));
     EXPECT_FALSE(main->distributedLoadsWindow()->windowVisible());
     EXPECT_FALSE(main->pointLoadsWindow()->windowVisible());
 }
 
 TEST_F(SpansWindowTest, LoadButtonsOpenTheLoadWindows) {
-    typeInto(spans()->Text1(1), "6000");
+    typeInto(spans()->memberLengthBox(1), "6000");
     pressValmis();
-    main->distributedLoadsWindow()->Kuva2()->canvas().clear();
-    QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
+    main->distributedLoadsWindow()->beamStrip()->canvas().clear();
+    QTest::mouseClick(spans()->distributedLoadsButton(), Qt::LeftButton);
     EXPECT_TRUE(main->distributedLoadsWindow()->windowVisible());
     EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
     EXPECT_EQ(main->distributedLoadsWindow()->frame()->x(), 0);
     // The window redraws its beam strip as its entry box takes the focus.
-    EXPECT_FALSE(main->distributedLoadsWindow()->Kuva2()->canvas().empty());
-    QTest::mouseClick(spans()->Pisteknappula(), Qt::LeftButton);
+    EXPECT_FALSE(main->distributedLoadsWindow()->beamStrip()->canvas().empty());
+    QTest::mouseClick(spans()->pointLoadsButton(), Qt::LeftButton);
     EXPECT_TRUE(main->pointLoadsWindow()->windowVisible());
 }
 
@@ -428,8 +428,8 @@ TEST_P(LoadWidthReminderTest, ChangingTheLoadWidthOfACalculatedBeamRemindsOfTheL
     const LoadWidthCase& c = GetParam();
     session.calculated = c.calculated;
     session.model.lastRunLoadWidth = c.lastRunWidth;
-    typeInto(spans()->Text1(1), "6000");
-    typeInto(spans()->Text2(10), c.typed);
+    typeInto(spans()->memberLengthBox(1), "6000");
+    typeInto(spans()->memberStiffnessBox(10), c.typed);
     pressValmis();
     const QString reminder = QStringLiteral(
         "Kun muutat palkkijakoa (kuormitusleveyttä), muista tarkistaa sen vaikutus antamiisi kuormiin. "
@@ -448,23 +448,23 @@ INSTANTIATE_TEST_SUITE_P(Widths, LoadWidthReminderTest,
 /// it with a message, the width box keeps the focus and the beam stays as
 /// the last Valmis left it.
 TEST_F(SpansWindowTest, NegativeLoadWidthIsRefusedAtValmisAndKeepsTheFocus) {
-    typeInto(spans()->Text1(1), "6000");
+    typeInto(spans()->memberLengthBox(1), "6000");
     pressValmis();
     ASSERT_DOUBLE_EQ(session.model.totalLength, 6000);
     const BeamModel before = session.model;
 
-    typeInto(spans()->Text1(1), "4000");
-    typeInto(spans()->Text2(10), "-600");
+    typeInto(spans()->memberLengthBox(1), "4000");
+    typeInto(spans()->memberStiffnessBox(10), "-600");
     pressValmis();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("kuormitusleveys ei voi olla negatiivinen (-600 mm)")});
-    EXPECT_TRUE(spans()->Text2(10)->hasFocus());
-    EXPECT_EQ(spans()->Text2(10)->text(), "-600");
+    EXPECT_TRUE(spans()->memberStiffnessBox(10)->hasFocus());
+    EXPECT_EQ(spans()->memberStiffnessBox(10)->text(), "-600");
     EXPECT_DOUBLE_EQ(session.model.loadWidth, before.loadWidth);
     EXPECT_DOUBLE_EQ(session.model.totalLength, 6000);
     EXPECT_DOUBLE_EQ(session.model.memberLengths[1], 6000);
 
     // Corrected, the same Valmis applies both boxes.
-    typeInto(spans()->Text2(10), "600");
+    typeInto(spans()->memberStiffnessBox(10), "600");
     pressValmis();
     EXPECT_EQ(messages.texts().size(), 1);
     EXPECT_DOUBLE_EQ(session.model.loadWidth, 600);
@@ -523,17 +523,17 @@ TEST_P(RefusedBoxTest, ValmisRefusesItAsTheFileReaderDoes) {
     EXPECT_DOUBLE_EQ(after.loadWidth, before.loadWidth);
     EXPECT_DOUBLE_EQ(after.totalLength, before.totalLength);
     EXPECT_FALSE(main->distributedLoadsWindow()->windowEnabled());
-    EXPECT_FALSE(OwnEnabled(spans()->Laskentanappula()));
+    EXPECT_FALSE(OwnEnabled(spans()->calculateButton()));
 }
 
-QLineEdit* LeftCantilever(SpansWindow& w) { return w.Text1(0); }
-QLineEdit* FirstSpan(SpansWindow& w) { return w.Text1(1); }
-QLineEdit* ThirdSpan(SpansWindow& w) { return w.Text1(3); }
-QLineEdit* RightCantilever(SpansWindow& w) { return w.Text1(9); }
-QLineEdit* LeftCantileverStiffness(SpansWindow& w) { return w.Text2(0); }
-QLineEdit* FirstStiffness(SpansWindow& w) { return w.Text2(1); }
-QLineEdit* SecondStiffness(SpansWindow& w) { return w.Text2(2); }
-QLineEdit* LoadWidth(SpansWindow& w) { return w.Text2(10); }
+QLineEdit* LeftCantilever(SpansWindow& w) { return w.memberLengthBox(0); }
+QLineEdit* FirstSpan(SpansWindow& w) { return w.memberLengthBox(1); }
+QLineEdit* ThirdSpan(SpansWindow& w) { return w.memberLengthBox(3); }
+QLineEdit* RightCantilever(SpansWindow& w) { return w.memberLengthBox(9); }
+QLineEdit* LeftCantileverStiffness(SpansWindow& w) { return w.memberStiffnessBox(0); }
+QLineEdit* FirstStiffness(SpansWindow& w) { return w.memberStiffnessBox(1); }
+QLineEdit* SecondStiffness(SpansWindow& w) { return w.memberStiffnessBox(2); }
+QLineEdit* LoadWidth(SpansWindow& w) { return w.memberStiffnessBox(10); }
 
 const QString kLengthLimit = QStringLiteral(" mm ylittää suurimman sallitun pituuden 100000 mm (100 m)");
 const QString kFiveHundredNines(500, QLatin1Char('9'));
@@ -574,15 +574,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SpansWindowTest, ARefusedBoxKeepsTheOtherEditsUnapplied) {
     typeLengths({"", "6000"});
     pressValmis();
-    typeInto(spans()->Text1(1), "5000");
-    typeInto(spans()->Text2(1), "2");
-    typeInto(spans()->Text2(10), "-1");
+    typeInto(spans()->memberLengthBox(1), "5000");
+    typeInto(spans()->memberStiffnessBox(1), "2");
+    typeInto(spans()->memberStiffnessBox(10), "-1");
     pressValmis();
     EXPECT_DOUBLE_EQ(session.model.memberLengths[1], 6000);
     EXPECT_FLOAT_EQ(session.model.memberStiffness[1], 1.0f);
-    EXPECT_EQ(spans()->Text1(1)->text(), "5000");
-    EXPECT_EQ(spans()->Text2(1)->text(), "2");
-    typeInto(spans()->Text2(10), "600");
+    EXPECT_EQ(spans()->memberLengthBox(1)->text(), "5000");
+    EXPECT_EQ(spans()->memberStiffnessBox(1)->text(), "2");
+    typeInto(spans()->memberStiffnessBox(10), "600");
     pressValmis();
     EXPECT_DOUBLE_EQ(session.model.memberLengths[1], 5000);
     EXPECT_FLOAT_EQ(session.model.memberStiffness[1], 2.0f);
@@ -595,19 +595,19 @@ TEST_F(SpansWindowTest, ARefusedSpanIsNotReplacedByThePreviousOne) {
     typeLengths({"", "6000", "4000", "abc"});
     pressValmis();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("\"abc\" ei ole luku")});
-    EXPECT_TRUE(spans()->Text1(3)->hasFocus());
-    EXPECT_EQ(spans()->Text1(3)->text(), "abc");
-    spans()->Text1(1)->setFocus(Qt::TabFocusReason);
-    spans()->Text1(3)->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(spans()->memberLengthBox(3)->hasFocus());
+    EXPECT_EQ(spans()->memberLengthBox(3)->text(), "abc");
+    spans()->memberLengthBox(1)->setFocus(Qt::TabFocusReason);
+    spans()->memberLengthBox(3)->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_EQ(spans()->Text1(3)->text(), "abc");
+    EXPECT_EQ(spans()->memberLengthBox(3)->text(), "abc");
 }
 
 /// The limits themselves are taken.
 TEST_F(SpansWindowTest, TheLargestValuesTheRulesAllowAreTaken) {
     typeLengths({"100000", "100000", "", "", "", "", "", "", "", "100000"});
-    typeInto(spans()->Text2(1), "3,4e38");
-    typeInto(spans()->Text2(10), "0");
+    typeInto(spans()->memberStiffnessBox(1), "3,4e38");
+    typeInto(spans()->memberStiffnessBox(10), "0");
     pressValmis();
     EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
     EXPECT_DOUBLE_EQ(session.model.memberLengths[1], 100000);
@@ -618,21 +618,21 @@ TEST_F(SpansWindowTest, TheLargestValuesTheRulesAllowAreTaken) {
 
 TEST_F(SpansWindowTest, NewBeamCancelledKeepsTheBoxesButForgetsTheFixity) {
     typeLengths({"", "6000", "4000"});
-    typeInto(spans()->Text2(1), "3");
+    typeInto(spans()->memberStiffnessBox(1), "3");
     pressValmis();
-    QTest::mouseClick(spans()->Option(3), Qt::LeftButton);
+    QTest::mouseClick(spans()->fixityOption(3), Qt::LeftButton);
     ASSERT_EQ(session.model.endFixed, 1);
 
     messages.answers = {MessageBoxes::Answer::Cancel};
-    QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->newBeamButton(), Qt::LeftButton);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Nollaataan palkin geometria? ");
     EXPECT_EQ(messages.shown[0].title, "NOLLAUS");
     EXPECT_EQ(messages.shown[0].buttons, MessageBoxes::Buttons::OkCancel);
 
-    EXPECT_EQ(spans()->Text1(1)->text(), "6000");
-    EXPECT_EQ(spans()->Text1(2)->text(), "4000");
-    EXPECT_EQ(spans()->Text2(1)->text(), "3");
+    EXPECT_EQ(spans()->memberLengthBox(1)->text(), "6000");
+    EXPECT_EQ(spans()->memberLengthBox(2)->text(), "4000");
+    EXPECT_EQ(spans()->memberStiffnessBox(1)->text(), "3");
     EXPECT_EQ(CheckedOptions(spans()), (std::vector<bool>{false, false, false, false}));
     EXPECT_EQ(DrawnVariants(spans()), (std::vector<bool>{false, false, false, false}));
     EXPECT_EQ(session.model.startFixed, 0);
@@ -642,46 +642,46 @@ TEST_F(SpansWindowTest, NewBeamCancelledKeepsTheBoxesButForgetsTheFixity) {
 
 TEST_F(SpansWindowTest, NewBeamConfirmedResetsTheBoxes) {
     typeLengths({"500", "6000"});
-    typeInto(spans()->Tunnuslokero(), "P1");
+    typeInto(spans()->beamIdBox(), "P1");
     pressValmis();
     messages.answers = {MessageBoxes::Answer::Ok};
-    QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->newBeamButton(), Qt::LeftButton);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(spans()->Text1(i)->text(), "0");
-        EXPECT_EQ(spans()->Text2(i)->text(), "1");
+        EXPECT_EQ(spans()->memberLengthBox(i)->text(), "0");
+        EXPECT_EQ(spans()->memberStiffnessBox(i)->text(), "1");
     }
-    EXPECT_EQ(spans()->Tunnuslokero()->text(), " Palkin tunnus: ");
-    EXPECT_FALSE(OwnEnabled(main->distributedLoadsWindow()->Laskentanappula()));
+    EXPECT_EQ(spans()->beamIdBox()->text(), " Palkin tunnus: ");
+    EXPECT_FALSE(OwnEnabled(main->distributedLoadsWindow()->calculateButton()));
     EXPECT_FALSE(main->distributedLoadsWindow()->windowEnabled());
 }
 
 TEST_F(SpansWindowTest, IdentificationIsStoredWhenItsBoxIsLeft) {
-    QLineEdit* id = spans()->Tunnuslokero();
+    QLineEdit* id = spans()->beamIdBox();
     id->setFocus();
     id->end(false);
     QTest::keyClicks(id, "P12");
-    spans()->Nimilokero()->setFocus();
+    spans()->designerBox()->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(session.model.beamId, " Palkin tunnus: P12");
 }
 
 TEST_F(SpansWindowTest, TheCheckBoxChoosesTheEnglishPrintout) {
-    EXPECT_EQ(spans()->Text3()->text(), "Tulostus englanniksi");
-    QTest::mouseClick(spans()->Check1(), Qt::LeftButton);
+    EXPECT_EQ(spans()->englishReportLabel()->text(), "Tulostus englanniksi");
+    QTest::mouseClick(spans()->englishReportCheck(), Qt::LeftButton);
     EXPECT_EQ(session.model.reportLanguage, ReportLanguage::English);
-    QTest::mouseClick(spans()->Check1(), Qt::LeftButton);
+    QTest::mouseClick(spans()->englishReportCheck(), Qt::LeftButton);
     EXPECT_EQ(session.model.reportLanguage, ReportLanguage::Finnish);
 }
 
 TEST_F(SpansWindowTest, F1InAFactorBoxExplainsIt) {
-    spans()->Text2(10)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(spans()->Text2(10), Qt::Key_F1);
+    spans()->memberStiffnessBox(10)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(spans()->memberStiffnessBox(10), Qt::Key_F1);
     ASSERT_TRUE(main->notesWindow()->isVisible());
     EXPECT_EQ(main->notesWindow()->text(), SpansWindow::LoadWidthHelp());
-    EXPECT_EQ(spans()->Text2(10)->text(), "1000");  // the key typed nothing
+    EXPECT_EQ(spans()->memberStiffnessBox(10)->text(), "1000");  // the key typed nothing
 
-    spans()->Text2(3)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(spans()->Text2(3), Qt::Key_F1);
+    spans()->memberStiffnessBox(3)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(spans()->memberStiffnessBox(3), Qt::Key_F1);
     EXPECT_EQ(main->notesWindow()->text(), SpansWindow::StiffnessHelp());
     EXPECT_TRUE(SpansWindow::LoadWidthHelp().startsWith(
         "Jos palkille kohdistuu vain tasaisia kuormia,kannattaa antaa kuormat m2-kuormina ja vaihdella"));
@@ -704,7 +704,7 @@ protected:
     };
     Choice choice() const {
         std::vector<bool> checked;
-        for (int n = 1; n <= 4; ++n) checked.push_back(main->loadedSpansWindow()->Option(n)->isChecked());
+        for (int n = 1; n <= 4; ++n) checked.push_back(main->loadedSpansWindow()->fixityOption(n)->isChecked());
         return {checked, session.model.startFixed, session.model.endFixed, main->workflow().modelChanged()};
     }
     /// A two-span beam without cantilevers, with the other variant chosen
@@ -712,8 +712,8 @@ protected:
     void prepare(int variant) {
         typeLengths({"", "5000", "4000"});
         pressValmis();
-        QTest::mouseClick(spans()->Option(variant == 4 ? 1 : 4), Qt::LeftButton);
-        QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+        QTest::mouseClick(spans()->fixityOption(variant == 4 ? 1 : 4), Qt::LeftButton);
+        QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton);
         ASSERT_FALSE(main->workflow().modelChanged());
     }
 };
@@ -721,7 +721,7 @@ protected:
 TEST_P(VariantClickTest, AClickOnThePictureChoosesAsItsOptionButtonDoes) {
     const VariantClickCase& c = GetParam();
     prepare(c.variant);
-    QTest::mouseClick(spans()->Option(c.variant), Qt::LeftButton);
+    QTest::mouseClick(spans()->fixityOption(c.variant), Qt::LeftButton);
     const Choice byButton = choice();
     EXPECT_EQ(byButton.startFixed, c.startFixed);
     EXPECT_EQ(byButton.endFixed, c.endFixed);
@@ -741,8 +741,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, VariantClickTest,
 TEST_F(SpansWindowTest, APictureOfADisabledVariantTakesNoClick) {
     typeLengths({"1000", "5000"});
     pressValmis();
-    ASSERT_FALSE(OwnEnabled(spans()->Option(2)));
-    QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+    ASSERT_FALSE(OwnEnabled(spans()->fixityOption(2)));
+    QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton);
     ASSERT_FALSE(main->workflow().modelChanged());
     QTest::mouseClick(spans()->Palkinkuvatod(2), Qt::LeftButton);
     EXPECT_EQ(CheckedOptions(spans()), (std::vector<bool>{true, false, false, false}));
@@ -816,8 +816,8 @@ class EnterPressesValmisTest : public UiTest, public ::testing::WithParamInterfa
 
 TEST_P(EnterPressesValmisTest, EnterInABoxAppliesTheSpans) {
     const EnterCase& c = GetParam();
-    typeInto(spans()->Text1(1), "6000");
-    typeInto(spans()->Text1(2), "4500");
+    typeInto(spans()->memberLengthBox(1), "6000");
+    typeInto(spans()->memberLengthBox(2), "4500");
     QLineEdit* box = c.box(*spans());
     box->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
@@ -825,24 +825,24 @@ TEST_P(EnterPressesValmisTest, EnterInABoxAppliesTheSpans) {
     EXPECT_EQ(session.model.spanCount, 2);
     EXPECT_DOUBLE_EQ(session.model.totalLength, 10500);
     EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
-    EXPECT_TRUE(OwnEnabled(spans()->Laskentanappula()));
-    EXPECT_FALSE(spans()->Text4()->isVisible());
+    EXPECT_TRUE(OwnEnabled(spans()->calculateButton()));
+    EXPECT_FALSE(spans()->loadWidthBox()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, EnterPressesValmisTest,
-    ::testing::Values(EnterCase{"Span", [](SpansWindow& w) { return w.Text1(2); }, Qt::Key_Return},
-                      EnterCase{"Cantilever", [](SpansWindow& w) { return w.Text1(9); }, Qt::Key_Enter},
-                      EnterCase{"Stiffness", [](SpansWindow& w) { return w.Text2(3); }, Qt::Key_Return},
-                      EnterCase{"LoadWidth", [](SpansWindow& w) { return w.Text2(10); }, Qt::Key_Enter},
-                      EnterCase{"BeamId", [](SpansWindow& w) { return w.Tunnuslokero(); }, Qt::Key_Return},
-                      EnterCase{"Designer", [](SpansWindow& w) { return w.Nimilokero(); }, Qt::Key_Return}),
+    ::testing::Values(EnterCase{"Span", [](SpansWindow& w) { return w.memberLengthBox(2); }, Qt::Key_Return},
+                      EnterCase{"Cantilever", [](SpansWindow& w) { return w.memberLengthBox(9); }, Qt::Key_Enter},
+                      EnterCase{"Stiffness", [](SpansWindow& w) { return w.memberStiffnessBox(3); }, Qt::Key_Return},
+                      EnterCase{"LoadWidth", [](SpansWindow& w) { return w.memberStiffnessBox(10); }, Qt::Key_Enter},
+                      EnterCase{"BeamId", [](SpansWindow& w) { return w.beamIdBox(); }, Qt::Key_Return},
+                      EnterCase{"Designer", [](SpansWindow& w) { return w.designerBox(); }, Qt::Key_Return}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpansWindowTest, LaskeCalculatesAndShowsTheDiagramsWindow) {
     typeLengths({"", "6000"});
     pressValmis();
-    QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton);
     EXPECT_EQ(session.calculated, 1);
     EXPECT_FALSE(main->workflow().modelChanged());
     EXPECT_EQ(session.model.designCode, DesignCode::Eurocode);

@@ -22,8 +22,8 @@ TEST_F(StartUpTest, AnExampleNamedOnTheCommandLineOpensInTheSpansWindow) {
     SpansWindow* w = main->loadedSpansWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), SpansWindow::designCaption() + " [" + path + "]");
-    EXPECT_EQ(w->Tunnuslokero()->text(), QString::fromUtf8("Välipohjan vasa VP1"));
-    EXPECT_EQ(w->Text1(1)->text(), "4800");
+    EXPECT_EQ(w->beamIdBox()->text(), QString::fromUtf8("Välipohjan vasa VP1"));
+    EXPECT_EQ(w->memberLengthBox(1)->text(), "4800");
     EXPECT_EQ(session.model.spanCount, 1);
     EXPECT_NEAR(session.model.totalLength, 4800, 1e-9);
     // Opened as "AVAA" opens: Valmis was pressed, the loads window is next.
@@ -54,7 +54,7 @@ TEST_F(StartUpTest, ARefusedFileShowsItsMessageAndLeavesAnEmptyBeam) {
         SCOPED_TRACE(path.toStdString());
         messages.shown.clear();
         const BeamModel empty;
-        const QString lengthBefore = spans()->Text1(1)->text();
+        const QString lengthBefore = spans()->memberLengthBox(1)->text();
         StartProgram(*main, StartOptions{path});
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_TRUE(messages.shown[0].text.contains(path)) << messages.shown[0].text.toStdString();
@@ -62,7 +62,7 @@ TEST_F(StartUpTest, ARefusedFileShowsItsMessageAndLeavesAnEmptyBeam) {
         EXPECT_EQ(session.model.spanCount, empty.spanCount);
         EXPECT_EQ(session.model.beamId, empty.beamId);
         ASSERT_NE(main->loadedSpansWindow(), nullptr);
-        EXPECT_EQ(main->loadedSpansWindow()->Text1(1)->text(), lengthBefore);
+        EXPECT_EQ(main->loadedSpansWindow()->memberLengthBox(1)->text(), lengthBefore);
         EXPECT_FALSE(main->loadedSpansWindow()->windowTitle().contains(path));
     }
 }

@@ -107,10 +107,10 @@ void UiTest::typeInto(QLineEdit* box, const QString& text) {
 
 void UiTest::typeLengths(const std::vector<QString>& lengths) {
     for (std::size_t i = 0; i < lengths.size() && i < 10; ++i)
-        if (!lengths[i].isEmpty()) typeInto(spans()->Text1(static_cast<int>(i)), lengths[i]);
+        if (!lengths[i].isEmpty()) typeInto(spans()->memberLengthBox(static_cast<int>(i)), lengths[i]);
 }
 
-void UiTest::pressValmis() { QTest::mouseClick(spans()->JanteetValmis(), Qt::LeftButton); }
+void UiTest::pressValmis() { QTest::mouseClick(spans()->applySpansButton(), Qt::LeftButton); }
 
 bool UiTest::Drawn(const PictureBox* picture) { return !picture->canvas().empty(); }
 

@@ -30,8 +30,8 @@ protected:
     void undo() { main->kumoaAction()->trigger(); }
     void redo() { main->teeUudelleenAction()->trigger(); }
 
-    void typeDistributed(int box, const QString& text) { typeInto(main->distributedLoadsWindow()->Text3(box), text); }
-    void typePoint(int box, const QString& text) { typeInto(main->pointLoadsWindow()->Text3(box), text); }
+    void typeDistributed(int box, const QString& text) { typeInto(main->distributedLoadsWindow()->loadEntryBox(box), text); }
+    void typePoint(int box, const QString& text) { typeInto(main->pointLoadsWindow()->loadEntryBox(box), text); }
 };
 
 TEST_F(UndoTest, TheEditMenuOffersUndoAndRedoWithTheirKeys) {
@@ -53,9 +53,9 @@ TEST_F(UndoTest, TheEditMenuOffersUndoAndRedoWithTheirKeys) {
     EXPECT_TRUE(main->teeUudelleenAction()->isEnabled());
     // No beam again: nothing to load or calculate, as in a fresh program.
     EXPECT_EQ(main->workflow().stage(), Workflow::Stage::NoBeam);
-    for (const QPushButton* button : {spans()->JatKunappula(), spans()->Pisteknappula(), spans()->Laskentanappula()})
+    for (const QPushButton* button : {spans()->distributedLoadsButton(), spans()->pointLoadsButton(), spans()->calculateButton()})
         EXPECT_FALSE(OwnEnabled(button)) << button->objectName().toStdString();
-    EXPECT_TRUE(spans()->Text4()->isVisibleTo(spans()));
+    EXPECT_TRUE(spans()->loadWidthBox()->isVisibleTo(spans()));
 }
 
 struct UserStep {
@@ -79,25 +79,25 @@ TEST_F(UndoTest, EveryStepOfABeamIsUndoneAndRedone) {
              typeLengths({"", "", "4000"});
              pressValmis();
          }},
-        {"the start clamped", [this] { QTest::mouseClick(spans()->Option(2), Qt::LeftButton); }},
+        {"the start clamped", [this] { QTest::mouseClick(spans()->fixityOption(2), Qt::LeftButton); }},
         {"the beam id typed",
          [this] {
-             typeInto(spans()->Tunnuslokero(), "P1");
-             spans()->Nimilokero()->setFocus();
+             typeInto(spans()->beamIdBox(), "P1");
+             spans()->designerBox()->setFocus();
          }},
         {"a distributed row confirmed",
          [this] {
-             QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
+             QTest::mouseClick(spans()->distributedLoadsButton(), Qt::LeftButton);
              typeDistributed(2, "1.5");
-             QTest::mouseClick(main->distributedLoadsWindow()->KuittausNappula(), Qt::LeftButton);
+             QTest::mouseClick(main->distributedLoadsWindow()->confirmButton(), Qt::LeftButton);
          },
          2},
         {"a point load confirmed",
          [this] {
-             QTest::mouseClick(spans()->Pisteknappula(), Qt::LeftButton);
+             QTest::mouseClick(spans()->pointLoadsButton(), Qt::LeftButton);
              typePoint(1, "2500");
              typePoint(2, "4");
-             QTest::mouseClick(main->pointLoadsWindow()->KuittausNappula(), Qt::LeftButton);
+             QTest::mouseClick(main->pointLoadsWindow()->confirmButton(), Qt::LeftButton);
          },
          3},
     };
@@ -129,38 +129,38 @@ TEST_F(UndoTest, EveryStepOfABeamIsUndoneAndRedone) {
 TEST_F(UndoTest, UndoneSpansShowInTheBoxesAndCloseTheDiagrams) {
     typeLengths({"", "5000"});
     pressValmis();
-    QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton);
     ASSERT_EQ(main->workflow().stage(), Workflow::Stage::Calculated);
     typeLengths({"", "6000"});
     pressValmis();
-    QTest::mouseClick(spans()->Option(3), Qt::LeftButton);
+    QTest::mouseClick(spans()->fixityOption(3), Qt::LeftButton);
 
     undo();  // the end clamped
     EXPECT_EQ(session.model.endFixed, 0);
-    EXPECT_TRUE(spans()->Option(1)->isChecked());
-    EXPECT_FALSE(spans()->Option(3)->isChecked());
+    EXPECT_TRUE(spans()->fixityOption(1)->isChecked());
+    EXPECT_FALSE(spans()->fixityOption(3)->isChecked());
     undo();  // the 6 m span
-    EXPECT_EQ(spans()->Text1(1)->text(), "5000");
+    EXPECT_EQ(spans()->memberLengthBox(1)->text(), "5000");
     EXPECT_DOUBLE_EQ(session.model.totalLength, 5000);
     EXPECT_FALSE(spans()->unappliedEdits());
     // The results were for the 5 m span, but an undone edit invalidates them
     // as the edit did: the beam must be calculated again.
     EXPECT_EQ(main->workflow().stage(), Workflow::Stage::Geometry);
     EXPECT_FALSE(main->workflow().resultsCurrent());
-    EXPECT_TRUE(OwnEnabled(spans()->Laskentanappula()));
+    EXPECT_TRUE(OwnEnabled(spans()->calculateButton()));
 
     redo();
-    EXPECT_EQ(spans()->Text1(1)->text(), "6000");
+    EXPECT_EQ(spans()->memberLengthBox(1)->text(), "6000");
     EXPECT_DOUBLE_EQ(session.model.totalLength, 6000);
 }
 
 TEST_F(UndoTest, CtrlZUndoesWhatATypedLoadRowWouldHaveStored) {
     typeLengths({"", "5000"});
     pressValmis();
-    QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->distributedLoadsButton(), Qt::LeftButton);
     DistributedLoadsWindow* loads = main->distributedLoadsWindow();
     typeDistributed(2, "2");
-    QTest::mouseClick(loads->KuittausNappula(), Qt::LeftButton);
+    QTest::mouseClick(loads->confirmButton(), Qt::LeftButton);
     const std::string confirmed = saved();
     ASSERT_DOUBLE_EQ(session.model.distributedLoads[1].gk, 2);
 
@@ -168,21 +168,21 @@ TEST_F(UndoTest, CtrlZUndoesWhatATypedLoadRowWouldHaveStored) {
     typeDistributed(2, "7");
     undo();
     EXPECT_EQ(saved(), confirmed);
-    EXPECT_EQ(loads->Text3(2)->text(), "2");
+    EXPECT_EQ(loads->loadEntryBox(2)->text(), "2");
     EXPECT_FALSE(loads->entryPending());
 
     // Ctrl+Z from a button, where no box takes the key for its own text:
     // Kuittaa, then the stored gk.
-    loads->KuittausNappula()->setFocus();
-    QTest::keyClick(loads->KuittausNappula(), Qt::Key_Z, Qt::ControlModifier);
+    loads->confirmButton()->setFocus();
+    QTest::keyClick(loads->confirmButton(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(session.model.distributedLoads[1].gk, 2);
     EXPECT_NE(saved(), confirmed);
-    EXPECT_EQ(loads->Text3(0)->text(), "1");  // the row Kuittaa had left is the cursor's again
-    QTest::keyClick(loads->KuittausNappula(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(loads->loadEntryBox(0)->text(), "1");  // the row Kuittaa had left is the cursor's again
+    QTest::keyClick(loads->confirmButton(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(session.model.distributedLoads[1].gk, 0);
-    EXPECT_EQ(loads->Text3(2)->text(), "0");
+    EXPECT_EQ(loads->loadEntryBox(2)->text(), "0");
     for (int k = 0; k < 2; ++k)
-        QTest::keyClick(loads->KuittausNappula(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(loads->confirmButton(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(saved(), confirmed);
 }
 
@@ -190,22 +190,22 @@ TEST_F(UndoTest, CtrlZUndoesWhatATypedLoadRowWouldHaveStored) {
 TEST_F(UndoTest, TheLoadPictureShowsTheTableGivenBack) {
     typeLengths({"", "5000"});
     pressValmis();
-    QTest::mouseClick(spans()->JatKunappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->distributedLoadsButton(), Qt::LeftButton);
     DistributedLoadsWindow* loads = main->distributedLoadsWindow();
     typeDistributed(2, "2");
-    QTest::mouseClick(loads->KuittausNappula(), Qt::LeftButton);
+    QTest::mouseClick(loads->confirmButton(), Qt::LeftButton);
     typeDistributed(1, "2500");
-    QTest::mouseClick(loads->KuittausNappula(), Qt::LeftButton);
+    QTest::mouseClick(loads->confirmButton(), Qt::LeftButton);
     auto labels = [](const RecordingCanvas& c) { return c.ops(CanvasOp::Kind::Text).size(); };
-    ASSERT_EQ(labels(loads->Kuva1()->canvas()), 6u);  // gk, qk1 and qk2 of two rows
+    ASSERT_EQ(labels(loads->loadPicture()->canvas()), 6u);  // gk, qk1 and qk2 of two rows
 
     undo();
     ASSERT_EQ(session.model.pointCount, 1);
     RecordingCanvas fresh;
     DrawDistributedLoads(fresh, session.model);
-    EXPECT_EQ(labels(loads->Kuva1()->canvas()), labels(fresh));
+    EXPECT_EQ(labels(loads->loadPicture()->canvas()), labels(fresh));
     redo();
-    EXPECT_EQ(labels(loads->Kuva1()->canvas()), 6u);
+    EXPECT_EQ(labels(loads->loadPicture()->canvas()), 6u);
 }
 
 // After Kuittaa the entry box shows the next row and has nothing of its own
@@ -213,12 +213,12 @@ TEST_F(UndoTest, TheLoadPictureShowsTheTableGivenBack) {
 TEST_F(UndoTest, CtrlZInABoxWithNothingToUndoUndoesTheBeam) {
     typeLengths({"", "5000"});
     pressValmis();
-    QTest::mouseClick(spans()->Pisteknappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->pointLoadsButton(), Qt::LeftButton);
     typePoint(1, "2500");
     typePoint(2, "4");
-    QTest::mouseClick(main->pointLoadsWindow()->KuittausNappula(), Qt::LeftButton);
+    QTest::mouseClick(main->pointLoadsWindow()->confirmButton(), Qt::LeftButton);
     const std::string confirmed = saved();
-    QLineEdit* box = main->pointLoadsWindow()->Text3(1);
+    QLineEdit* box = main->pointLoadsWindow()->loadEntryBox(1);
     ASSERT_TRUE(box->hasFocus());
     ASSERT_FALSE(box->isUndoAvailable());
 
@@ -241,10 +241,10 @@ TEST_F(UndoTest, OpeningAFileOrANewBeamStartsTheHistoryAnew) {
     EXPECT_FALSE(main->kumoaAction()->isEnabled());
     const std::string opened = saved();
 
-    QTest::mouseClick(spans()->Option(2), Qt::LeftButton);
+    QTest::mouseClick(spans()->fixityOption(2), Qt::LeftButton);
     ASSERT_TRUE(main->kumoaAction()->isEnabled());
     messages.answers = {MessageBoxes::Answer::Ok, MessageBoxes::Answer::No};
-    QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->newBeamButton(), Qt::LeftButton);
     ASSERT_EQ(session.model.totalLength, 0);
     EXPECT_FALSE(main->kumoaAction()->isEnabled());
     undo();

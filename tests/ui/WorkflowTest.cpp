@@ -284,15 +284,15 @@ protected:
         const bool menuLoads = main->jatkuvatKuormatAction()->isEnabled();
         EXPECT_EQ(main->pistekuormatAction()->isEnabled(), menuLoads);
         EXPECT_EQ(main->pointLoadsWindow()->windowEnabled(), main->distributedLoadsWindow()->windowEnabled());
-        EXPECT_EQ(main->pointLoadsWindow()->Laskentanappula()->isEnabled(),
-                  main->distributedLoadsWindow()->Laskentanappula()->isEnabled());
+        EXPECT_EQ(main->pointLoadsWindow()->calculateButton()->isEnabled(),
+                  main->distributedLoadsWindow()->calculateButton()->isEnabled());
         // What a window offers follows its frame: no part of it stays
         // disabled inside an enabled frame.
         for (const MdiChild* window : std::initializer_list<const MdiChild*>{
                  main->distributedLoadsWindow(), main->pointLoadsWindow(), main->diagramsWindow(), main->designWindow()})
             EXPECT_EQ(window->isEnabled(), window->windowEnabled()) << window->objectName().toStdString();
         return {main->distributedLoadsWindow()->windowEnabled(),
-                main->distributedLoadsWindow()->Laskentanappula()->isEnabled(),
+                main->distributedLoadsWindow()->calculateButton()->isEnabled(),
                 main->diagramsWindow()->windowEnabled(),
                 main->designWindow()->windowEnabled(),
                 menuLoads,
@@ -300,7 +300,7 @@ protected:
                 printOutcome()};
     }
 
-    void clickLaske() { QTest::mouseClick(spans()->Laskentanappula(), Qt::LeftButton); }
+    void clickLaske() { QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton); }
 
     int printed = 0;
 };
@@ -327,18 +327,18 @@ TEST_F(WorkflowWindowsTest, EachStepOfTheWorkingOrderEnablesWhatItAllows) {
              pressValmis();
          },
          kNoBeam, Stage::NoBeam},
-        {"a span typed", [this] { typeInto(spans()->Text1(1), "6000"); }, kNoBeam, Stage::NoBeam},
+        {"a span typed", [this] { typeInto(spans()->memberLengthBox(1), "6000"); }, kNoBeam, Stage::NoBeam},
         {"Valmis", [this] { pressValmis(); }, kSpansApplied, Stage::Geometry},
         {"Laske", [this] { clickLaske(); }, kCalculated, Stage::Calculated},
         // Results of the earlier beam exist but are not printed.
-        {"the span edited", [this] { typeInto(spans()->Text1(1), "5000"); },
+        {"the span edited", [this] { typeInto(spans()->memberLengthBox(1), "5000"); },
          {false, false, false, false, false, false, kCalculateFirst}, Stage::NoBeam},
         {"Valmis again", [this] { pressValmis(); },
          {true, true, false, false, true, false, kCalculateFirst}, Stage::Geometry},
         {"Laske again", [this] { clickLaske(); }, kCalculated, Stage::Calculated},
         // Another end fixity keeps the diagrams; the window menu recalculates.
         {"the start clamped",
-         [this] { QTest::mouseClick(spans()->Option(2), Qt::LeftButton); }, kCalculatedButEdited,
+         [this] { QTest::mouseClick(spans()->fixityOption(2), Qt::LeftButton); }, kCalculatedButEdited,
          Stage::Calculated},
         {"the diagrams from the window menu",
          [this] { main->rasituskuviotAction()->trigger(); }, kCalculated,
@@ -351,13 +351,13 @@ TEST_F(WorkflowWindowsTest, EachStepOfTheWorkingOrderEnablesWhatItAllows) {
         {"a new beam cancelled",
          [this] {
              messages.answers = {MessageBoxes::Answer::Cancel};
-             QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
+             QTest::mouseClick(spans()->newBeamButton(), Qt::LeftButton);
          },
          kCalculatedButEdited, Stage::Calculated},
         {"a new beam",
          [this] {
              messages.answers = {MessageBoxes::Answer::Ok};
-             QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
+             QTest::mouseClick(spans()->newBeamButton(), Qt::LeftButton);
          },
          kNoBeam, Stage::NoBeam},
         {"a project file opened",
@@ -376,12 +376,12 @@ TEST_F(WorkflowWindowsTest, EachStepOfTheWorkingOrderEnablesWhatItAllows) {
 }
 
 TEST_F(WorkflowWindowsTest, ANewBeamHidesTheDiagramsWindow) {
-    typeInto(spans()->Text1(1), "6000");
+    typeInto(spans()->memberLengthBox(1), "6000");
     pressValmis();
     clickLaske();
     ASSERT_TRUE(main->diagramsWindow()->windowVisible());
     messages.answers = {MessageBoxes::Answer::Ok};
-    QTest::mouseClick(spans()->Nollausnappula(), Qt::LeftButton);
+    QTest::mouseClick(spans()->newBeamButton(), Qt::LeftButton);
     EXPECT_FALSE(main->diagramsWindow()->windowVisible());
     EXPECT_FALSE(main->diagramsWindow()->windowEnabled());
 }
@@ -413,7 +413,7 @@ public:
 
 void Nothing(WorkflowSignalTest&) {}
 void Applied(WorkflowSignalTest& t) {
-    t.type(t.spansWindow().Text1(1), "6000");
+    t.type(t.spansWindow().memberLengthBox(1), "6000");
     t.valmis();
 }
 void Calculated(WorkflowSignalTest& t) {
@@ -438,8 +438,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ActionCase{"Valmis",
                    [](WorkflowSignalTest& t) {
-                       t.type(t.spansWindow().Text1(1), "6000");
-                       t.type(t.spansWindow().Text2(10), "600,5");  // Valmis rewrites it as "600"
+                       t.type(t.spansWindow().memberLengthBox(1), "6000");
+                       t.type(t.spansWindow().memberStiffnessBox(10), "600,5");  // Valmis rewrites it as "600"
                    },
                    [](WorkflowSignalTest& t) { t.valmis(); }, 1, Stage::Geometry},
         ActionCase{"ValmisWithoutLengths", Nothing,
@@ -453,13 +453,13 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"AKeyTypedInASpanBox",
                    [](WorkflowSignalTest& t) {
                        Applied(t);
-                       t.type(t.spansWindow().Text1(1), "5");
+                       t.type(t.spansWindow().memberLengthBox(1), "5");
                    },
-                   [](WorkflowSignalTest& t) { QTest::keyClick(t.spansWindow().Text1(1), Qt::Key_0); }, 1,
+                   [](WorkflowSignalTest& t) { QTest::keyClick(t.spansWindow().memberLengthBox(1), Qt::Key_0); }, 1,
                    Stage::NoBeam},
         ActionCase{"Laske", Applied, [](WorkflowSignalTest& t) { t.laske(); }, 1, Stage::Calculated},
         ActionCase{"AnEndFixity", Calculated,
-                   [](WorkflowSignalTest& t) { QTest::mouseClick(t.spansWindow().Option(2), Qt::LeftButton); },
+                   [](WorkflowSignalTest& t) { QTest::mouseClick(t.spansWindow().fixityOption(2), Qt::LeftButton); },
                    1, Stage::Calculated},
         ActionCase{"TheDiagramsMenuOfAChangedModel", Applied,
                    [](WorkflowSignalTest& t) { t.window().rasituskuviotAction()->trigger(); }, 1,
@@ -470,13 +470,13 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"ANewBeam", Calculated,
                    [](WorkflowSignalTest& t) {
                        t.answer(MessageBoxes::Answer::Ok);
-                       QTest::mouseClick(t.spansWindow().Nollausnappula(), Qt::LeftButton);
+                       QTest::mouseClick(t.spansWindow().newBeamButton(), Qt::LeftButton);
                    },
                    1, Stage::NoBeam},
         ActionCase{"ANewBeamCancelled", Calculated,
                    [](WorkflowSignalTest& t) {
                        t.answer(MessageBoxes::Answer::Cancel);
-                       QTest::mouseClick(t.spansWindow().Nollausnappula(), Qt::LeftButton);
+                       QTest::mouseClick(t.spansWindow().newBeamButton(), Qt::LeftButton);
                    },
                    0, Stage::Calculated},
         ActionCase{"AProjectFileOpened", Calculated,
@@ -484,7 +484,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1, Stage::Geometry},
         ActionCase{"ALoadWindowOpened", Applied,
                    [](WorkflowSignalTest& t) {
-                       QTest::mouseClick(t.spansWindow().JatKunappula(), Qt::LeftButton);
+                       QTest::mouseClick(t.spansWindow().distributedLoadsButton(), Qt::LeftButton);
                    },
                    0, Stage::Geometry}),
     [](const auto& info) { return std::string(info.param.name); });
