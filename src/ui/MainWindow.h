@@ -136,27 +136,27 @@ public:
     SaveResult saveProject(const QString& path, bool askReplace = true);
 
     // Menus.
-    QMenu* tiedostoMenu() const { return tiedosto_; }
-    QMenu* tulostaMenu() const { return tulosta_; }
-    QMenu* ikkunaMenu() const { return ikkuna_; }
-    QMenu* muokkaaMenu() const { return muokkaa_; }
-    QAction* kumoaAction() const { return kumoa_; }
-    QAction* teeUudelleenAction() const { return teeUudelleen_; }
-    QMenu* tietojaMenu() const { return tietoja_; }
-    QAction* lueTiedostoAction() const { return lueTiedosto_; }
-    QAction* numeerinenAction() const { return numeerinen_; }
-    QAction* graafinenAction() const { return graafinen_; }
-    QAction* numeerinenPdfAction() const { return numeerinenPdf_; }
-    QAction* graafinenPdfAction() const { return graafinenPdf_; }
-    QAction* mitoitusPdfAction() const { return mitoitusPdf_; }
-    QAction* talletusAction() const { return talletus_; }
-    QAction* lopetaAction() const { return lopeta_; }
-    QAction* palkkikaavioAction() const { return palkkikaavio_; }
-    QAction* jatkuvatKuormatAction() const { return jatkuvatKuormat_; }
-    QAction* pistekuormatAction() const { return pistekuormatAction_; }
-    QAction* rasituskuviotAction() const { return rasituskuviot_; }
-    QAction* tietojaOhjelmastaAction() const { return tietojaOhjelmasta_; }
-    QAction* tuennatAction() const { return tuennat_; }
+    QMenu* fileMenu() const { return tiedosto_; }
+    QMenu* printSubmenu() const { return tulosta_; }
+    QMenu* windowMenu() const { return ikkuna_; }
+    QMenu* editMenu() const { return muokkaa_; }
+    QAction* undoAction() const { return kumoa_; }
+    QAction* redoAction() const { return teeUudelleen_; }
+    QMenu* infoMenu() const { return tietoja_; }
+    QAction* openAction() const { return lueTiedosto_; }
+    QAction* printNumericAction() const { return numeerinen_; }
+    QAction* printGraphicAction() const { return graafinen_; }
+    QAction* numericPdfAction() const { return numeerinenPdf_; }
+    QAction* graphicPdfAction() const { return graafinenPdf_; }
+    QAction* designPdfAction() const { return mitoitusPdf_; }
+    QAction* saveAction() const { return talletus_; }
+    QAction* quitAction() const { return lopeta_; }
+    QAction* spansWindowAction() const { return palkkikaavio_; }
+    QAction* distributedLoadsAction() const { return jatkuvatKuormat_; }
+    QAction* pointLoadsAction() const { return pistekuormatAction_; }
+    QAction* diagramsAction() const { return rasituskuviot_; }
+    QAction* aboutAction() const { return tietojaOhjelmasta_; }
+    QAction* supportsHelpAction() const { return tuennat_; }
     /// The enabling rules of the window menu, run each time it opens.
     void updateWindowMenu();
     /// Kumoa and Tee uudelleen: undo and redo of the last edit of the beam.

@@ -711,7 +711,7 @@ protected:
             return;
         }
         note("through the file window");
-        main->lueTiedostoAction()->trigger();
+        main->openAction()->trigger();
         fileWindowOk(name);
     }
 
@@ -725,7 +725,7 @@ protected:
             return;
         }
         note("through the file window");
-        main->talletusAction()->trigger();
+        main->saveAction()->trigger();
         fileWindowOk(name);
     }
 

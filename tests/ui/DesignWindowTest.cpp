@@ -789,19 +789,19 @@ TEST_F(DesignWindowTest, UndoGivesBackTheChoicesAndTheListsShowThem) {
     ASSERT_EQ(main->session().design.selection.familyKey, "GL30c");
     ASSERT_DOUBLE_EQ(main->session().design.selection.serviceClass, 1);
 
-    main->kumoaAction()->trigger();
+    main->undoAction()->trigger();
     EXPECT_EQ(main->session().design.selection.familyKey, "C24");
     EXPECT_EQ(w->familyList()->currentText(), QStringLiteral("Sahatavarapalkki C24"));
     EXPECT_EQ(w->serviceClassList()->currentText(), QStringLiteral("Käyttöluokka 1 (Sisäkuiva)"));
-    main->kumoaAction()->trigger();
+    main->undoAction()->trigger();
     EXPECT_TRUE(main->session().design.selection == before);
     EXPECT_EQ(w->serviceClassList()->currentText(), QStringLiteral("Käyttöluokka 2 (Ulkokuiva)"));
 
-    main->teeUudelleenAction()->trigger();
-    main->teeUudelleenAction()->trigger();
+    main->redoAction()->trigger();
+    main->redoAction()->trigger();
     EXPECT_EQ(main->session().design.selection.familyKey, "GL30c");
     EXPECT_EQ(w->familyList()->currentText(), w->familyList()->itemText(*FamilyCodeForKey("GL30c")));
-    EXPECT_FALSE(main->teeUudelleenAction()->isEnabled());
+    EXPECT_FALSE(main->redoAction()->isEnabled());
 }
 
 // "&LASKE" and `rakso8-cli design` are one design run: for the same file

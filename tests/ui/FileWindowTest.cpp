@@ -74,7 +74,7 @@ protected:
 
     /// Saves under `name` with the file window; true when the window closed.
     bool saveAs(const QString& name) {
-        ProjectFileDialog* window = chooseFile(main->talletusAction(), name);
+        ProjectFileDialog* window = chooseFile(main->saveAction(), name);
         if (!window) return false;
         QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
         QApplication::processEvents();
@@ -190,9 +190,9 @@ QStringList CommandAnswers(MainWindow& main, ScriptedMessageBoxes& messages) {
     messages.shown.clear();
     main.printNumeric = [] {};
     main.printGraphic = [] {};
-    main.rasituskuviotAction()->trigger();
-    main.numeerinenAction()->trigger();
-    main.graafinenAction()->trigger();
+    main.diagramsAction()->trigger();
+    main.printNumericAction()->trigger();
+    main.printGraphicAction()->trigger();
     SpansWindow* w = main.spansWindow();
     QTest::mouseClick(w->calculateButton(), Qt::LeftButton);
     QTest::mouseClick(w->distributedLoadsButton(), Qt::LeftButton);
@@ -252,7 +252,7 @@ TEST_F(FileWindowTest, TheCaptionNamesTheFileTheBeamLastCameFromOrWentTo) {
     EXPECT_EQ(spans()->windowTitle(), captionWith("eka.RKS"));
     EXPECT_EQ(spans()->frame()->windowTitle(), captionWith("eka.RKS"));
 
-    ProjectFileDialog* opening = chooseFile(main->lueTiedostoAction(), "eka");
+    ProjectFileDialog* opening = chooseFile(main->openAction(), "eka");
     ASSERT_NE(opening, nullptr);
     QTest::mouseClick(opening->cmdOk(), Qt::LeftButton);
     ASSERT_EQ(spans()->windowTitle(), captionWith("eka.RKS"));
@@ -260,7 +260,7 @@ TEST_F(FileWindowTest, TheCaptionNamesTheFileTheBeamLastCameFromOrWentTo) {
     EXPECT_EQ(spans()->windowTitle(), captionWith("toka.RKS"));
 
     // A refused save names no new file.
-    ProjectFileDialog* declined = chooseFile(main->talletusAction(), "eka");
+    ProjectFileDialog* declined = chooseFile(main->saveAction(), "eka");
     ASSERT_NE(declined, nullptr);
     messages.answers = {MessageBoxes::Answer::No};
     QTest::mouseClick(declined->cmdOk(), Qt::LeftButton);
@@ -278,7 +278,7 @@ TEST_F(FileWindowTest, TheCaptionNamesTheFileTheBeamLastCameFromOrWentTo) {
 }
 
 TEST_F(FileWindowTest, MenuCommandsSetTheCaptionAndTheNameBox) {
-    main->talletusAction()->trigger();
+    main->saveAction()->trigger();
     ProjectFileDialog* window = main->projectFileDialog();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "TALLETA NIMELLÄ");
@@ -291,14 +291,14 @@ TEST_F(FileWindowTest, MenuCommandsSetTheCaptionAndTheNameBox) {
     EXPECT_EQ(window->cmdCancel()->text(), "Keskeytä");
     EXPECT_TRUE(window->cmdOk()->isDefault());
     EXPECT_GT(window->drvDrives()->count(), 0);
-    main->lueTiedostoAction()->trigger();
+    main->openAction()->trigger();
     EXPECT_EQ(main->projectFileDialog(), window);
     EXPECT_EQ(window->windowTitle(), "AVAA");
 }
 
 TEST_F(FileWindowTest, SaveAddsTheExtensionAndClosesTheWindow) {
     typeBeam();
-    ProjectFileDialog* window = chooseFile(main->talletusAction(), "palkki");
+    ProjectFileDialog* window = chooseFile(main->saveAction(), "palkki");
     ASSERT_NE(window, nullptr);
     QPointer<ProjectFileDialog> watch(window);
     QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
@@ -312,7 +312,7 @@ TEST_F(FileWindowTest, SaveAddsTheExtensionAndClosesTheWindow) {
 
 TEST_F(FileWindowTest, EnterInTheNameBoxSavesAndANameWithADotIsKept) {
     typeBeam();
-    ProjectFileDialog* window = chooseFile(main->talletusAction(), "palkki.txt");
+    ProjectFileDialog* window = chooseFile(main->saveAction(), "palkki.txt");
     ASSERT_NE(window, nullptr);
     QTest::keyClick(window->txtFileName(), Qt::Key_Return);
     EXPECT_TRUE(QFile::exists(pathOf("palkki.txt")));
@@ -323,7 +323,7 @@ TEST_F(FileWindowTest, EnterInTheNameBoxSavesAndANameWithADotIsKept) {
 TEST_F(FileWindowTest, NoToTheOverwriteQuestionKeepsTheOldFile) {
     typeBeam();
     WriteFile(pathOf("vanha.RKS"), "old contents\r\n");
-    ProjectFileDialog* window = chooseFile(main->talletusAction(), "vanha");
+    ProjectFileDialog* window = chooseFile(main->saveAction(), "vanha");
     ASSERT_NE(window, nullptr);
     messages.answers = {MessageBoxes::Answer::No};
     QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
@@ -344,7 +344,7 @@ TEST_F(FileWindowTest, NoToTheOverwriteQuestionKeepsTheOldFile) {
 TEST_F(FileWindowTest, OpeningRebuildsTheSpansWindowAndPressesValmis) {
     typeBeam();
     QTest::mouseClick(spans()->fixityOption(3), Qt::LeftButton);  // end clamped
-    ProjectFileDialog* saving = chooseFile(main->talletusAction(), "kaksi");
+    ProjectFileDialog* saving = chooseFile(main->saveAction(), "kaksi");
     ASSERT_NE(saving, nullptr);
     QTest::mouseClick(saving->cmdOk(), Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(pathOf("kaksi.RKS")));
@@ -361,7 +361,7 @@ TEST_F(FileWindowTest, OpeningRebuildsTheSpansWindowAndPressesValmis) {
     messages.shown.clear();
 
     QPointer<SpansWindow> before(spans());
-    ProjectFileDialog* opening = chooseFile(main->lueTiedostoAction(), "kaksi");
+    ProjectFileDialog* opening = chooseFile(main->openAction(), "kaksi");
     ASSERT_NE(opening, nullptr);
     ASSERT_EQ(opening->windowTitle(), "AVAA");
     QTest::mouseClick(opening->cmdOk(), Qt::LeftButton);
@@ -425,7 +425,7 @@ TEST_F(FileWindowTest, OpeningSetsTheKcrTextFromTheFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         ASSERT_TRUE(QFile::copy(QStringLiteral(RAKSO8_SOURCE_DIR "/examples/") + c.file, pathOf(c.file)));
-        ProjectFileDialog* window = chooseFile(main->lueTiedostoAction(), c.file);
+        ProjectFileDialog* window = chooseFile(main->openAction(), c.file);
         ASSERT_NE(window, nullptr);
         QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
         EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
@@ -459,7 +459,7 @@ TEST_F(FileWindowTest, ADoubleClickOnAFileOpensIt) {
     Session other;
     other.model = session.model;
     ASSERT_FALSE(SaveProject(other, ToUtf8(pathOf("valmis.RKS"))).has_value());
-    main->lueTiedostoAction()->trigger();
+    main->openAction()->trigger();
     ProjectFileDialog* window = main->projectFileDialog();
     ASSERT_NE(window, nullptr);
     window->setDirectory(folder.path());
@@ -478,7 +478,7 @@ TEST_F(FileWindowTest, AnUnreadableFileLeavesEverythingAsItWas) {
     typeBeam();
     const BeamModel before = session.model;
     const QPointer<SpansWindow> spansBefore(spans());
-    ProjectFileDialog* window = chooseFile(main->lueTiedostoAction(), "puuttuu");
+    ProjectFileDialog* window = chooseFile(main->openAction(), "puuttuu");
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -497,7 +497,7 @@ TEST_F(FileWindowTest, AFileThatIsNoProjectIsRefused) {
     typeBeam();
     WriteFile(pathOf("roskaa.RKS"), "tämä ei ole palkki\r\n");
     const BeamModel before = session.model;
-    ProjectFileDialog* window = chooseFile(main->lueTiedostoAction(), "roskaa.RKS");
+    ProjectFileDialog* window = chooseFile(main->openAction(), "roskaa.RKS");
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
     EXPECT_EQ(messages.shown.size(), 1u);
@@ -510,7 +510,7 @@ TEST_F(FileWindowTest, PatternsChooseTheListedFiles) {
     WriteFile(pathOf("b.rks"), "x");
     WriteFile(pathOf("c.txt"), "x");
     WriteFile(pathOf("README"), "x");
-    main->lueTiedostoAction()->trigger();
+    main->openAction()->trigger();
     ProjectFileDialog* window = main->projectFileDialog();
     ASSERT_NE(window, nullptr);
     window->setDirectory(folder.path());
@@ -529,7 +529,7 @@ TEST_F(FileWindowTest, PatternsChooseTheListedFiles) {
 }
 
 TEST_F(FileWindowTest, EscapeIsKeskeyta) {
-    main->lueTiedostoAction()->trigger();
+    main->openAction()->trigger();
     ProjectFileDialog* window = main->projectFileDialog();
     ASSERT_NE(window, nullptr);
     QTest::keyClicks(window->txtFileName(), "jotain");
@@ -542,7 +542,7 @@ TEST_F(FileWindowTest, EscapeIsKeskeyta) {
 
 TEST_F(FileWindowTest, AFolderNameOpensTheFolder) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("projektit"));
-    ProjectFileDialog* window = chooseFile(main->talletusAction(), "projektit");
+    ProjectFileDialog* window = chooseFile(main->saveAction(), "projektit");
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
     EXPECT_EQ(window->currentDirectory(), pathOf("projektit"));

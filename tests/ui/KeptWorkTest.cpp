@@ -83,7 +83,7 @@ protected:
     }
     /// Opens `path` through the file window, as the menu does.
     void openThroughFileWindow(const QString& path) {
-        main->lueTiedostoAction()->trigger();
+        main->openAction()->trigger();
         ProjectFileDialog* window = main->projectFileDialog();
         ASSERT_NE(window, nullptr);
         QApplication::setActiveWindow(window);
@@ -377,7 +377,7 @@ TEST_F(KeptWorkTest, AnOutOfDateDesignIsNotPrinted) {
     // declined rather than left waiting on a file dialog.
     messages.answers = {MessageBoxes::Answer::No, MessageBoxes::Answer::No, MessageBoxes::Answer::No};
 
-    main->mitoitusPdfAction()->trigger();
+    main->designPdfAction()->trigger();
     main->printDesign();
     EXPECT_EQ(printed, 0);
     EXPECT_EQ(messages.texts(), (QStringList{"Laske palkki ensin", "Laske palkki ensin"}));
@@ -404,7 +404,7 @@ protected:
     /// come before the save question.
     void discard(Discard how) {
         switch (how) {
-            case Discard::LopetaMenu: main->lopetaAction()->trigger(); break;
+            case Discard::LopetaMenu: main->quitAction()->trigger(); break;
             case Discard::CloseBox:
                 messages.answers.push_front(MessageBoxes::Answer::Yes);  // "Haluatko todella lopettaa ohjelman?"
                 main->close();
@@ -490,13 +490,13 @@ TEST_F(KeptWorkTest, ABeamEqualToTheSavedOneIsNotAskedAbout) {
     QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton);
     main->showLoadWindow(MainWindow::LoadWindow::Distributed, 2, false);
     messages.shown.clear();
-    main->lopetaAction()->trigger();
+    main->quitAction()->trigger();
     EXPECT_EQ(endRequests, 1);
     EXPECT_FALSE(messages.showed(kSaveQuestion));
 }
 
 TEST_F(KeptWorkTest, AFreshProgramQuitsWithoutAQuestion) {
-    main->lopetaAction()->trigger();
+    main->quitAction()->trigger();
     EXPECT_EQ(endRequests, 1);
     EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
 }
@@ -504,7 +504,7 @@ TEST_F(KeptWorkTest, AFreshProgramQuitsWithoutAQuestion) {
 TEST_F(KeptWorkTest, AnUnsavedTypedBeamAsksAndYesOpensTheSaveWindow) {
     applySpan("6000");
     messages.answers = {MessageBoxes::Answer::Yes};
-    main->lopetaAction()->trigger();
+    main->quitAction()->trigger();
     EXPECT_TRUE(messages.showed(kSaveQuestion));
     // No file name yet: the save window asks for one, and the program waits.
     ASSERT_NE(main->projectFileDialog(), nullptr);

@@ -38,27 +38,27 @@ struct MenuState {
 };
 
 MenuState OpenWindowMenu(MainWindow& main) {
-    emit main.ikkunaMenu()->aboutToShow();
-    return {main.palkkikaavioAction()->isEnabled(), main.jatkuvatKuormatAction()->isEnabled(),
-            main.pistekuormatAction()->isEnabled(), main.rasituskuviotAction()->isEnabled()};
+    emit main.windowMenu()->aboutToShow();
+    return {main.spansWindowAction()->isEnabled(), main.distributedLoadsAction()->isEnabled(),
+            main.pointLoadsAction()->isEnabled(), main.diagramsAction()->isEnabled()};
 }
 
 TEST_F(MainWindowTest, HasItsCaptionAndMenus) {
     EXPECT_EQ(main->windowTitle(), "         Rakso8 v.1.40");
-    EXPECT_EQ(main->tiedostoMenu()->title(), "&Tiedosto");
-    EXPECT_EQ(main->ikkunaMenu()->title(), "&Ikkuna");
-    EXPECT_EQ(main->tietojaMenu()->title(), "T&ietoja");
-    EXPECT_EQ(main->tulostaMenu()->title(), "Tulosta");
+    EXPECT_EQ(main->fileMenu()->title(), "&Tiedosto");
+    EXPECT_EQ(main->windowMenu()->title(), "&Ikkuna");
+    EXPECT_EQ(main->infoMenu()->title(), "T&ietoja");
+    EXPECT_EQ(main->printSubmenu()->title(), "Tulosta");
     QStringList files;
-    for (QAction* a : main->tiedostoMenu()->actions()) files << a->text();
+    for (QAction* a : main->fileMenu()->actions()) files << a->text();
     EXPECT_EQ(files, (QStringList{"Lue tiedosto", "Tulosta", "T&alletus Tiedostoon", "L&opeta"}));
     QStringList windows;
-    for (QAction* a : main->ikkunaMenu()->actions()) windows << a->text();
+    for (QAction* a : main->windowMenu()->actions()) windows << a->text();
     EXPECT_EQ(windows, (QStringList{"&Palkkikaavio", "&Jatkuvat kuormat", "&Pistekuormat", "&Rasituskuviot"}));
-    EXPECT_EQ(main->numeerinenAction()->text(), "&Numeerinen");
-    EXPECT_EQ(main->graafinenAction()->text(), "&Graafinen");
-    EXPECT_EQ(main->tietojaOhjelmastaAction()->text(), "Tietoja ohjelmasta");
-    EXPECT_EQ(main->tuennatAction()->text(), "Tuennat ja kiinnitykset");
+    EXPECT_EQ(main->printNumericAction()->text(), "&Numeerinen");
+    EXPECT_EQ(main->printGraphicAction()->text(), "&Graafinen");
+    EXPECT_EQ(main->aboutAction()->text(), "Tietoja ohjelmasta");
+    EXPECT_EQ(main->supportsHelpAction()->text(), "Tuennat ja kiinnitykset");
 }
 
 TEST_F(MainWindowTest, ChildWindowsKeepTheirCaptionsAndStartHidden) {
@@ -140,9 +140,9 @@ TEST_P(InformationWindowTest, OpensCentredOverTheMainWindowAndEscapeClosesIt) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, InformationWindowTest,
     ::testing::Values(
-        InformationWindowCase{"Tietojaohjelmasta", &MainWindow::tietojaOhjelmastaAction,
+        InformationWindowCase{"Tietojaohjelmasta", &MainWindow::aboutAction,
                               [](MainWindow& m) -> QWidget* { return m.aboutDialog(); }},
-        InformationWindowCase{"Perusteet", &MainWindow::tuennatAction,
+        InformationWindowCase{"Perusteet", &MainWindow::supportsHelpAction,
                               [](MainWindow& m) -> QWidget* { return m.supportsHelpDialog(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -171,9 +171,9 @@ TEST_P(FileShortcutTest, OpensTheFileWindowInItsMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileShortcutTest,
-                         ::testing::Values(ShortcutCase{"Save", QKeySequence::Save, &MainWindow::talletusAction,
+                         ::testing::Values(ShortcutCase{"Save", QKeySequence::Save, &MainWindow::saveAction,
                                                         "T&alletus Tiedostoon", "TALLETA NIMELLÄ"},
-                                           ShortcutCase{"Open", QKeySequence::Open, &MainWindow::lueTiedostoAction,
+                                           ShortcutCase{"Open", QKeySequence::Open, &MainWindow::openAction,
                                                         "Lue tiedosto", "AVAA"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, WindowMenuLoadsTheSpansWindowWhenNeeded) {
     ScriptedMessageBoxes quiet;
     MainWindow other(fresh, quiet);
     EXPECT_EQ(other.loadedSpansWindow(), nullptr);
-    emit other.ikkunaMenu()->aboutToShow();
+    emit other.windowMenu()->aboutToShow();
     ASSERT_NE(other.loadedSpansWindow(), nullptr);
     EXPECT_NE(other.distributedLoadsWindow(), nullptr);
 }
@@ -232,22 +232,22 @@ TEST_F(MainWindowTest, WindowCommandsShowTheirWindows) {
     typeInto(spans()->memberLengthBox(1), "6000");
     pressValmis();
     spans()->hideWindow();
-    main->palkkikaavioAction()->trigger();
+    main->spansWindowAction()->trigger();
     EXPECT_TRUE(spans()->windowVisible());
 
     // Shown, a load window redraws its beam strip as its entry box takes the focus.
     main->distributedLoadsWindow()->beamStrip()->canvas().clear();
-    main->jatkuvatKuormatAction()->trigger();
+    main->distributedLoadsAction()->trigger();
     EXPECT_TRUE(main->distributedLoadsWindow()->windowVisible());
     EXPECT_FALSE(main->distributedLoadsWindow()->beamStrip()->canvas().empty());
     main->pointLoadsWindow()->beamStrip()->canvas().clear();
-    main->pistekuormatAction()->trigger();
+    main->pointLoadsAction()->trigger();
     EXPECT_TRUE(main->pointLoadsWindow()->windowVisible());
     EXPECT_FALSE(main->pointLoadsWindow()->beamStrip()->canvas().empty());
 }
 
 TEST_F(MainWindowTest, DiagramsBeforeTheLoadsAreConfirmedAreRefused) {
-    main->rasituskuviotAction()->trigger();
+    main->diagramsAction()->trigger();
     EXPECT_EQ(messages.texts(), QStringList{"Suorita ensin kuittaukset!"});
     EXPECT_FALSE(main->diagramsWindow()->windowVisible());
 }
@@ -257,14 +257,14 @@ TEST_F(MainWindowTest, DiagramsOfAChangedModelAreCalculatedFirst) {
     pressValmis();
     ASSERT_TRUE(main->workflow().modelChanged());
     ASSERT_EQ(session.calculated, 0);
-    main->rasituskuviotAction()->trigger();
+    main->diagramsAction()->trigger();
     EXPECT_EQ(session.calculated, 1);
     EXPECT_FALSE(main->workflow().modelChanged());
     EXPECT_TRUE(main->diagramsWindow()->windowVisible());
 }
 
 TEST_F(MainWindowTest, LopetaEndsWithoutAQuestion) {
-    main->lopetaAction()->trigger();
+    main->quitAction()->trigger();
     EXPECT_EQ(endRequests, 1);
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -303,15 +303,15 @@ TEST_F(MainWindowTest, PrintingNeedsResults) {
     int printed = 0;
     main->printNumeric = [&] { ++printed; };
     main->printGraphic = [&] { ++printed; };
-    main->numeerinenAction()->trigger();
-    main->graafinenAction()->trigger();
+    main->printNumericAction()->trigger();
+    main->printGraphicAction()->trigger();
     EXPECT_EQ(messages.texts(), (QStringList{"Ei tulosteta", "Ei tulosteta"}));
 
     messages.shown.clear();
     session.results.maxAbsMoment = 1e6;
     session.calculated = 0;
     messages.answers = {MessageBoxes::Answer::Ok};
-    main->numeerinenAction()->trigger();
+    main->printNumericAction()->trigger();
     EXPECT_EQ(messages.texts(), (QStringList{"Tulostus oletuskirjoittimella", "Laske palkki ensin"}));
     EXPECT_EQ(messages.shown[0].title, "Kirjoitintulostus");
     EXPECT_EQ(messages.shown[0].buttons, MessageBoxes::Buttons::OkCancel);
@@ -322,19 +322,19 @@ TEST_F(MainWindowTest, PrintingNeedsResults) {
     messages.shown.clear();
     session.calculated = 1;
     messages.answers = {MessageBoxes::Answer::Cancel};
-    main->numeerinenAction()->trigger();
+    main->printNumericAction()->trigger();
     EXPECT_EQ(messages.texts(), (QStringList{"Tulostus oletuskirjoittimella"}));
     messages.answers = {MessageBoxes::Answer::Ok};
-    main->graafinenAction()->trigger();
+    main->printGraphicAction()->trigger();
     EXPECT_EQ(messages.texts().last(), "Laske palkki ensin");
     EXPECT_EQ(messages.shown.back().buttons, MessageBoxes::Buttons::OkCancel);
-    main->numeerinenPdfAction()->trigger();
+    main->numericPdfAction()->trigger();
     EXPECT_EQ(messages.texts().last(), "Laske palkki ensin");
     EXPECT_EQ(printed, 0);
 }
 
 TEST_F(MainWindowTest, InformationWindows) {
-    main->tietojaOhjelmastaAction()->trigger();
+    main->aboutAction()->trigger();
     AboutDialog* about = main->aboutDialog();
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), "Tietoja ohjelmasta");
@@ -346,7 +346,7 @@ TEST_F(MainWindowTest, InformationWindows) {
     QTest::mouseClick(about->okButton(), Qt::LeftButton);
     EXPECT_FALSE(about->isVisible());
 
-    main->tuennatAction()->trigger();
+    main->supportsHelpAction()->trigger();
     SupportsHelpDialog* supports = main->supportsHelpDialog();
     EXPECT_TRUE(supports->isVisible());
     EXPECT_EQ(supports->windowTitle(), "Palkin tuentavaihtoehdot");

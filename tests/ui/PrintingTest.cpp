@@ -82,7 +82,7 @@ TEST_F(PrintingTest, WithoutAPrinterTheNumericReportIsSavedAsPdf) {
     const QString path = dir.filePath(QStringLiteral("numeerinen.pdf"));
     messages.answers = {MessageBoxes::Answer::Ok, MessageBoxes::Answer::Ok};
     answerSaveDialog(path);
-    main->numeerinenAction()->trigger();
+    main->printNumericAction()->trigger();
     EXPECT_EQ(messages.texts(), (QStringList{"Tulostus oletuskirjoittimella", ReportPrinting::noPrinterText()}));
     EXPECT_EQ(dialogTitle, ReportPrinting::dialogTitle());
     // Named after the beam of floor-joist.RKS, "Välipohjan vasa VP1".
@@ -98,18 +98,18 @@ TEST_F(PrintingTest, ThePdfNameLeavesTheIdBoxsLabelOut) {
     const QString path = dir.filePath(QStringLiteral("nimi.pdf"));
     messages.answers = {MessageBoxes::Answer::Ok, MessageBoxes::Answer::Ok};
     answerSaveDialog(path);
-    main->numeerinenAction()->trigger();
+    main->printNumericAction()->trigger();
     EXPECT_EQ(suggestedName, QString::fromUtf8("Välipohjapalkki_P1-numeerinen.pdf"));
 }
 
 TEST_F(PrintingTest, DeclinedPdfOrCancelledDialogWritesNothing) {
     const QString path = dir.filePath(QStringLiteral("graafinen.pdf"));
     messages.answers = {MessageBoxes::Answer::Ok, MessageBoxes::Answer::Cancel};
-    main->graafinenAction()->trigger();
+    main->printGraphicAction()->trigger();
     EXPECT_EQ(messages.texts().last(), ReportPrinting::noPrinterText());
     messages.answers = {MessageBoxes::Answer::Ok, MessageBoxes::Answer::Ok};
     answerSaveDialog(QString());
-    main->graafinenAction()->trigger();
+    main->printGraphicAction()->trigger();
     EXPECT_EQ(dialogTitle, ReportPrinting::dialogTitle());
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
@@ -118,7 +118,7 @@ TEST_F(PrintingTest, DeclinedPdfOrCancelledDialogWritesNothing) {
 TEST_F(PrintingTest, TheMenuSavesTheGraphicReportAsPdfDirectlyWithoutAsking) {
     const QString path = dir.filePath(QStringLiteral("graafinen"));  // the dialog adds ".pdf"
     answerSaveDialog(path);
-    main->graafinenPdfAction()->trigger();
+    main->graphicPdfAction()->trigger();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
     EXPECT_TRUE(IsPdf(path + QStringLiteral(".pdf")));
 }
@@ -129,7 +129,7 @@ TEST_F(PrintingTest, ThePdfDialogWritesNoSettingsFile) {
     const QString settings = dir.filePath(QStringLiteral("asetukset"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
     answerSaveDialog(dir.filePath(QStringLiteral("graafinen.pdf")));
-    main->graafinenPdfAction()->trigger();
+    main->graphicPdfAction()->trigger();
     ASSERT_EQ(dialogTitle, ReportPrinting::dialogTitle());
     EXPECT_TRUE(IsPdf(dir.filePath(QStringLiteral("graafinen.pdf"))));
     EXPECT_FALSE(QFile::exists(settings + QStringLiteral("/QtProject.conf")));
@@ -148,7 +148,7 @@ TEST_F(PrintingTest, AFullDiskKeepsTheOldPdfAndSaysSo) {
     main->reportPrinting().choosePdfPath = [&](ReportKind, const QString&) { return path; };
     {
         const test::FileSizeLimit full(4096);  // the page takes more
-        main->graafinenPdfAction()->trigger();
+        main->graphicPdfAction()->trigger();
     }
     EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("PDF-tiedostoa ") + path +
                                              QStringLiteral(" ei voitu tallentaa: ") +
@@ -168,7 +168,7 @@ TEST_F(PrintingTest, ThePdfIsNotWrittenOverTheOpenProject) {
     QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton);
     messages.shown.clear();
     main->reportPrinting().choosePdfPath = [&](ReportKind, const QString&) { return project; };
-    main->graafinenPdfAction()->trigger();
+    main->graphicPdfAction()->trigger();
     EXPECT_EQ(messages.texts(), (QStringList{QStringLiteral("PDF-tiedostoa ") + project +
                                              QStringLiteral(" ei voitu tallentaa: on sama tiedosto kuin luettava projekti ") +
                                              project}));
@@ -199,7 +199,7 @@ TEST_F(PrintingTest, APrinterTakesTheGraphicPageOnOneA4Sheet) {
 
 TEST_F(PrintingTest, TheDesignReportNeedsADesign) {
     main->printDesign();
-    main->mitoitusPdfAction()->trigger();
+    main->designPdfAction()->trigger();
     EXPECT_EQ(messages.texts(), (QStringList{"Ei tulostettavaa!", "Ei tulostettavaa!"}));
 }
 
@@ -212,7 +212,7 @@ TEST_F(PrintingTest, TheMenuSavesTheDesignReportOfTheDesignWindowAsPdf) {
 
     const QString path = dir.filePath(QStringLiteral("mitoitus.pdf"));
     answerSaveDialog(path);
-    main->mitoitusPdfAction()->trigger();
+    main->designPdfAction()->trigger();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
     ASSERT_TRUE(IsPdf(path));
     QProcess text;

@@ -52,7 +52,7 @@ TEST_F(ScreenshotTest, Windows) {
     save(main.get(), "main-window.png");
     save(spans()->frame(), "spans-window.png");
 
-    main->talletusAction()->trigger();
+    main->saveAction()->trigger();
     ProjectFileDialog* files = main->projectFileDialog();
     files->setDirectory(QStringLiteral(RAKSO8_SOURCE_DIR "/examples"));
     QTest::qWait(300);
@@ -64,9 +64,9 @@ TEST_F(ScreenshotTest, Windows) {
     save(main->notesWindow(), "ohjeita.png");
     main->notesWindow()->hide();
 
-    main->tuennatAction()->trigger();
+    main->supportsHelpAction()->trigger();
     save(main->supportsHelpDialog(), "perusteet.png");
-    main->tietojaOhjelmastaAction()->trigger();
+    main->aboutAction()->trigger();
     save(main->aboutDialog(), "tietoja.png");
 }
 

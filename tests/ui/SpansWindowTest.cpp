@@ -227,11 +227,11 @@ TEST_P(FocusComesBackTest, LeavingTheWindowAndComingBackIsNoEdit) {
 INSTANTIATE_TEST_SUITE_P(
     Away, FocusComesBackTest,
     ::testing::Values(
-        AwayCase{"Menu", [](MainWindow& m) { m.ikkunaMenu()->popup(QPoint(10, 10)); },
-                 [](MainWindow& m) { m.ikkunaMenu()->close(); }},
-        AwayCase{"LoadWindow", [](MainWindow& m) { m.jatkuvatKuormatAction()->trigger(); },
-                 [](MainWindow& m) { m.palkkikaavioAction()->trigger(); }},
-        AwayCase{"InformationWindow", [](MainWindow& m) { m.tietojaOhjelmastaAction()->trigger(); },
+        AwayCase{"Menu", [](MainWindow& m) { m.windowMenu()->popup(QPoint(10, 10)); },
+                 [](MainWindow& m) { m.windowMenu()->close(); }},
+        AwayCase{"LoadWindow", [](MainWindow& m) { m.distributedLoadsAction()->trigger(); },
+                 [](MainWindow& m) { m.spansWindowAction()->trigger(); }},
+        AwayCase{"InformationWindow", [](MainWindow& m) { m.aboutAction()->trigger(); },
                  [](MainWindow& m) {
                      m.aboutDialog()->hide();
                      QApplication::setActiveWindow(&m);

@@ -27,30 +27,30 @@ protected:
     /// The beam as a save would write it.
     std::string saved() const { return ProjectContent(session.model); }
 
-    void undo() { main->kumoaAction()->trigger(); }
-    void redo() { main->teeUudelleenAction()->trigger(); }
+    void undo() { main->undoAction()->trigger(); }
+    void redo() { main->redoAction()->trigger(); }
 
     void typeDistributed(int box, const QString& text) { typeInto(main->distributedLoadsWindow()->loadEntryBox(box), text); }
     void typePoint(int box, const QString& text) { typeInto(main->pointLoadsWindow()->loadEntryBox(box), text); }
 };
 
 TEST_F(UndoTest, TheEditMenuOffersUndoAndRedoWithTheirKeys) {
-    ASSERT_NE(main->muokkaaMenu(), nullptr);
-    EXPECT_EQ(main->muokkaaMenu()->title(), "&Muokkaa");
-    EXPECT_EQ(main->kumoaAction()->text(), "&Kumoa");
-    EXPECT_EQ(main->teeUudelleenAction()->text(), "&Tee uudelleen");
-    EXPECT_EQ(main->kumoaAction()->shortcut(), QKeySequence(QKeySequence::Undo));
-    EXPECT_TRUE(main->teeUudelleenAction()->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+    ASSERT_NE(main->editMenu(), nullptr);
+    EXPECT_EQ(main->editMenu()->title(), "&Muokkaa");
+    EXPECT_EQ(main->undoAction()->text(), "&Kumoa");
+    EXPECT_EQ(main->redoAction()->text(), "&Tee uudelleen");
+    EXPECT_EQ(main->undoAction()->shortcut(), QKeySequence(QKeySequence::Undo));
+    EXPECT_TRUE(main->redoAction()->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     // A fresh program has nothing to undo.
-    EXPECT_FALSE(main->kumoaAction()->isEnabled());
-    EXPECT_FALSE(main->teeUudelleenAction()->isEnabled());
+    EXPECT_FALSE(main->undoAction()->isEnabled());
+    EXPECT_FALSE(main->redoAction()->isEnabled());
 
     typeLengths({"", "5000"});
     pressValmis();
-    EXPECT_TRUE(main->kumoaAction()->isEnabled());
+    EXPECT_TRUE(main->undoAction()->isEnabled());
     undo();
-    EXPECT_FALSE(main->kumoaAction()->isEnabled());
-    EXPECT_TRUE(main->teeUudelleenAction()->isEnabled());
+    EXPECT_FALSE(main->undoAction()->isEnabled());
+    EXPECT_TRUE(main->redoAction()->isEnabled());
     // No beam again: nothing to load or calculate, as in a fresh program.
     EXPECT_EQ(main->workflow().stage(), Workflow::Stage::NoBeam);
     for (const QPushButton* button : {spans()->distributedLoadsButton(), spans()->pointLoadsButton(), spans()->calculateButton()})
@@ -115,15 +115,15 @@ TEST_F(UndoTest, EveryStepOfABeamIsUndoneAndRedone) {
     for (std::size_t i = steps.size(); i-- > 0;) {
         SCOPED_TRACE(steps[i].name);
         for (int k = 0; k < steps[i].undoSteps; ++k, ++total) {
-            ASSERT_TRUE(main->kumoaAction()->isEnabled());
+            ASSERT_TRUE(main->undoAction()->isEnabled());
             undo();
         }
         EXPECT_EQ(saved(), before[i]);
     }
-    EXPECT_FALSE(main->kumoaAction()->isEnabled());
+    EXPECT_FALSE(main->undoAction()->isEnabled());
     for (int k = 0; k < total; ++k) redo();
     EXPECT_EQ(saved(), done);
-    EXPECT_FALSE(main->teeUudelleenAction()->isEnabled());
+    EXPECT_FALSE(main->redoAction()->isEnabled());
 }
 
 TEST_F(UndoTest, UndoneSpansShowInTheBoxesAndCloseTheDiagrams) {
@@ -236,17 +236,17 @@ TEST_F(UndoTest, CtrlZInABoxWithNothingToUndoUndoesTheBeam) {
 TEST_F(UndoTest, OpeningAFileOrANewBeamStartsTheHistoryAnew) {
     typeLengths({"", "5000"});
     pressValmis();
-    ASSERT_TRUE(main->kumoaAction()->isEnabled());
+    ASSERT_TRUE(main->undoAction()->isEnabled());
     ASSERT_TRUE(main->openProject(QString::fromUtf8(RAKSO8_SOURCE_DIR "/examples/three-span-snow.RKS")));
-    EXPECT_FALSE(main->kumoaAction()->isEnabled());
+    EXPECT_FALSE(main->undoAction()->isEnabled());
     const std::string opened = saved();
 
     QTest::mouseClick(spans()->fixityOption(2), Qt::LeftButton);
-    ASSERT_TRUE(main->kumoaAction()->isEnabled());
+    ASSERT_TRUE(main->undoAction()->isEnabled());
     messages.answers = {MessageBoxes::Answer::Ok, MessageBoxes::Answer::No};
     QTest::mouseClick(spans()->newBeamButton(), Qt::LeftButton);
     ASSERT_EQ(session.model.totalLength, 0);
-    EXPECT_FALSE(main->kumoaAction()->isEnabled());
+    EXPECT_FALSE(main->undoAction()->isEnabled());
     undo();
     EXPECT_EQ(session.model.totalLength, 0);
     EXPECT_NE(saved(), opened);

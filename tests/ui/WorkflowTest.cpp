@@ -268,21 +268,21 @@ protected:
         printed = 0;
         messages.shown.clear();
         messages.answers = {MessageBoxes::Answer::Ok};
-        main->numeerinenAction()->trigger();
+        main->printNumericAction()->trigger();
         const QString numeric = printed == 1 ? kPrinted : messages.texts().value(messages.texts().size() - 1);
         printed = 0;
         messages.shown.clear();
         messages.answers = {MessageBoxes::Answer::Ok};
-        main->graafinenAction()->trigger();
+        main->printGraphicAction()->trigger();
         const QString graphic = printed == 1 ? kPrinted : messages.texts().value(messages.texts().size() - 1);
         messages.shown.clear();
         return numeric == graphic ? numeric : numeric + QStringLiteral(" / ") + graphic;
     }
 
     Seen seen() {
-        emit main->ikkunaMenu()->aboutToShow();
-        const bool menuLoads = main->jatkuvatKuormatAction()->isEnabled();
-        EXPECT_EQ(main->pistekuormatAction()->isEnabled(), menuLoads);
+        emit main->windowMenu()->aboutToShow();
+        const bool menuLoads = main->distributedLoadsAction()->isEnabled();
+        EXPECT_EQ(main->pointLoadsAction()->isEnabled(), menuLoads);
         EXPECT_EQ(main->pointLoadsWindow()->windowEnabled(), main->distributedLoadsWindow()->windowEnabled());
         EXPECT_EQ(main->pointLoadsWindow()->calculateButton()->isEnabled(),
                   main->distributedLoadsWindow()->calculateButton()->isEnabled());
@@ -296,7 +296,7 @@ protected:
                 main->diagramsWindow()->windowEnabled(),
                 main->designWindow()->windowEnabled(),
                 menuLoads,
-                main->rasituskuviotAction()->isEnabled(),
+                main->diagramsAction()->isEnabled(),
                 printOutcome()};
     }
 
@@ -341,7 +341,7 @@ TEST_F(WorkflowWindowsTest, EachStepOfTheWorkingOrderEnablesWhatItAllows) {
          [this] { QTest::mouseClick(spans()->fixityOption(2), Qt::LeftButton); }, kCalculatedButEdited,
          Stage::Calculated},
         {"the diagrams from the window menu",
-         [this] { main->rasituskuviotAction()->trigger(); }, kCalculated,
+         [this] { main->diagramsAction()->trigger(); }, kCalculated,
          Stage::Calculated},
         {"Valmis of an unchanged beam", [this] { pressValmis(); },
          {true, true, false, false, true, false, kCalculateFirst}, Stage::Geometry},
@@ -462,10 +462,10 @@ INSTANTIATE_TEST_SUITE_P(
                    [](WorkflowSignalTest& t) { QTest::mouseClick(t.spansWindow().fixityOption(2), Qt::LeftButton); },
                    1, Stage::Calculated},
         ActionCase{"TheDiagramsMenuOfAChangedModel", Applied,
-                   [](WorkflowSignalTest& t) { t.window().rasituskuviotAction()->trigger(); }, 1,
+                   [](WorkflowSignalTest& t) { t.window().diagramsAction()->trigger(); }, 1,
                    Stage::Calculated},
         ActionCase{"TheDiagramsMenuOfCurrentResults", Calculated,
-                   [](WorkflowSignalTest& t) { t.window().rasituskuviotAction()->trigger(); }, 0,
+                   [](WorkflowSignalTest& t) { t.window().diagramsAction()->trigger(); }, 0,
                    Stage::Calculated},
         ActionCase{"ANewBeam", Calculated,
                    [](WorkflowSignalTest& t) {
