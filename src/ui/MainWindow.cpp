@@ -351,7 +351,7 @@ bool MainWindow::mayDiscardBeam(std::function<void()> then) {
             {
                 ProjectFileDialog* files = showProjectFileDialog(ProjectFileDialog::saveCaption());
                 // A name typed for opening is no name to save under.
-                files->txtFileName()->clear();
+                files->fileNameBox()->clear();
                 afterSave_ = std::move(then);
             }
             return false;

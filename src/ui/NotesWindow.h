@@ -65,7 +65,7 @@ public:
     QLineEdit* mbRdBox() const { return mbRdlok_; }
     QPushButton* calculateMcrButton() const { return command1_; }
     QPushButton* showMcrFormulasButton() const { return command2_; }
-    PictureBox* Image1() const { return image1_; }
+    PictureBox* formulaPicture() const { return image1_; }
 
 private:
     QLineEdit* addBox(const char* name, int left, int top);

@@ -29,14 +29,14 @@ public:
     static QString openCaption() { return QStringLiteral("AVAA"); }
     static QString saveCaption() { return QStringLiteral("TALLETA NIMELLÄ"); }
 
-    QLineEdit* txtFileName() const { return txtFileName_; }
-    QListView* filFiles() const { return filFiles_; }
-    QTreeView* dirDirs() const { return dirDirs_; }
-    QLabel* lblCurrentDir() const { return lblCurrentDir_; }
-    QComboBox* drvDrives() const { return drvDrives_; }
+    QLineEdit* fileNameBox() const { return txtFileName_; }
+    QListView* fileList() const { return filFiles_; }
+    QTreeView* folderTree() const { return dirDirs_; }
+    QLabel* currentFolderLabel() const { return lblCurrentDir_; }
+    QComboBox* driveList() const { return drvDrives_; }
     QComboBox* fileTypeList() const { return combo1_; }
-    QPushButton* cmdOk() const { return cmdOk_; }
-    QPushButton* cmdCancel() const { return cmdCancel_; }
+    QPushButton* okButton() const { return cmdOk_; }
+    QPushButton* cancelButton() const { return cmdCancel_; }
 
     /// The folder whose files are listed.
     QString currentDirectory() const { return directory_; }

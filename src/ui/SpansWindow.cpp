@@ -419,10 +419,10 @@ void SpansWindow::showVariants(bool drawStartFixed, bool drawEndFixed, bool choo
     const bool left = model.leftCantilever > 0;
     const bool right = model.rightCantilever > 0;
     if (count > 1) {
-        drawBeamScheme(Palkinkuvatod(1), x0, L, 1000, count, x, {false, false});
-        if (!left) drawBeamScheme(Palkinkuvatod(2), x0, L, 1000, count, x, {true, false});
-        if (!right) drawBeamScheme(Palkinkuvatod(3), x0, L, 1000, count, x, {false, true});
-        if (!left && !right) drawBeamScheme(Palkinkuvatod(4), x0, L, 1000, count, x, {true, true});
+        drawBeamScheme(fixityPicture(1), x0, L, 1000, count, x, {false, false});
+        if (!left) drawBeamScheme(fixityPicture(2), x0, L, 1000, count, x, {true, false});
+        if (!right) drawBeamScheme(fixityPicture(3), x0, L, 1000, count, x, {false, true});
+        if (!left && !right) drawBeamScheme(fixityPicture(4), x0, L, 1000, count, x, {true, true});
         if (left) {
             deselectOption(2);
             deselectOption(4);
@@ -439,13 +439,13 @@ void SpansWindow::showVariants(bool drawStartFixed, bool drawEndFixed, bool choo
         // A pure cantilever: the one support is built in where the beam has no overhang.
         int forced = 1;
         if (left && !right) {
-            drawBeamScheme(Palkinkuvatod(3), x0, L, 1000, count, x, {false, true});
+            drawBeamScheme(fixityPicture(3), x0, L, 1000, count, x, {false, true});
             forced = 3;
         } else if (right && !left) {
-            drawBeamScheme(Palkinkuvatod(2), x0, L, 1000, count, x, {true, false});
+            drawBeamScheme(fixityPicture(2), x0, L, 1000, count, x, {true, false});
             forced = 4;
         } else {
-            drawBeamScheme(Palkinkuvatod(1), x0, L, 1000, count, x, {false, false});
+            drawBeamScheme(fixityPicture(1), x0, L, 1000, count, x, {false, false});
         }
         for (int n = 1; n <= 4; ++n) deselectOption(n);
         if (choose)
@@ -482,7 +482,7 @@ void SpansWindow::checkOption(int n) {
 void SpansWindow::enableOption(int n, bool enabled) {
     // A picture shows whether its variant can be chosen.
     fixityOption(n)->setEnabled(enabled);
-    Palkinkuvatod(n)->setEnabled(enabled);
+    fixityPicture(n)->setEnabled(enabled);
 }
 
 void SpansWindow::optionClicked(int n) {

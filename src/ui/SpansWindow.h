@@ -63,8 +63,8 @@ public:
     QLineEdit* memberLengthBox(int i) const { return text1_.at(static_cast<std::size_t>(i)); }
     QLineEdit* memberStiffnessBox(int i) const { return text2_.at(static_cast<std::size_t>(i)); }
     QRadioButton* fixityOption(int n) const { return option_.at(static_cast<std::size_t>(n - 1)); }
-    PictureBox* Palkinkuvatod(int n) const { return variant_.at(static_cast<std::size_t>(n - 1)); }
-    PictureBox* JanneKaavio() const { return janneKaavio_; }
+    PictureBox* fixityPicture(int n) const { return variant_.at(static_cast<std::size_t>(n - 1)); }
+    PictureBox* spanDiagram() const { return janneKaavio_; }
     QPushButton* applySpansButton() const { return valmis_; }
     QPushButton* distributedLoadsButton() const { return jatKunappula_; }
     QPushButton* pointLoadsButton() const { return pisteknappula_; }

@@ -44,14 +44,14 @@ public:
     QPlainTextEdit* notesText() const { return text1_; }
     QComboBox* cFactorList() const { return comboC_; }
     QComboBox* effectiveLengthList() const { return comboLkerr_; }
-    QLineEdit* cLok() const { return cLok_; }
-    QLineEdit* bLok() const { return bLok_; }
-    QLineEdit* hLok() const { return hLok_; }
+    QLineEdit* cBox() const { return cLok_; }
+    QLineEdit* bBox() const { return bLok_; }
+    QLineEdit* hBox() const { return hLok_; }
     QLineEdit* e005Box() const { return eLok_; }
     QLineEdit* lengthBox() const { return lLok_; }
-    QLineEdit* tuloslok() const { return tuloslok_; }
+    QLineEdit* kcritBox() const { return tuloslok_; }
     QPushButton* calculateKcritButton() const { return laskenappi_; }
-    QPushButton* naytakaavoja() const { return naytakaavoja_; }
+    QPushButton* showFormulasButton() const { return naytakaavoja_; }
 
 private:
     QLineEdit* addBox(const char* name, int left, int top);

@@ -561,7 +561,7 @@ protected:
         const bool twice = dice.chance(0.3);
         ProjectFileDialog* files = main->projectFileDialog();
         if (wantFile && files != nullptr && files->isVisible() && QApplication::activeModalWidget() == files) {
-            QListView* view = files->filFiles();
+            QListView* view = files->fileList();
             auto* model = qobject_cast<QFileSystemModel*>(view->model());
             const QDir dir(files->currentDirectory());
             const QStringList names =
@@ -734,12 +734,12 @@ protected:
         ProjectFileDialog* files = main->projectFileDialog();
         if (files == nullptr) return note("no file window");
         QPointer<ProjectFileDialog> guard(files);
-        click(files->txtFileName(), QPoint(5, files->txtFileName()->height() / 2));
+        click(files->fileNameBox(), QPoint(5, files->fileNameBox()->height() / 2));
         if (!guard) return;
-        files->txtFileName()->selectAll();
+        files->fileNameBox()->selectAll();
         type({name});
         if (!guard) return;
-        click(files->cmdOk(), files->cmdOk()->rect().center());
+        click(files->okButton(), files->okButton()->rect().center());
     }
 
     /// A click on the title bar of a working window, which brings it to

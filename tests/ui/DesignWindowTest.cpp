@@ -580,21 +580,21 @@ TEST_F(DesignWindowTest, TimberCalculatorGivesTheWorkedKcrit) {
     EXPECT_TRUE(info->calculatorVisible());
     EXPECT_EQ(info->windowTitle(), QStringLiteral("        Rakso8   Lisätietoja lasketusta palkista   "));
     EXPECT_TRUE(info->text().contains(QStringLiteral("TÄRKEÄÄ TIETOA KIEPAHTAMISESTA")));
-    EXPECT_EQ(info->bLok()->text(), QStringLiteral("50"));
-    EXPECT_EQ(info->hLok()->text(), QStringLiteral("200"));
+    EXPECT_EQ(info->bBox()->text(), QStringLiteral("50"));
+    EXPECT_EQ(info->hBox()->text(), QStringLiteral("200"));
     EXPECT_EQ(info->e005Box()->text(), QStringLiteral("7400"));
     EXPECT_EQ(info->lengthBox()->text(), QStringLiteral("4800"));
-    EXPECT_EQ(info->cLok()->text(), QStringLiteral("0.78"));
+    EXPECT_EQ(info->cBox()->text(), QStringLiteral("0.78"));
 
     info->lengthBox()->setText(QStringLiteral("100"));
     QTest::mouseClick(info->calculateKcritButton(), Qt::LeftButton);
-    EXPECT_EQ(info->tuloslok()->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(info->kcritBox()->text(), QStringLiteral("1.00"));
     info->effectiveLengthList()->setCurrentIndex(1);
     info->lengthBox()->setText(QStringLiteral("4000"));
     QTest::mouseClick(info->calculateKcritButton(), Qt::LeftButton);
-    EXPECT_EQ(info->tuloslok()->text(), QStringLiteral("0.69"));
+    EXPECT_EQ(info->kcritBox()->text(), QStringLiteral("0.69"));
 
-    QTest::mouseClick(info->naytakaavoja(), Qt::LeftButton);
+    QTest::mouseClick(info->showFormulasButton(), Qt::LeftButton);
     EXPECT_TRUE(info->timberBucklingFormulas()->isVisible());
     EXPECT_EQ(info->timberBucklingFormulas()->windowTitle(),
               QStringLiteral("Puupalkin kiepahduksesta. Kcrit on taivutuskestävyyttä pienentävä kerroin."));
@@ -603,7 +603,7 @@ TEST_F(DesignWindowTest, TimberCalculatorGivesTheWorkedKcrit) {
     EXPECT_TRUE(info->calculateKcritButton()->isHidden());
     EXPECT_TRUE(info->cFactorList()->isHidden());
     w->showTimberBucklingCalculator();
-    EXPECT_FALSE(info->tuloslok()->isHidden());
+    EXPECT_FALSE(info->kcritBox()->isHidden());
 }
 
 /// "Lisätietoa" before the first "&LASKE" after a calculation: the window
@@ -623,11 +623,11 @@ TEST_F(DesignWindowTest, InformationBeforeTheFirstDesignDescribesTheBoxes) {
         EXPECT_TRUE(info->text().contains(QStringLiteral("TÄRKEÄÄ TIETOA KIEPAHTAMISESTA")));
         EXPECT_TRUE(info->calculatorVisible());
         EXPECT_TRUE(info->calculateKcritButton()->isEnabled());
-        EXPECT_EQ(info->bLok()->text(), QStringLiteral("50"));
+        EXPECT_EQ(info->bBox()->text(), QStringLiteral("50"));
         EXPECT_EQ(info->e005Box()->text(), QStringLiteral("7400"));
         EXPECT_EQ(info->lengthBox()->text(), QStringLiteral("4800"));
-        EXPECT_EQ(info->cLok()->text(), QStringLiteral("0.78"));
-        const QString shownHeight = info->hLok()->text();
+        EXPECT_EQ(info->cBox()->text(), QStringLiteral("0.78"));
+        const QString shownHeight = info->hBox()->text();
         EXPECT_TRUE(w->reportBox()->toPlainText().isEmpty());
         EXPECT_TRUE(main->session().design.selection.reportText.empty());
 

@@ -55,9 +55,9 @@ protected:
         ProjectFileDialog* window = main->projectFileDialog();
         if (!window) return nullptr;
         window->setDirectory(folder.path());
-        window->txtFileName()->setFocus();
-        window->txtFileName()->selectAll();
-        QTest::keyClicks(window->txtFileName(), name);
+        window->fileNameBox()->setFocus();
+        window->fileNameBox()->selectAll();
+        QTest::keyClicks(window->fileNameBox(), name);
         return window;
     }
 
@@ -76,7 +76,7 @@ protected:
     bool saveAs(const QString& name) {
         ProjectFileDialog* window = chooseFile(main->saveAction(), name);
         if (!window) return false;
-        QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
+        QTest::mouseClick(window->okButton(), Qt::LeftButton);
         QApplication::processEvents();
         return main->projectFileDialog() == nullptr;
     }
@@ -254,7 +254,7 @@ TEST_F(FileWindowTest, TheCaptionNamesTheFileTheBeamLastCameFromOrWentTo) {
 
     ProjectFileDialog* opening = chooseFile(main->openAction(), "eka");
     ASSERT_NE(opening, nullptr);
-    QTest::mouseClick(opening->cmdOk(), Qt::LeftButton);
+    QTest::mouseClick(opening->okButton(), Qt::LeftButton);
     ASSERT_EQ(spans()->windowTitle(), captionWith("eka.RKS"));
     ASSERT_TRUE(saveAs("toka"));
     EXPECT_EQ(spans()->windowTitle(), captionWith("toka.RKS"));
@@ -263,7 +263,7 @@ TEST_F(FileWindowTest, TheCaptionNamesTheFileTheBeamLastCameFromOrWentTo) {
     ProjectFileDialog* declined = chooseFile(main->saveAction(), "eka");
     ASSERT_NE(declined, nullptr);
     messages.answers = {MessageBoxes::Answer::No};
-    QTest::mouseClick(declined->cmdOk(), Qt::LeftButton);
+    QTest::mouseClick(declined->okButton(), Qt::LeftButton);
     EXPECT_EQ(spans()->windowTitle(), captionWith("toka.RKS"));
     declined->reject();
 
@@ -283,14 +283,14 @@ TEST_F(FileWindowTest, MenuCommandsSetTheCaptionAndTheNameBox) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "TALLETA NIMELLÄ");
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->txtFileName()->text(), "*.rks");
+    EXPECT_EQ(window->fileNameBox()->text(), "*.rks");
     EXPECT_EQ(window->fileTypeList()->count(), 2);
     EXPECT_EQ(window->fileTypeList()->itemText(0), "Text Files (*.rks)");
     EXPECT_EQ(window->fileTypeList()->itemText(1), "All Files (*.*)");
-    EXPECT_EQ(window->cmdOk()->text(), "OK");
-    EXPECT_EQ(window->cmdCancel()->text(), "Keskeytä");
-    EXPECT_TRUE(window->cmdOk()->isDefault());
-    EXPECT_GT(window->drvDrives()->count(), 0);
+    EXPECT_EQ(window->okButton()->text(), "OK");
+    EXPECT_EQ(window->cancelButton()->text(), "Keskeytä");
+    EXPECT_TRUE(window->okButton()->isDefault());
+    EXPECT_GT(window->driveList()->count(), 0);
     main->openAction()->trigger();
     EXPECT_EQ(main->projectFileDialog(), window);
     EXPECT_EQ(window->windowTitle(), "AVAA");
@@ -301,7 +301,7 @@ TEST_F(FileWindowTest, SaveAddsTheExtensionAndClosesTheWindow) {
     ProjectFileDialog* window = chooseFile(main->saveAction(), "palkki");
     ASSERT_NE(window, nullptr);
     QPointer<ProjectFileDialog> watch(window);
-    QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
+    QTest::mouseClick(window->okButton(), Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(pathOf("palkki.RKS")));
     EXPECT_EQ(main->projectFileDialog(), nullptr);
     EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
@@ -314,7 +314,7 @@ TEST_F(FileWindowTest, EnterInTheNameBoxSavesAndANameWithADotIsKept) {
     typeBeam();
     ProjectFileDialog* window = chooseFile(main->saveAction(), "palkki.txt");
     ASSERT_NE(window, nullptr);
-    QTest::keyClick(window->txtFileName(), Qt::Key_Return);
+    QTest::keyClick(window->fileNameBox(), Qt::Key_Return);
     EXPECT_TRUE(QFile::exists(pathOf("palkki.txt")));
     EXPECT_FALSE(QFile::exists(pathOf("palkki.txt.RKS")));
     EXPECT_EQ(main->projectFileDialog(), nullptr);
@@ -326,7 +326,7 @@ TEST_F(FileWindowTest, NoToTheOverwriteQuestionKeepsTheOldFile) {
     ProjectFileDialog* window = chooseFile(main->saveAction(), "vanha");
     ASSERT_NE(window, nullptr);
     messages.answers = {MessageBoxes::Answer::No};
-    QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
+    QTest::mouseClick(window->okButton(), Qt::LeftButton);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Korvaatko olemassaolevan tiedoston '" + pathOf("vanha.RKS") + "' ?");
     EXPECT_EQ(messages.shown[0].buttons, MessageBoxes::Buttons::YesNo);
@@ -336,7 +336,7 @@ TEST_F(FileWindowTest, NoToTheOverwriteQuestionKeepsTheOldFile) {
     EXPECT_TRUE(window->isVisible());
 
     messages.answers = {MessageBoxes::Answer::Yes};
-    QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
+    QTest::mouseClick(window->okButton(), Qt::LeftButton);
     EXPECT_NE(ReadFile(pathOf("vanha.RKS")), "old contents\r\n");
     EXPECT_EQ(main->projectFileDialog(), nullptr);
 }
@@ -346,7 +346,7 @@ TEST_F(FileWindowTest, OpeningRebuildsTheSpansWindowAndPressesValmis) {
     QTest::mouseClick(spans()->fixityOption(3), Qt::LeftButton);  // end clamped
     ProjectFileDialog* saving = chooseFile(main->saveAction(), "kaksi");
     ASSERT_NE(saving, nullptr);
-    QTest::mouseClick(saving->cmdOk(), Qt::LeftButton);
+    QTest::mouseClick(saving->okButton(), Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(pathOf("kaksi.RKS")));
     QApplication::processEvents();
 
@@ -364,7 +364,7 @@ TEST_F(FileWindowTest, OpeningRebuildsTheSpansWindowAndPressesValmis) {
     ProjectFileDialog* opening = chooseFile(main->openAction(), "kaksi");
     ASSERT_NE(opening, nullptr);
     ASSERT_EQ(opening->windowTitle(), "AVAA");
-    QTest::mouseClick(opening->cmdOk(), Qt::LeftButton);
+    QTest::mouseClick(opening->okButton(), Qt::LeftButton);
     // The typed beam was never saved: asked about, and given up ("Ei").
     EXPECT_EQ(messages.texts(), QStringList{"Tallennetaanko muutokset?"});
     EXPECT_EQ(main->projectFileDialog(), nullptr);
@@ -388,7 +388,7 @@ TEST_F(FileWindowTest, OpeningRebuildsTheSpansWindowAndPressesValmis) {
     EXPECT_EQ(m.endFixed, 1);
     EXPECT_TRUE(w->fixityOption(3)->isChecked());
     EXPECT_FALSE(w->loadWidthBox()->isVisible());
-    EXPECT_FALSE(w->Palkinkuvatod(1)->canvas().empty());
+    EXPECT_FALSE(w->fixityPicture(1)->canvas().empty());
     EXPECT_TRUE(main->distributedLoadsWindow()->windowEnabled());
     EXPECT_TRUE(OwnEnabled(w->calculateButton()));
     EXPECT_TRUE(OwnEnabled(w->distributedLoadsButton()));
@@ -427,7 +427,7 @@ TEST_F(FileWindowTest, OpeningSetsTheKcrTextFromTheFile) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(RAKSO8_SOURCE_DIR "/examples/") + c.file, pathOf(c.file)));
         ProjectFileDialog* window = chooseFile(main->openAction(), c.file);
         ASSERT_NE(window, nullptr);
-        QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
+        QTest::mouseClick(window->okButton(), Qt::LeftButton);
         EXPECT_TRUE(messages.shown.empty()) << messages.texts().join("|").toStdString();
         EXPECT_EQ(main->designWindow()->kcrText(), c.kcrText);
     }
@@ -464,13 +464,13 @@ TEST_F(FileWindowTest, ADoubleClickOnAFileOpensIt) {
     ASSERT_NE(window, nullptr);
     window->setDirectory(folder.path());
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->listedFiles() == QStringList{"valmis.RKS"}; }));
-    const QModelIndex root = window->filFiles()->rootIndex();
-    const QModelIndex item = window->filFiles()->model()->index(0, 0, root);
-    const QRect rect = window->filFiles()->visualRect(item);
+    const QModelIndex root = window->fileList()->rootIndex();
+    const QModelIndex item = window->fileList()->model()->index(0, 0, root);
+    const QRect rect = window->fileList()->visualRect(item);
     ASSERT_TRUE(rect.isValid()) << rect.width() << "x" << rect.height();
-    QTest::mouseClick(window->filFiles()->viewport(), Qt::LeftButton, {}, rect.center());
-    QTest::mouseDClick(window->filFiles()->viewport(), Qt::LeftButton, {}, rect.center());
-    EXPECT_EQ(main->projectFileDialog(), nullptr) << messages.texts().join("|").toStdString() << window->txtFileName()->text().toStdString();
+    QTest::mouseClick(window->fileList()->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(window->fileList()->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(main->projectFileDialog(), nullptr) << messages.texts().join("|").toStdString() << window->fileNameBox()->text().toStdString();
     EXPECT_TRUE(main->loadedSpansWindow()->windowTitle().endsWith("[" + pathOf("valmis.RKS") + "]"));
 }
 
@@ -480,7 +480,7 @@ TEST_F(FileWindowTest, AnUnreadableFileLeavesEverythingAsItWas) {
     const QPointer<SpansWindow> spansBefore(spans());
     ProjectFileDialog* window = chooseFile(main->openAction(), "puuttuu");
     ASSERT_NE(window, nullptr);
-    QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
+    QTest::mouseClick(window->okButton(), Qt::LeftButton);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.contains(pathOf("puuttuu.RKS"))) << messages.shown[0].text.toStdString();
     EXPECT_EQ(messages.shown[0].buttons, MessageBoxes::Buttons::Ok);
@@ -499,7 +499,7 @@ TEST_F(FileWindowTest, AFileThatIsNoProjectIsRefused) {
     const BeamModel before = session.model;
     ProjectFileDialog* window = chooseFile(main->openAction(), "roskaa.RKS");
     ASSERT_NE(window, nullptr);
-    QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
+    QTest::mouseClick(window->okButton(), Qt::LeftButton);
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(session.model.memberLengths, before.memberLengths);
     EXPECT_EQ(session.model.beamId, before.beamId);
@@ -519,12 +519,12 @@ TEST_F(FileWindowTest, PatternsChooseTheListedFiles) {
 
     window->fileTypeList()->setCurrentIndex(1);
     emit window->fileTypeList()->activated(1);
-    EXPECT_EQ(window->txtFileName()->text(), "*.*");
+    EXPECT_EQ(window->fileNameBox()->text(), "*.*");
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->listedFiles().size() == 4; }))
         << window->listedFiles().join(",").toStdString();
 
     emit window->fileTypeList()->activated(0);
-    EXPECT_EQ(window->txtFileName()->text(), "*.rks");
+    EXPECT_EQ(window->fileNameBox()->text(), "*.rks");
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->listedFiles().size() == 2; }));
 }
 
@@ -532,9 +532,9 @@ TEST_F(FileWindowTest, EscapeIsKeskeyta) {
     main->openAction()->trigger();
     ProjectFileDialog* window = main->projectFileDialog();
     ASSERT_NE(window, nullptr);
-    QTest::keyClicks(window->txtFileName(), "jotain");
-    QTest::keyClick(window->txtFileName(), Qt::Key_Escape);
-    EXPECT_TRUE(window->txtFileName()->text().isEmpty());
+    QTest::keyClicks(window->fileNameBox(), "jotain");
+    QTest::keyClick(window->fileNameBox(), Qt::Key_Escape);
+    EXPECT_TRUE(window->fileNameBox()->text().isEmpty());
     EXPECT_EQ(main->projectFileDialog(), nullptr);
     EXPECT_FALSE(window->isVisible());
     QApplication::processEvents();
@@ -544,11 +544,11 @@ TEST_F(FileWindowTest, AFolderNameOpensTheFolder) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("projektit"));
     ProjectFileDialog* window = chooseFile(main->saveAction(), "projektit");
     ASSERT_NE(window, nullptr);
-    QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
+    QTest::mouseClick(window->okButton(), Qt::LeftButton);
     EXPECT_EQ(window->currentDirectory(), pathOf("projektit"));
     EXPECT_EQ(QDir::currentPath(), pathOf("projektit"));
     EXPECT_EQ(main->projectFileDialog(), window);
-    EXPECT_EQ(window->txtFileName()->text(), "*.rks");
+    EXPECT_EQ(window->fileNameBox()->text(), "*.rks");
 }
 
 TEST(TiedrutPathTest, LongFolderNamesAreShortened) {

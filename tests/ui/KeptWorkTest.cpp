@@ -88,8 +88,8 @@ protected:
         ASSERT_NE(window, nullptr);
         QApplication::setActiveWindow(window);
         QApplication::processEvents();
-        window->txtFileName()->setText(path);
-        QTest::mouseClick(window->cmdOk(), Qt::LeftButton);
+        window->fileNameBox()->setText(path);
+        QTest::mouseClick(window->okButton(), Qt::LeftButton);
         QApplication::setActiveWindow(main.get());
         QApplication::processEvents();
     }
@@ -511,8 +511,8 @@ TEST_F(KeptWorkTest, AnUnsavedTypedBeamAsksAndYesOpensTheSaveWindow) {
     EXPECT_EQ(main->projectFileDialog()->windowTitle(), ProjectFileDialog::saveCaption());
     EXPECT_EQ(endRequests, 0);
     const QString path = QDir(folder.path()).filePath(QStringLiteral("uusi.RKS"));
-    main->projectFileDialog()->txtFileName()->setText(path);
-    QTest::mouseClick(main->projectFileDialog()->cmdOk(), Qt::LeftButton);
+    main->projectFileDialog()->fileNameBox()->setText(path);
+    QTest::mouseClick(main->projectFileDialog()->okButton(), Qt::LeftButton);
     settle();
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(endRequests, 1);

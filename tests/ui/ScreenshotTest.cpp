@@ -82,7 +82,7 @@ TEST_F(ScreenshotTest, DesignWindows) {
     QTest::mouseClick(w->extraInformationButton(), Qt::LeftButton);
     save(w->timberNotesWindow(), "ohjeitapuu.png");
     QTest::mouseClick(w->timberNotesWindow()->calculateKcritButton(), Qt::LeftButton);
-    QTest::mouseClick(w->timberNotesWindow()->naytakaavoja(), Qt::LeftButton);
+    QTest::mouseClick(w->timberNotesWindow()->showFormulasButton(), Qt::LeftButton);
     save(w->timberNotesWindow()->timberBucklingFormulas(), "kiepkaapuu.png");
     w->timberNotesWindow()->timberBucklingFormulas()->hide();
 

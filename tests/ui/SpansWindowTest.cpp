@@ -40,7 +40,7 @@ std::vector<bool> CheckedOptions(SpansWindow* w) {
 
 std::vector<bool> DrawnVariants(SpansWindow* w) {
     std::vector<bool> out;
-    for (int n = 1; n <= 4; ++n) out.push_back(!w->Palkinkuvatod(n)->canvas().empty());
+    for (int n = 1; n <= 4; ++n) out.push_back(!w->fixityPicture(n)->canvas().empty());
     return out;
 }
 
@@ -727,7 +727,7 @@ TEST_P(VariantClickTest, AClickOnThePictureChoosesAsItsOptionButtonDoes) {
     EXPECT_EQ(byButton.endFixed, c.endFixed);
 
     prepare(c.variant);
-    QTest::mouseClick(spans()->Palkinkuvatod(c.variant), Qt::LeftButton);
+    QTest::mouseClick(spans()->fixityPicture(c.variant), Qt::LeftButton);
     EXPECT_EQ(choice(), byButton);
 }
 
@@ -744,7 +744,7 @@ TEST_F(SpansWindowTest, APictureOfADisabledVariantTakesNoClick) {
     ASSERT_FALSE(OwnEnabled(spans()->fixityOption(2)));
     QTest::mouseClick(spans()->calculateButton(), Qt::LeftButton);
     ASSERT_FALSE(main->workflow().modelChanged());
-    QTest::mouseClick(spans()->Palkinkuvatod(2), Qt::LeftButton);
+    QTest::mouseClick(spans()->fixityPicture(2), Qt::LeftButton);
     EXPECT_EQ(CheckedOptions(spans()), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(session.model.startFixed, 0);
     EXPECT_FALSE(main->workflow().modelChanged());
@@ -757,7 +757,7 @@ TEST_F(SpansWindowTest, VariantPicturesAreDrawnWhollyInsideTheirFrames) {
     typeLengths({"", "5000", "4000"});
     pressValmis();
     for (int n = 1; n <= 4; ++n) {
-        PictureBox* picture = spans()->Palkinkuvatod(n);
+        PictureBox* picture = spans()->fixityPicture(n);
         const QImage image = picture->grab().toImage();
         const int w = image.width(), h = image.height(), f = picture->frameWidth();
         SCOPED_TRACE(picture->objectName().toStdString());
@@ -796,14 +796,14 @@ TEST_F(SpansWindowTest, APictureOfADisabledVariantLooksDisabled) {
     typeLengths({"1000", "5000"});  // a left cantilever rules out variants 2 and 4
     pressValmis();
     ASSERT_EQ(EnabledOptions(spans()), (std::vector<bool>{true, false, true, false}));
-    const QRgb enabled = paper(spans()->Palkinkuvatod(1));
+    const QRgb enabled = paper(spans()->fixityPicture(1));
     EXPECT_EQ(qGray(enabled), 255);
     for (int n : {2, 4}) {
-        EXPECT_FALSE(spans()->Palkinkuvatod(n)->isEnabled()) << n;
-        EXPECT_NE(paper(spans()->Palkinkuvatod(n)), enabled) << n;
+        EXPECT_FALSE(spans()->fixityPicture(n)->isEnabled()) << n;
+        EXPECT_NE(paper(spans()->fixityPicture(n)), enabled) << n;
     }
-    EXPECT_TRUE(spans()->Palkinkuvatod(3)->isEnabled());
-    EXPECT_EQ(paper(spans()->Palkinkuvatod(3)), enabled);
+    EXPECT_TRUE(spans()->fixityPicture(3)->isEnabled());
+    EXPECT_EQ(paper(spans()->fixityPicture(3)), enabled);
 }
 
 struct EnterCase {
