@@ -31,6 +31,16 @@ protected:
     void redo() { main->redoAction()->trigger(); }
 
     void typeDistributed(int box, const QString& text) { typeInto(main->distributedLoadsWindow()->loadEntryBox(box), text); }
+    /// A 5 m span applied, the distributed-loads window open and row 1 confirmed with gk = 2.
+    DistributedLoadsWindow* confirmFirstRowOf5mSpan() {
+        typeLengths({"", "5000"});
+        pressValmis();
+        QTest::mouseClick(spans()->distributedLoadsButton(), Qt::LeftButton);
+        DistributedLoadsWindow* loads = main->distributedLoadsWindow();
+        typeDistributed(2, "2");
+        QTest::mouseClick(loads->confirmButton(), Qt::LeftButton);
+        return loads;
+    }
     void typePoint(int box, const QString& text) { typeInto(main->pointLoadsWindow()->loadEntryBox(box), text); }
 };
 
@@ -155,12 +165,7 @@ TEST_F(UndoTest, UndoneSpansShowInTheBoxesAndCloseTheDiagrams) {
 }
 
 TEST_F(UndoTest, CtrlZUndoesWhatATypedLoadRowWouldHaveStored) {
-    typeLengths({"", "5000"});
-    pressValmis();
-    QTest::mouseClick(spans()->distributedLoadsButton(), Qt::LeftButton);
-    DistributedLoadsWindow* loads = main->distributedLoadsWindow();
-    typeDistributed(2, "2");
-    QTest::mouseClick(loads->confirmButton(), Qt::LeftButton);
+    DistributedLoadsWindow* loads = confirmFirstRowOf5mSpan();
     const std::string confirmed = saved();
     ASSERT_DOUBLE_EQ(session.model.distributedLoads[1].gk, 2);
 
@@ -188,12 +193,7 @@ TEST_F(UndoTest, CtrlZUndoesWhatATypedLoadRowWouldHaveStored) {
 
 // The load picture shows the table that undo gave back, not the one undone.
 TEST_F(UndoTest, TheLoadPictureShowsTheTableGivenBack) {
-    typeLengths({"", "5000"});
-    pressValmis();
-    QTest::mouseClick(spans()->distributedLoadsButton(), Qt::LeftButton);
-    DistributedLoadsWindow* loads = main->distributedLoadsWindow();
-    typeDistributed(2, "2");
-    QTest::mouseClick(loads->confirmButton(), Qt::LeftButton);
+    DistributedLoadsWindow* loads = confirmFirstRowOf5mSpan();
     typeDistributed(1, "2500");
     QTest::mouseClick(loads->confirmButton(), Qt::LeftButton);
     auto labels = [](const RecordingCanvas& c) { return c.ops(CanvasOp::Kind::Text).size(); };
