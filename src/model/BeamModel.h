@@ -3,7 +3,6 @@
 #include "model/Limits.h"
 #include "model/ReportOptions.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 

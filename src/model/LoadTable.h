@@ -22,8 +22,9 @@ int NextDistributedRow(const BeamModel& model);
 int NextPointLoadRow(const BeamModel& model);
 
 /// Puts the x column of the distributed-load table in order before it is
-/// drawn: row by row up to the first row at the beam's end, raises an x below the previous one to it, pushes a third row
-/// at one position right by L/100 and cuts an x beyond the end to L.
+/// drawn: row by row up to the first row at the beam's end, raises an x
+/// below the previous one to it, pushes a third row at one position right by
+/// L/100 and cuts an x beyond the end to L.
 /// Returns true when a row was pushed (the window shows
 /// kBreakPointOrderMessage).
 bool SettleDistributedRows(BeamModel& model);

@@ -354,6 +354,8 @@ void DesignWindow::setKcrText(const QString& text) {
 }
 
 // The box is narrow: shown from its end, "kcr=1.00" would lose its "k".
+void DesignWindow::showKcrOf(float kcr) { setKcrText(kKcr[KcrIndexOf(kcr)]); }
+
 void DesignWindow::showKcrFromStart() { kcrlok_->lineEdit()->setCursorPosition(0); }
 
 QString DesignWindow::kcrText() const { return kcrlok_->currentText(); }

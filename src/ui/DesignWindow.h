@@ -40,6 +40,8 @@ public:
     static QString designCaption();
     /// The text of the shear-factor list `kcrlok` ("kcr=0.67" or "kcr=1.00").
     void setKcrText(const QString& text);
+    /// The entry of the shear-factor list that a beam's kcr is (KcrIndexOf).
+    void showKcrOf(float kcr);
     QString kcrText() const;
     /// Without results of the applied beam and its loads the window cannot
     /// be used.

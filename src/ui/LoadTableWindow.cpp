@@ -184,12 +184,14 @@ void LoadTableWindow::showRow() {
 
 int LoadTableWindow::cursor() const { return main_.workflow().loadRows().*table_.cursor; }
 
+void LoadTableWindow::moveCursorTo(int row) { main_.workflow().loadRows().*table_.cursor = row; }
+
 void LoadTableWindow::follow(const EditOutcome& outcome) {
-    if (outcome.row > 0) main_.workflow().loadRows().*table_.cursor = outcome.row;
+    if (outcome.row > 0) moveCursorTo(outcome.row);
 }
 
 void LoadTableWindow::stepRow(int delta) {
-    main_.workflow().loadRows().*table_.cursor = (main_.workflow().editor().*table_.step)(cursor(), delta);
+    moveCursorTo((main_.workflow().editor().*table_.step)(cursor(), delta));
     showRow();
 }
 

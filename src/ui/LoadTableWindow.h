@@ -101,6 +101,7 @@ protected:
     void stepRow(int delta);
     /// The row under the cursor, numbered from 1.
     int cursor() const;
+    void moveCursorTo(int row);
     /// Moves the cursor to where an edit sent it, if anywhere.
     void follow(const EditOutcome& outcome);
     /// Shows the notes of an edit.

@@ -1,6 +1,5 @@
 #include "ui/MainWindow.h"
 
-#include "design/DesignChoices.h"
 #include "project/ProjectFile.h"
 #include "session/DesignSession.h"
 #include "ui/DistributedLoadsWindow.h"
@@ -512,8 +511,7 @@ bool MainWindow::openProject(const QString& typedPath) {
 
     distributedLoadsWindow_->showProjectValues();
     for (const std::string& note : notes) messages_.inform(FromUtf8(note));
-    designWindow_->setKcrText(KcrIndexOf(session().model.kcr) == 0 ? QStringLiteral("kcr=0.67")
-                                                                   : QStringLiteral("kcr=1.00"));
+    designWindow_->showKcrOf(session().model.kcr);
     setCurrentFile(FromUtf8(path));
     workflow_.markSaved(beamAsShown());
     return true;
