@@ -44,7 +44,7 @@ Session LoadedSpan(const char* key, DesignCode designCode, double designLoad, do
     r.maxAbsShear = designLoad * L / 2;
     r.deflectionByPass[1][1] = r.deflectionByPass[3][1] = 5 * permanentLoad * std::pow(L, 4) / 384 / 1000;
     DesignSelection& sel = s.design.selection;
-    sel.familyKey = key;
+    sel.sectionFamily = FamilyOfKey(key).value();
     sel.material = MaterialKind::Steel;
     sel.fy = 355;
     sel.deflectionDivisor = 300;
@@ -59,7 +59,7 @@ void RunSteel(benchmark::State& state, Session session, const char* expected) {
         RunSteelDesignCalculation(session.model, session.results, session.design);
         benchmark::DoNotOptimize(session.design.result.momentCapacity);
     }
-    const std::string size = sel.familyKey == "RPPU"
+    const std::string size = sel.sectionFamily == SectionFamily::RPPU
                                  ? std::to_string(session.design.steelSection.diameter)
                                  : std::to_string(sel.height);
     if (size.rfind(expected, 0) != 0) state.SkipWithError(("the search ended on " + size).c_str());

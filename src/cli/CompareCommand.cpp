@@ -79,7 +79,7 @@ std::string TableText(const std::vector<FamilyComparisonRow>& rows, bool english
     for (const FamilyComparisonRow& row : rows) {
         const bool designed = !row.size.empty();
         const std::string cells[] = {
-            row.familyKey,
+            KeyOf(row.sectionFamily),
             designed ? row.size : "-",
             std::string(GoverningCheckName(row.governing, english)),
             designed ? Fixed(row.utilisation, "0 %") : "",
@@ -99,7 +99,7 @@ json TableJson(const BeamModel& model, const std::vector<FamilyComparisonRow>& r
     json list = json::array();
     for (const FamilyComparisonRow& row : rows)
         list.push_back({{"family", row.family},
-                        {"familyKey", row.familyKey},
+                        {"familyKey", KeyOf(row.sectionFamily)},
                         {"passes", row.passes},
                         {"size", row.size},
                         {"reason", row.reason},

@@ -41,7 +41,7 @@ constexpr std::array<const char*, kDurationClassCount> kClassNames{
 // the design window would not offer.
 Refusal ApplyTimberOptions(const CommandOptions& o, DesignCode code, DesignSelection& sel, std::string& logText) {
     if (Refusal r = ApplyTimberChoiceOptions(o, code, sel)) return r;
-    if (IsLogKey(sel.familyKey)) {
+    if (IsRoundLog(sel.sectionFamily)) {
         logText = o.value("--width") ? *o.value("--width") : "?";
         return CheckLogSize(logText, o.value("--height") != nullptr);
     }
@@ -99,7 +99,7 @@ json SteelJson(const Session& s, const std::string& extraInformationText) {
     const DesignState& d = s.design;
     const DesignSelection& sel = d.ranWith;
     json j;
-    j["familyKey"] = sel.familyKey;
+    j["familyKey"] = KeyOf(sel.sectionFamily);
     j["designCode"] = DesignCodeText(m.designCode);
     j["fy"] = sel.fy;
     j["deflectionDivisor"] = sel.deflectionDivisor;
@@ -166,9 +166,9 @@ json TimberJson(const Session& s, const std::string& extraInformationText) {
     const DesignSelection& sel = d.ranWith;
     const CalculationResults& r = s.results;
     json j;
-    j["familyKey"] = sel.familyKey;
+    j["familyKey"] = KeyOf(sel.sectionFamily);
     j["designCode"] = DesignCodeText(m.designCode);
-    if (IsLogKey(sel.familyKey))
+    if (IsRoundLog(sel.sectionFamily))
         j["section"] = {{"N", sel.logCount}, {"D", sel.logDiameter}};
     else
         j["section"] = {{"b", sel.width}, {"h", sel.height}};
@@ -238,7 +238,7 @@ json TimberJson(const Session& s, const std::string& extraInformationText) {
         }
         vibration["positions"] = positions;
         j["vibration"] = vibration;
-        if (!IsLogKey(sel.familyKey)) {
+        if (!IsRoundLog(sel.sectionFamily)) {
             json spacing = json::object();
             for (int p : Positions(m))
                 spacing[PositionName(p)] = d.lateralSupports.spacing[static_cast<std::size_t>(p)];
@@ -301,7 +301,7 @@ std::optional<std::string> RunDesignFromOptions(const CommandOptions& options, S
         return std::nullopt;
     }
     if (outcome.block.empty()) {
-        err << "rakso8-cli: profiiliperheen " << sel.familyKey << " mitoitusta ei ole saatavilla\n";
+        err << "rakso8-cli: profiiliperheen " << KeyOf(sel.sectionFamily) << " mitoitusta ei ole saatavilla\n";
         return std::nullopt;
     }
     BeamEditor(session).keepDesignRun(outcome);

@@ -41,10 +41,10 @@ int RunLtbCommand(const std::vector<std::string>& args, std::ostream& out, std::
         return Refuse(err,
                       options.positional.empty() ? "projektitiedosto puuttuu" : "anna täsmälleen yksi projektitiedosto",
                       true);
-    const std::string* family = options.value("--family");
-    if (!family) return Refuse(err, "--family KEY puuttuu", true);
-    const std::string key = *family;
-    if (!HasBucklingCalculator(key))
+    const std::string* key = options.value("--family");
+    if (!key) return Refuse(err, "--family KEY puuttuu", true);
+    const SectionFamily family = FamilyOfKey(*key).value_or(SectionFamily::None);
+    if (!HasBucklingCalculator(family))
         return Refuse(err, "Mcr / Mb,Rd -laskin on vain HEA-, HEB-, HEM- ja IPE-profiileille", true);
     const std::string* heightText = options.value("--height");
     if (!heightText) return Refuse(err, "--height H (nimelliskoko) puuttuu", true);
@@ -64,7 +64,7 @@ int RunLtbCommand(const std::vector<std::string>& args, std::ostream& out, std::
     Session session;
     if (!LoadAndCalculate(options.positional.front(), session, err)) return 2;
     // As in the design window, which offers the calculator only with the limit-state methods.
-    if (!BucklingCalculatorApplies(session.model.designCode, key))
+    if (!BucklingCalculatorApplies(session.model.designCode, family))
         return Refuse(err, "Mcr / Mb,Rd -laskinta ei käytetä sallittujen jännitysten menetelmällä (SALL)");
     if (!RunDesignFromOptions(options, session, err)) return 2;
     const SteelSection& section = session.design.steelSection;
@@ -81,7 +81,7 @@ int RunLtbCommand(const std::vector<std::string>& args, std::ostream& out, std::
 
     if (options.has("--json")) {
         json j;
-        j["familyKey"] = key;
+        j["familyKey"] = KeyOf(family);
         j["nominalSize"] = selection.height;
         j["fy"] = fy;
         j["section"] = {{"depth", section.depth},
@@ -102,7 +102,7 @@ int RunLtbCommand(const std::vector<std::string>& args, std::ostream& out, std::
         out << j.dump(1) << "\n";
         return 0;
     }
-    out << key << " " << ShortestDecimal(selection.height) << "  fy=" << ShortestDecimal(fy)
+    out << KeyOf(family) << " " << ShortestDecimal(selection.height) << "  fy=" << ShortestDecimal(fy)
         << "  Lcr=" << ShortestDecimal(r.lcr) << "  C1=" << ShortestDecimal(r.c1)
         << "  C2=" << ShortestDecimal(r.c2) << "  Kz=" << ShortestDecimal(r.kz)
         << "  Kw=" << ShortestDecimal(r.kw) << "\n";

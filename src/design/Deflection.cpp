@@ -31,13 +31,13 @@ std::string Plain(double value, char separator) {
 
 double SectionStiffness(const DesignState& design) {
     const DesignSelection& sel = design.selection;
-    const std::string& key = sel.familyKey;
-    if (IsLogKey(key)) {
+    const SectionFamily family = sel.sectionFamily;
+    if (IsRoundLog(family)) {
         const auto log = LogSectionOf(sel.logDiameter);
         if (!log) return 0;
         return design.timberValues.E0mean * 10 * log->I * sel.logCount;
     }
-    if (IsTimberKey(key)) {
+    if (IsTimber(family)) {
         const double b = sel.width;
         const double h = sel.height;
         return design.timberValues.E0mean * b * h * h * h / 12 / 1000;
@@ -87,7 +87,7 @@ double EffectiveDeflectionDivisor(const DesignSelection& selection) {
 }
 
 std::vector<DeflectionRow> PrintedDeflectionRows(const BeamModel& m, const DesignState& design) {
-    const bool timber = IsTimberKey(design.selection.familyKey);
+    const bool timber = IsTimber(design.selection.sectionFamily);
     std::vector<DeflectionRow::Kind> kinds;
     if (m.isEurocode())
         kinds = {DeflectionRow::Kind::Instantaneous,

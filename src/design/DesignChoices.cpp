@@ -34,12 +34,11 @@ Refusal FirstGiven(const Options& names, const std::vector<std::string>& given, 
 
 Refusal ChooseEurocodeDuration(DesignSelection& sel, std::string_view name) {
     static constexpr std::array<const char*, 4> kNames{"long", "medium", "short", "instantaneous"};
-    static constexpr std::array<const char*, 4> kClassNames{kLongTerm, kMediumTerm, kShortTerm, kInstantaneous};
     const std::string lower = Lower(name);
     for (std::size_t i = 0; i < kNames.size(); ++i)
         if (lower == kNames[i]) {
             sel.referenceDurationIndex = static_cast<int>(i);
-            sel.oldDurationLetter = kClassNames[i];
+            sel.oldDuration = OldDurationClass::None;
             return std::nullopt;
         }
     return "--duration ei kelpaa: anna Eurokoodilla long, medium, short tai instantaneous";
@@ -49,8 +48,8 @@ Refusal ChooseOldDuration(DesignSelection& sel, std::string_view name, DesignCod
     const std::string lower = Lower(name);
     if (lower != "a" && lower != "b" && lower != "c")
         return std::string("--duration ei kelpaa: anna mitoitusnormilla ") + DesignCodeText(code) + " A, B tai C";
-    sel.oldDurationLetter = std::string(1, static_cast<char>(std::toupper(lower[0])));
     sel.oldDurationIndex = lower[0] - 'a';
+    sel.oldDuration = static_cast<OldDurationClass>(sel.oldDurationIndex);
     return std::nullopt;
 }
 
@@ -100,14 +99,10 @@ Refusal CheckRange(const NumberRange& range, const TypedNumber& number) {
     return refusal;
 }
 
-MaterialKind MaterialOf(std::string_view familyKey) {
-    return IsTimberKey(familyKey) ? MaterialKind::Timber : MaterialKind::Steel;
-}
-
 void ChooseFamily(DesignSelection& sel, int code, bool eurocode) {
     sel.family = FamilyCodeForPosition(code, eurocode);
-    sel.familyKey = FamilyKeyForCode(sel.family, eurocode);
-    sel.material = MaterialOf(sel.familyKey);
+    sel.sectionFamily = FamilyForCode(sel.family, eurocode);
+    sel.material = TraitsOf(sel.sectionFamily).material;
 }
 
 Refusal RefuseOtherMaterialOptions(MaterialKind material, const std::vector<std::string>& given) {
@@ -159,7 +154,7 @@ Refusal ChooseFloorGluing(DesignSelection& sel, double gluing) {
 
 Refusal ChooseTimberSizes(DesignSelection& sel, const std::optional<TypedNumber>& width,
                           const std::optional<TypedNumber>& height) {
-    sel.width = static_cast<float>(DefaultTimberWidth(sel.familyKey));
+    sel.width = static_cast<float>(DefaultTimberWidth(sel.sectionFamily));
     if (width) {
         if (Refusal r = CheckRange(kTimberWidthRange, *width)) return r;
         sel.width = static_cast<float>(width->value);
@@ -194,16 +189,8 @@ Refusal ChooseSteelGrade(DesignSelection& sel, std::optional<double> fy) {
     return std::nullopt;
 }
 
-SteelSizeUse SteelSizesOf(std::string_view key) {
-    if (key == "SPU") return {true, true, true, false};
-    if (key == "PPU") return {false, false, true, true};
-    if (key == "RPPU") return {false, false, false, true};
-    if (key == "L-T" || key == "L-E" || key == "RNPU" || key == "RSPU") return {true, false, false, false};
-    return {false, true, false, false};  // rolled sections: the nominal size
-}
-
 Refusal ChooseSteelSizes(DesignSelection& sel, const SteelSizes& sizes) {
-    const SteelSizeUse uses = SteelSizesOf(sel.familyKey);
+    const SteelSizeUse uses = TraitsOf(sel.sectionFamily).reads;
     const std::array<std::pair<const NumberRange*, const std::optional<TypedNumber>*>, 4> given{{
         {&kSteelWidthRange, &sizes.width},
         {&kSteelHeightRange, &sizes.height},
@@ -211,7 +198,7 @@ Refusal ChooseSteelSizes(DesignSelection& sel, const SteelSizes& sizes) {
         {&kSteelDiameterRange, &sizes.diameter}}};
     const bool used[] = {uses.width, uses.height, uses.wall, uses.diameter};
     for (std::size_t i = 0; i < given.size(); ++i)
-        if (!used[i] && *given[i].second) return "profiiliperhe " + sel.familyKey + " ei käytä valitsinta " + given[i].first->option;
+        if (!used[i] && *given[i].second) return "profiiliperhe " + KeyOf(sel.sectionFamily) + " ei käytä valitsinta " + given[i].first->option;
     if (Refusal r = FirstOutsideRange(given)) return r;
     auto value = [](const std::optional<TypedNumber>& size) { return size ? size->value : 0.0; };
     // Round tubes take their diameter in the width field, as the design window does.

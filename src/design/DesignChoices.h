@@ -77,11 +77,8 @@ Refusal CheckRange(const NumberRange& range, const TypedNumber& number);
 std::string QuotedEntry(std::string_view text);
 
 /// Settles the family that list position `code` gives under the method
-/// (FamilyCodeForPosition), its key and its material.
+/// (FamilyCodeForPosition), the family and its material.
 void ChooseFamily(DesignSelection& selection, int code, bool eurocode);
-
-/// The material of a family key: timber for the timber keys, else steel.
-MaterialKind MaterialOf(std::string_view familyKey);
 
 /// The options that only the other material reads are refused ("--grade
 /// koskee vain terästä"): timber refuses --wall, --diameter, --grade;
@@ -129,18 +126,6 @@ double SteelGradeStrength(int gradeIndex);
 
 /// The steel grade by fy in N/mm²: 235, 275 or 355; S355 when not given.
 Refusal ChooseSteelGrade(DesignSelection& selection, std::optional<double> fy);
-
-/// Which sizes a steel family reads: rectangular tubes typed in (SPU) width,
-/// height and wall; round tubes typed in (PPU) diameter and wall; tabled
-/// round tubes (RPPU) the diameter; angles and tabled rectangular tubes the
-/// width; rolled sections the nominal height.
-struct SteelSizeUse {
-    bool width = false;
-    bool height = false;
-    bool wall = false;
-    bool diameter = false;
-};
-SteelSizeUse SteelSizesOf(std::string_view familyKey);
 
 /// Steel sizes in mm as given; 0 lets the program choose; nothing is not given.
 struct SteelSizes {

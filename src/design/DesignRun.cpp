@@ -75,7 +75,7 @@ bool DesignResultsAreFinite(const DesignState& d) {
 
 DurationLabels MakeDurationLabels(const BeamModel& model, const CalculationResults& results,
                                   const DesignSelection& selection) {
-    DurationLabels labels{selection.oldDurationLetter, selection.oldDurationLetter};
+    DurationLabels labels{OldDurationLetter(selection.oldDuration), OldDurationLetter(selection.oldDuration)};
     if (!model.isEurocode()) return labels;
     switch (selection.referenceDurationIndex) {
         case 0:
@@ -93,10 +93,10 @@ DurationLabels MakeDurationLabels(const BeamModel& model, const CalculationResul
 }
 
 float SettleShearFactor(DesignSelection& sel) {
-    const std::string& key = sel.familyKey;
+    const SectionFamily family = sel.sectionFamily;
     float kcr = sel.kcrIndex == 1 ? 1.00f : 0.67f;
-    if (IsKertoKey(key) || IsEurocodeGlulamKey(key)) kcr = 1.00f;
-    if ((IsEurocodeSawnKey(key) || IsLogKey(key)) && sel.serviceClass == 1) kcr = 0.67f;
+    if (IsKerto(family) || IsEurocodeGlulam(family)) kcr = 1.00f;
+    if ((IsEurocodeSawn(family) || IsRoundLog(family)) && sel.serviceClass == 1) kcr = 0.67f;
     sel.kcrIndex = kcr == 1.00f ? 1 : 0;
     return kcr;
 }
@@ -110,21 +110,21 @@ std::optional<float> PrepareDesignRun(DesignSelection& selection, bool eurocode)
 DesignRunOutcome RunDesign(const BeamModel& model, const CalculationResults& results, DesignState& design,
                            const DesignRunInput& input) {
     DesignSelection& sel = design.selection;
-    if (sel.familyKey.empty()) return Refused(" Palkkivalinta ei kelvollinen. valitse uudelleen.");
+    if (sel.sectionFamily == SectionFamily::None) return Refused(" Palkkivalinta ei kelvollinen. valitse uudelleen.");
     const DurationLabels labels = MakeDurationLabels(model, results, sel);
 
     const bool permissible = model.designCode == DesignCode::PermissibleStress;
-    if (sel.familyKey == "PPU") {
+    if (sel.sectionFamily == SectionFamily::PPU) {
         if (permissible) return Refused("Ei mitoitusta näillä kuormakertoimilla");
         if (!(sel.width > 0 && sel.wallThickness > 0))
             return Refused("Anna putken ulkohalkaisija ja seinämävahvuus(t)");
     }
-    if (sel.familyKey == "SPU") {
+    if (sel.sectionFamily == SectionFamily::SPU) {
         if (permissible) return Refused("Ei mitoitusta näillä kuormakertoimilla");
         if (!(sel.width > 0 && sel.height > 0 && sel.wallThickness > 0))
             return Refused(" Anna putkipalkin ulkomitat ja seinämävahvuus(t)");
     }
-    if (IsLogKey(sel.familyKey)) {
+    if (IsRoundLog(sel.sectionFamily)) {
         const auto size = ParseLogSize(input.logSizeText);
         if (!size) return Refused(kLogSizeRefusal, kLogSizeRefusalTitle);
         sel.logCount = size->count;
@@ -138,7 +138,7 @@ DesignRunOutcome RunDesign(const BeamModel& model, const CalculationResults& res
     outcome.block = std::move(texts.block);
     outcome.extraInformationText = std::move(texts.extraInformationText);
     // A steel request that matches no section is refused; the report stays.
-    if (!IsTimberKey(sel.familyKey) && !design.steelRefusal.empty())
+    if (!IsTimber(sel.sectionFamily) && !design.steelRefusal.empty())
         return Refused(design.steelRefusal);
     if (!DesignResultsAreFinite(design)) return Refused(kDesignResultsNotFinite);
     sel.reportText = outcome.block + sel.reportText;
@@ -148,7 +148,7 @@ DesignRunOutcome RunDesign(const BeamModel& model, const CalculationResults& res
 DesignTexts BuildDesignReport(const BeamModel& model, const CalculationResults& results, DesignState& design,
                               const DurationLabels& labels, const ReportOptions& options) {
     PrepareMaterialValues(model, results, design);
-    if (IsTimberKey(design.selection.familyKey)) {
+    if (IsTimber(design.selection.sectionFamily)) {
         RunTimberChecks(model, results, design);
         if (!DesignResultsAreFinite(design)) return {};
         return {TimberReportBlock(model, results, design, labels, options),

@@ -16,7 +16,7 @@ struct DurationLabels {
     std::string en;
 };
 
-/// Both labels start as `oldDurationLetter`; under the Eurocode they name
+/// Both labels start as the old duration class ("A", "B", "C"); under the Eurocode they name
 /// the reference class: long-term ("Pitkäaikainen", or "Pitkäaikainen +
 /// Keskipitkä " when the beam carries qk2), medium-term, short-term,
 /// instantaneous ("Hetkellinen" / "Temporary").

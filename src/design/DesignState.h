@@ -1,22 +1,35 @@
 #pragma once
 
 #include "design/SectionDeflections.h"
+#include "design/SectionFamilies.h"
 #include "design/timber/TimberRecords.h"
 
 #include <string>
 
 namespace rakso8 {
 
-/// The material of a section family: timber families show the duration
-/// classes in the grade list, steel families the steel grades.
-enum class MaterialKind { Timber, Steel };
+/// The load-duration class of the old national methods, which picks the
+/// column of their strength and stiffness factors. None: a Eurocode load
+/// duration was chosen last, and the factors read column A.
+enum class OldDurationClass { A, B, C, None };
+
+/// "A", "B" or "C"; "" for None.
+inline const char* OldDurationLetter(OldDurationClass duration) {
+    switch (duration) {
+        case OldDurationClass::A: return "A";
+        case OldDurationClass::B: return "B";
+        case OldDurationClass::C: return "C";
+        case OldDurationClass::None: break;
+    }
+    return "";
+}
 
 /// The choices of the design window, kept while the program runs.
 struct DesignSelection {
     int family = 1;                 // section family code 0..21
-    std::string familyKey;          // C24, GL30c, IPE, RNPU, ...
+    SectionFamily sectionFamily = SectionFamily::None;  // the family the code stands for under the method
     MaterialKind material = MaterialKind::Timber;
-    std::string oldDurationLetter = "B";  // A/B/C, or the Eurocode reference class name
+    OldDurationClass oldDuration = OldDurationClass::B;
     int oldDurationIndex = 1;
     int referenceDurationIndex = 1;  // 0 long, 1 medium, 2 short, 3 instantaneous
     int steelGradeIndex = 2;         // 0 S235, 1 S275, 2 S355

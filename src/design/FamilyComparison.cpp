@@ -63,16 +63,16 @@ void DeflectionUtilisation(const BeamModel& model, const DesignState& d, Utilisa
 
 std::string SizeText(const DesignState& design) {
     const DesignSelection& s = design.selection;
-    const std::string& key = s.familyKey;
+    const SectionFamily family = s.sectionFamily;
     const auto n = [](double v) { return ShortestDecimal(v); };
-    if (IsLogKey(key)) return n(s.logCount) + "x" + n(s.logDiameter);
-    if (IsTimberKey(key)) return n(s.width) + " x " + n(s.height);
-    if (key == "RNPU" || key == "RSPU" || key == "SPU")
+    if (IsRoundLog(family)) return n(s.logCount) + "x" + n(s.logDiameter);
+    if (IsTimber(family)) return n(s.width) + " x " + n(s.height);
+    if (family == SectionFamily::RNPU || family == SectionFamily::RSPU || family == SectionFamily::SPU)
         return n(s.height) + "x" + n(s.width) + "x" + n(s.wallThickness);
-    if (key == "RPPU") return n(design.steelSection.diameter) + "x" + n(s.wallThickness);
-    if (key == "PPU") return n(s.width) + "x" + n(s.wallThickness);
-    if (key == "L-T" || key == "L-E") return n(s.width) + "x" + n(s.height);
-    return key + " " + n(s.height);
+    if (family == SectionFamily::RPPU) return n(design.steelSection.diameter) + "x" + n(s.wallThickness);
+    if (family == SectionFamily::PPU) return n(s.width) + "x" + n(s.wallThickness);
+    if (family == SectionFamily::EqualAngle || family == SectionFamily::UnequalAngle) return n(s.width) + "x" + n(s.height);
+    return KeyOf(family) + " " + n(s.height);
 }
 
 // The sizes the program chooses; typed tubes keep the sizes of `choices`.
@@ -81,8 +81,8 @@ void LeaveSizesToProgram(DesignSelection& sel, const DesignSelection& choices) {
     sel.wallThickness = 0;
     sel.width = 0;
     if (sel.material == MaterialKind::Timber) {
-        sel.width = static_cast<float>(DefaultTimberWidth(sel.familyKey));
-    } else if (sel.familyKey == "SPU" || sel.familyKey == "PPU") {
+        sel.width = static_cast<float>(DefaultTimberWidth(sel.sectionFamily));
+    } else if (sel.sectionFamily == SectionFamily::SPU || sel.sectionFamily == SectionFamily::PPU) {
         sel.width = choices.width;
         sel.height = choices.height;
         sel.wallThickness = choices.wallThickness;
@@ -101,7 +101,7 @@ FamilyComparisonRow CompareFamily(BeamModel& model, const CalculationResults& re
 
     FamilyComparisonRow row;
     row.family = sel.family;
-    row.familyKey = sel.familyKey;
+    row.sectionFamily = sel.sectionFamily;
     // Steel is not designed by permissible stresses: the run only writes
     // its refusal block.
     if (sel.material == MaterialKind::Steel && model.designCode == DesignCode::PermissibleStress) {
@@ -143,30 +143,11 @@ std::string_view GoverningCheckName(GoverningCheck check, bool english) {
     return "";
 }
 
-double TimberMeanDensity(std::string_view key) {
-    // Mean densities ρmean, not the characteristic ρk: the mass per metre is
-    // an estimate of what the beam weighs, not a strength value.
-    // EN 338:2016 sawn timber; the old Finnish T-classes as their C-class
-    // counterparts (T18 C18, T24 C24, T30 C30, T40 C40).
-    static constexpr std::pair<std::string_view, double> kDensities[] = {
-        {"C18", 380}, {"C24", 420}, {"C30", 460}, {"C35", 470},
-        {"T18", 380}, {"T24", 420}, {"T30", 460}, {"T40", 480},
-        // EN 14080:2013 glued laminated timber; the old L30 and L40 as GL24c and GL30c.
-        {"GL24c", 400}, {"GL30c", 430}, {"GL30h", 480}, {"L30", 400}, {"L40", 430},
-        // Kerto-S LVL (EN 14374), the maker's declared mean density.
-        {"KERTO-S", 510},
-        // Round logs: P_H is graded C24, PH T30.
-        {"P_H", 420}, {"PH", 460}};
-    for (const auto& [name, density] : kDensities)
-        if (name == key) return density;
-    return 0;
-}
-
 double DesignedMassPerMetre(const DesignState& design) {
     const DesignSelection& sel = design.selection;
-    if (!IsTimberKey(sel.familyKey)) return design.steelSection.massPerMetre;
-    const double density = TimberMeanDensity(sel.familyKey);  // kg/m³
-    if (IsLogKey(sel.familyKey)) {
+    if (!IsTimber(sel.sectionFamily)) return design.steelSection.massPerMetre;
+    const double density = TraitsOf(sel.sectionFamily).meanDensity;  // kg/m³
+    if (IsRoundLog(sel.sectionFamily)) {
         const auto log = LogSectionOf(sel.logDiameter);
         return log ? density * log->A * sel.logCount * 1e-4 : 0;  // A in cm²
     }

@@ -20,7 +20,7 @@ std::string_view GoverningCheckName(GoverningCheck check, bool english);
 /// One family sized on the calculated beam.
 struct FamilyComparisonRow {
     int family = 0;
-    std::string familyKey;
+    SectionFamily sectionFamily = SectionFamily::None;
     bool passes = false;        // the size found passes every check (both indicators green)
     std::string size;           // the size found or the largest tried: "50 x 225", "IPE 240", "2x170"
     std::string reason;         // why no size passes, or why the family was not run
@@ -31,13 +31,9 @@ struct FamilyComparisonRow {
     double massPerMetre = 0;    // kg/m; 0 when no section was designed
 };
 
-/// Mean density of a timber family in kg/m³ (EN 338 / EN 14080 ρmean; see
-/// the definition); 0 for steel keys.
-double TimberMeanDensity(std::string_view familyKey);
-
 /// Mass per metre (kg/m) of the section of the last design run: steel from
-/// its section table (or tube geometry), timber from the section area and
-/// TimberMeanDensity.
+/// its section table (or tube geometry), timber from the section area and the
+/// family's mean density.
 double DesignedMassPerMetre(const DesignState& design);
 
 /// Sizes every family of the model's design method on the calculated beam

@@ -93,21 +93,4 @@ const SizeLists& SizeCatalogue(SizeListKind kind) {
     return catalogue[static_cast<std::size_t>(kind)];
 }
 
-SizeListKind SizeListKindOf(std::string_view key) {
-    if (IsSawnKey(key)) return SizeListKind::Sawn;
-    if (IsGlulamKey(key)) return SizeListKind::Glulam;
-    if (IsKertoKey(key)) return SizeListKind::Kerto;
-    if (IsLogKey(key)) return SizeListKind::Log;
-    if (key == "RSPU") return SizeListKind::Rspu;
-    if (key == "RNPU" || key == "SPU") return SizeListKind::Rnpu;
-    if (key == "RPPU") return SizeListKind::Rppu;
-    if (key == "IPE") return SizeListKind::Ipe;
-    if (key == "INP") return SizeListKind::Inp;
-    if (key == "HEA" || key == "HEB" || key == "HEM") return SizeListKind::He;
-    if (key == "UNP") return SizeListKind::Unp;
-    if (key == "L-T") return SizeListKind::EqualAngle;
-    if (key == "L-E") return SizeListKind::UnequalAngle;
-    return SizeListKind::None;
-}
-
 }  // namespace rakso8

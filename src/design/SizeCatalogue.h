@@ -1,15 +1,13 @@
 #pragma once
 
+#include "design/SectionFamilies.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace rakso8 {
 
-/// The size lists of the design window's width and height boxes, one kind
-/// per group of families that share them. A leading "?" entry lets the
-/// program choose the size.
-enum class SizeListKind { None, Sawn, Glulam, Kerto, Log, Rspu, Rnpu, Rppu, Ipe, Inp, He, Unp, EqualAngle, UnequalAngle };
 
 /// The entries of one list kind and what the boxes show after loading it.
 struct SizeLists {
@@ -21,9 +19,5 @@ struct SizeLists {
 
 /// The fixed lists of `kind` (SizeCatalogue).
 const SizeLists& SizeCatalogue(SizeListKind kind);
-
-/// The list kind of a family key: C18…C35 and T18…T40 Sawn, glulam Glulam,
-/// KERTO-S Kerto, PH and P_H Log, HEA/HEB/HEM He, SPU the RNPU widths, PPU None.
-SizeListKind SizeListKindOf(std::string_view familyKey);
 
 }  // namespace rakso8

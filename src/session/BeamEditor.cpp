@@ -487,8 +487,7 @@ void BeamEditor::startDesignChoices(bool eurocode) {
     sel.referenceDurationIndex = 1;
     sel.steelGradeIndex = 2;
     if (sel.serviceClass < 1 || sel.serviceClass > 4) sel.serviceClass = 2;
-    if (!eurocode && sel.oldDurationLetter != "A" && sel.oldDurationLetter != "B" && sel.oldDurationLetter != "C")
-        sel.oldDurationLetter = "B";
+    if (!eurocode && sel.oldDuration == OldDurationClass::None) sel.oldDuration = OldDurationClass::B;
 }
 
 EditOutcome BeamEditor::chooseFamily(int position, bool eurocode) {

@@ -412,8 +412,7 @@ void DesignWindow::LoadDesignWindow() {
     const bool eurocode = s.model.isEurocode();
     // The lists show a class or a duration that was out of range as the one put right.
     const bool classPutRight = sel.serviceClass < 1 || sel.serviceClass > 4;
-    const bool durationPutRight =
-        !eurocode && sel.oldDurationLetter != "A" && sel.oldDurationLetter != "B" && sel.oldDurationLetter != "C";
+    const bool durationPutRight = !eurocode && sel.oldDuration == OldDurationClass::None;
     main_.workflow().editor().startDesignChoices(eurocode);
     moveWindowLeft(Twips(300));
     text2_->hide();
@@ -509,7 +508,7 @@ void DesignWindow::showSketch(int family) {
     const int n = SectionSketchOf(family);
     if (n < 1) return;
     PictureBox* picture = sectionSketch(n);
-    int height = Twips(FamilyKeyForCode(family, true) == "HEM" ? 1299 : 1200);
+    int height = Twips(FamilyForCode(family, true) == SectionFamily::HEM ? 1299 : 1200);
     // Drawn at full height the sketch would lie over the top of the width box.
     if (!beelok_->isHidden()) height = std::min(height, sketchBottom_ - picture->y());
     picture->resize(Twips(615), height);
@@ -537,39 +536,39 @@ void DesignWindow::SelectFamily() {
         main_.messages().inform(QStringLiteral(" Palkkivalinta ei kelvollinen. valitse uudelleen."));
         return;
     }
-    const std::string previousKey = sel.familyKey;
+    const SectionFamily previous = sel.sectionFamily;
     main_.workflow().editor().chooseFamily(position, eurocode);
-    const std::string& key = sel.familyKey;
+    const SectionFamily chosen = sel.sectionFamily;
+    const SectionFamilyTraits& traits = TraitsOf(chosen);
     const bool narrowFloor = s.model.loadWidth <= 600;
-    const SizeListKind kind = SizeListKindOf(key);
+    const SizeListKind kind = traits.sizeLists;
     if (sel.material == MaterialKind::Timber) {
         text2_->hide();
         teelok_->hide();
-        kcrlok_->setVisible(IsEurocodeSawnKey(key) || IsEurocodeGlulamKey(key) || key == "P_H");
-        lattialok_->setVisible(narrowFloor && (IsEurocodeSawnKey(key) || IsEurocodeGlulamKey(key) || IsKertoKey(key)));
+        kcrlok_->setVisible(traits.kcrChoosable);
+        lattialok_->setVisible(narrowFloor && (IsEurocodeSawn(chosen) || IsEurocodeGlulam(chosen) || IsKerto(chosen)));
         timberDurationRestore();
         LoadSizeLists(kind);
-        if (IsLogKey(key)) {
+        if (IsRoundLog(chosen)) {
             hoolok_->hide();
             text1_2_->hide();
         }
     } else {
         kcrlok_->hide();
         steelGrades();
-        const bool typedTube = key == "SPU" || key == "PPU";
+        const bool typedTube = traits.typedSizes;
         text2_->setVisible(typedTube);
         teelok_->setVisible(typedTube);
-        if (key != "PPU") LoadSizeLists(kind);
-        beelok_->setVisible(key != "IPE" && key != "INP" && key != "HEA" && key != "HEB" && key != "HEM" &&
-                            key != "UNP");
-        hoolok_->setVisible(key != "RNPU" && key != "PPU");
+        if (chosen != SectionFamily::PPU) LoadSizeLists(kind);
+        beelok_->setVisible(!IsRolled(chosen));
+        hoolok_->setVisible(chosen != SectionFamily::RNPU && chosen != SectionFamily::PPU);
         if (typedTube) {
             koslok_->hide();
             text1_2_->hide();
         }
         // The stored sizes come into the boxes when the family is chosen;
         // "&LASKE" chooses it again and must read the boxes as typed.
-        if (key == "SPU" && previousKey != key) {
+        if (chosen == SectionFamily::SPU && previous != chosen) {
             teelok_->setText(BoxNumber(sel.wallThickness));
             hoolok_->clear();
             hoolok_->setEditText(BoxNumber(sel.height));
@@ -680,7 +679,7 @@ void DesignWindow::changeEvent(QEvent* event) {
 // --- The design run ----------------------------------------------------------
 
 Refusal DesignWindow::readSizes(DesignSelection& sel) {
-    if (IsLogKey(sel.familyKey)) {
+    if (IsRoundLog(sel.sectionFamily)) {
         logSizeText_ = beelok_->currentText().trimmed();
         return std::nullopt;
     }
@@ -690,7 +689,7 @@ Refusal DesignWindow::readSizes(DesignSelection& sel) {
         if (Refusal r = ReadSize(hoolok_->currentText(), height)) return r;
         return ChooseTimberSizes(sel, width, height);
     }
-    const SteelSizeUse uses = SteelSizesOf(sel.familyKey);
+    const SteelSizeUse uses = TraitsOf(sel.sectionFamily).reads;
     SteelSizes sizes;
     if (uses.width)
         if (Refusal r = ReadSize(beelok_->currentText(), sizes.width)) return r;
@@ -770,7 +769,7 @@ void DesignWindow::RunDesign() {
 
     const DesignOutcome outcome = main_.workflow().runDesign(request);
     if (!outcome.ran()) {
-        if (IsLogKey(settled.familyKey)) beelok_->setEditText(QStringLiteral("?"));
+        if (IsRoundLog(settled.sectionFamily)) beelok_->setEditText(QStringLiteral("?"));
         refuseDesign(FromUtf8(*outcome.refusal), FromUtf8(outcome.title));
         return;
     }
@@ -782,7 +781,7 @@ void DesignWindow::afterRun() {
     const Session& s = main_.session();
     const DesignSelection& sel = s.design.ranWith;
     text1_2_->setText(BoxNumber(sel.height));
-    if (sel.familyKey == "PPU" || sel.familyKey == "SPU") teelok_->setText(BoxNumber(sel.wallThickness));
+    if (TraitsOf(sel.sectionFamily).typedSizes) teelok_->setText(BoxNumber(sel.wallThickness));
     showReport();
     colourStrips();
     NotesWindow* steel = main_.notesWindow();
@@ -800,9 +799,9 @@ void DesignWindow::afterRun() {
 }
 
 void DesignWindow::prefillTimberCalculator(const DesignState& design, const DesignSelection& sel) {
-    const std::string& key = sel.familyKey;
-    if (!(IsEurocodeSawnKey(key) || IsEurocodeGlulamKey(key) || IsKertoKey(key))) return;
-    const int cIndex = IsKertoKey(key) ? 2 : IsEurocodeGlulamKey(key) ? 1 : 0;
+    const SectionFamily family = sel.sectionFamily;
+    if (!(IsEurocodeSawn(family) || IsEurocodeGlulam(family) || IsKerto(family))) return;
+    const int cIndex = IsKerto(family) ? 2 : IsEurocodeGlulam(family) ? 1 : 0;
     timberNotesWindow()->setCharacteristicStrength(design.timberValues.fmk);
     timberNotesWindow()->prefill(sel.width, sel.height, design.timberValues.E005, main_.session().model.memberLengths[1],
                           cIndex);
@@ -839,7 +838,7 @@ void DesignWindow::ShowExtraInformation() {
     if (s.design.selection.reportText.empty()) preview = previewDesign();
     const DesignState& design = preview ? preview->design : s.design;
     const DesignSelection& sel = preview ? design.selection : design.ranWith;
-    const std::string& key = sel.familyKey;
+    const SectionFamily family = sel.sectionFamily;
     const QString text = FromUtf8(preview ? preview->extraInformationText : extraInformationText_);
     NotesWindow* steel = main_.notesWindow();
     if (sel.material == MaterialKind::Timber) {
@@ -848,7 +847,7 @@ void DesignWindow::ShowExtraInformation() {
         timber->show();
         timber->raise();
         steel->hide();
-        if (!eurocode || IsLogKey(key)) {
+        if (!eurocode || IsRoundLog(family)) {
             hideTimberBucklingCalculator();
         } else {
             showTimberBucklingCalculator();
@@ -867,7 +866,7 @@ void DesignWindow::ShowExtraInformation() {
     steel->showInFront();
     if (timberNotesWindow_) timberNotesWindow_->hide();
     hideTimberBucklingCalculator();
-    if (BucklingCalculatorApplies(s.model.designCode, key)) {
+    if (BucklingCalculatorApplies(s.model.designCode, family)) {
         if (preview) {
             steel->clearCalculatorResults();
             steel->setSection(design.steelSection, sel.width, sel.fy);

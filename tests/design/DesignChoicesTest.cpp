@@ -52,7 +52,7 @@ TEST(DesignChoices, FamilyKeyAndMaterialOfTheListPosition) {
         SCOPED_TRACE(std::string(c.key) + (c.eurocode ? " Eurocode" : " old"));
         const DesignSelection sel = SelectionOf(c.key, c.eurocode);
         EXPECT_EQ(sel.family, c.family);
-        EXPECT_EQ(sel.familyKey, c.settledKey);
+        EXPECT_EQ(KeyOf(sel.sectionFamily), c.settledKey);
         EXPECT_EQ(sel.material, c.material);
     }
 }
@@ -164,24 +164,24 @@ TEST(DesignChoices, DurationNamesOfEachMethod) {
     struct Case {
         DesignCode code;
         const char* name;
-        const char* shown;
+        OldDurationClass oldClass;
         int referenceIndex;  // Eurocode: 0 long .. 3 instantaneous
         int oldIndex;        // old methods: 0 A .. 2 C
     };
     const Case cases[] = {
-        {DesignCode::Eurocode, "long", "Pitkäaikainen", 0, 1},
-        {DesignCode::Eurocode, "Medium", "Keskipitkä", 1, 1},
-        {DesignCode::Eurocode, "SHORT", "Lyhytaikainen", 2, 1},
-        {DesignCode::Eurocode, "instantaneous", "Hetkellinen", 3, 1},
-        {DesignCode::LimitState, "a", "A", 1, 0},
-        {DesignCode::PermissibleStress, "B", "B", 1, 1},
-        {DesignCode::LimitState, "C", "C", 1, 2},
+        {DesignCode::Eurocode, "long", OldDurationClass::None, 0, 1},
+        {DesignCode::Eurocode, "Medium", OldDurationClass::None, 1, 1},
+        {DesignCode::Eurocode, "SHORT", OldDurationClass::None, 2, 1},
+        {DesignCode::Eurocode, "instantaneous", OldDurationClass::None, 3, 1},
+        {DesignCode::LimitState, "a", OldDurationClass::A, 1, 0},
+        {DesignCode::PermissibleStress, "B", OldDurationClass::B, 1, 1},
+        {DesignCode::LimitState, "C", OldDurationClass::C, 1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DesignSelection sel;
         EXPECT_EQ(ChooseDuration(sel, c.name, c.code), std::nullopt);
-        EXPECT_EQ(sel.oldDurationLetter, c.shown);
+        EXPECT_EQ(sel.oldDuration, c.oldClass);
         EXPECT_EQ(sel.referenceDurationIndex, c.referenceIndex);
         EXPECT_EQ(sel.oldDurationIndex, c.oldIndex);
     }
@@ -204,7 +204,7 @@ TEST(DesignChoices, DurationNamesOfTheOtherMethodAreRefused) {
         SCOPED_TRACE(c.name);
         DesignSelection sel;
         EXPECT_EQ(ChooseDuration(sel, c.name, c.code), c.refusal);
-        EXPECT_EQ(sel.oldDurationLetter, "B");
+        EXPECT_EQ(sel.oldDuration, OldDurationClass::B);
     }
 }
 
@@ -314,7 +314,7 @@ TEST(DesignChoices, SizesEachSteelFamilyReads) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        const SteelSizeUse use = SteelSizesOf(c.key);
+        const SteelSizeUse use = TraitsOf(FamilyOfKey(c.key).value()).reads;
         EXPECT_EQ(use.width, c.width);
         EXPECT_EQ(use.height, c.height);
         EXPECT_EQ(use.wall, c.wall);

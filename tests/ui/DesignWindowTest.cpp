@@ -100,7 +100,7 @@ TEST_F(DesignWindowTest, OldMethodsListLiimapuuL40Twice) {
     EXPECT_TRUE(w->kcrList()->isHidden());
     choose(w->familyList(), 6);
     EXPECT_EQ(main->session().design.selection.family, 5);
-    EXPECT_EQ(main->session().design.selection.familyKey, "L40");
+    EXPECT_EQ(KeyOf(main->session().design.selection.sectionFamily), "L40");
     EXPECT_FALSE(w->sectionSketch(2)->isHidden());
 }
 
@@ -153,7 +153,7 @@ TEST_F(DesignWindowTest, SteelTurnsTheDurationListIntoGradesAndBack) {
 TEST_F(DesignWindowTest, OldMethodsRestoreTheDurationLetters) {
     DesignWindow* w = open("raja-beam.RKS");
     choose(w->durationOrGradeList(), QStringLiteral("Aikaluokka C (hetkell) "));
-    EXPECT_EQ(main->session().design.selection.oldDurationLetter, "C");
+    EXPECT_EQ(main->session().design.selection.oldDuration, OldDurationClass::C);
     chooseFamily(w, "HEB");
     chooseFamily(w, "T30");
     EXPECT_EQ(w->durationOrGradeList()->count(), 3);
@@ -786,11 +786,11 @@ TEST_F(DesignWindowTest, UndoGivesBackTheChoicesAndTheListsShowThem) {
     const DesignSelection before = main->session().design.selection;
     choose(w->serviceClassList(), QStringLiteral("Käyttöluokka 1 (Sisäkuiva)"));
     chooseFamily(w, "GL30c");
-    ASSERT_EQ(main->session().design.selection.familyKey, "GL30c");
+    ASSERT_EQ(KeyOf(main->session().design.selection.sectionFamily), "GL30c");
     ASSERT_DOUBLE_EQ(main->session().design.selection.serviceClass, 1);
 
     main->undoAction()->trigger();
-    EXPECT_EQ(main->session().design.selection.familyKey, "C24");
+    EXPECT_EQ(KeyOf(main->session().design.selection.sectionFamily), "C24");
     EXPECT_EQ(w->familyList()->currentText(), QStringLiteral("Sahatavarapalkki C24"));
     EXPECT_EQ(w->serviceClassList()->currentText(), QStringLiteral("Käyttöluokka 1 (Sisäkuiva)"));
     main->undoAction()->trigger();
@@ -799,7 +799,7 @@ TEST_F(DesignWindowTest, UndoGivesBackTheChoicesAndTheListsShowThem) {
 
     main->redoAction()->trigger();
     main->redoAction()->trigger();
-    EXPECT_EQ(main->session().design.selection.familyKey, "GL30c");
+    EXPECT_EQ(KeyOf(main->session().design.selection.sectionFamily), "GL30c");
     EXPECT_EQ(w->familyList()->currentText(), w->familyList()->itemText(*FamilyCodeForKey("GL30c")));
     EXPECT_FALSE(main->redoAction()->isEnabled());
 }

@@ -24,11 +24,11 @@ std::string EurocodeText(const BeamModel& m, const CalculationResults& r, const 
     const TimberCapacities& caps = d.timberCapacities;
     auto plain = [sep](double x) { return PlainNumber(x, sep); };
     std::string t;
-    if (IsKertoKey(sel.familyKey))
-        t += Line(sel.familyKey + "  ominaislujuus taivutukselle(syrjällään) fm,k..................................  =" +
+    if (IsKerto(sel.sectionFamily))
+        t += Line(KeyOf(sel.sectionFamily) + "  ominaislujuus taivutukselle(syrjällään) fm,k..................................  =" +
                   plain(v.fmk));
     else
-        t += Line(sel.familyKey +
+        t += Line(KeyOf(sel.sectionFamily) +
                   "  ominaislujuus taivutukselle fm,k.................................................... .....   = " +
                   plain(v.fmk));
     t += Line("Lujuusominaisuuksien osavarmuusluku ........................................................ =" +
@@ -104,23 +104,23 @@ std::string OldMethodText(const BeamModel& m, const CalculationResults& r, const
     const TimberDesignValues& v = d.timberValues;
     const TimberCapacities& caps = d.timberCapacities;
     const bool permissible = m.designCode == DesignCode::PermissibleStress;
-    const bool kerto = IsKertoKey(sel.familyKey);
+    const bool kerto = IsKerto(sel.sectionFamily);
     auto plain = [sep](double x) { return PlainNumber(x, sep); };
     auto fixed = [sep](double x, const char* pattern) { return FormatNumber(x, pattern, sep); };
     const double factor = r.loadRatioFactor;
     // The duration and moisture factor by which fmdh and fvd differ from the
     // table values; printed in the formula lines so that they add up (the
     // permissible-stress lines also carry the load-ratio factor).
-    const std::string k = plain(OldStrengthFactor(sel.serviceClass, sel.oldDurationLetter));
+    const std::string k = plain(OldStrengthFactor(sel.serviceClass, sel.oldDuration));
 
     std::string t;
     if (permissible) {
-        t += Line(sel.familyKey +
+        t += Line(KeyOf(sel.sectionFamily) +
                   (kerto ? "  Sallittu taivutusjännitys (syrjällään)......................................................... = "
                          : "  Sallittu taivutusjännitys .................................................................................. = ") +
                   plain(v.fmk));
     } else {
-        t += Line(sel.familyKey +
+        t += Line(KeyOf(sel.sectionFamily) +
                   (kerto ? "  ominaislujuus taivutukselle fbk .............................,.........................................= "
                          : "  ominaislujuus taivutukselle fbk...............................,........................................= ") +
                   plain(v.fmk));

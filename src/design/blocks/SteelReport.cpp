@@ -27,11 +27,13 @@ struct Input {
 
 enum class SteelKind { Rolled, Angle, RectangularTube, RoundTube };
 
-SteelKind KindOf(const std::string& key) {
-    if (key == "L-T" || key == "L-E") return SteelKind::Angle;
-    if (key == "RSPU" || key == "RNPU" || key == "SPU") return SteelKind::RectangularTube;
-    if (key == "RPPU" || key == "PPU") return SteelKind::RoundTube;
-    return SteelKind::Rolled;
+SteelKind SteelKindOf(SectionFamily family) {
+    switch (KindOf(family)) {
+        case FamilyKind::Angle: return SteelKind::Angle;
+        case FamilyKind::RectangularTube: return SteelKind::RectangularTube;
+        case FamilyKind::RoundTube: return SteelKind::RoundTube;
+        default: return SteelKind::Rolled;
+    }
 }
 
 bool IsTube(SteelKind kind) {
@@ -74,7 +76,7 @@ std::string RolledHeader(const Input& in, char sep) {
     const DesignState& design = in.design;
     const SteelSection& s = design.steelSection;
     const bool english = in.options.english();
-    std::string text = design.selection.familyKey + " " + PlainNumber(design.selection.height, sep) +
+    std::string text = KeyOf(design.selection.sectionFamily) + " " + PlainNumber(design.selection.height, sep) +
                        " G= " + PlainNumber(s.massPerMetre, sep) + "  h= " + PlainNumber(s.depth, sep) +
                        " b= " + PlainNumber(design.selection.width, sep) +
                        " tf= " + PlainNumber(s.flangeThickness, sep) +
@@ -93,7 +95,7 @@ std::string RolledHeader(const Input& in, char sep) {
 std::string AngleHeader(const Input& in, char sep) {
     const DesignState& design = in.design;
     const SteelSection& s = design.steelSection;
-    return design.selection.familyKey + " " + PlainNumber(design.selection.width, sep) + "x" +
+    return KeyOf(design.selection.sectionFamily) + " " + PlainNumber(design.selection.width, sep) + "x" +
            PlainNumber(design.selection.height, sep) + "x" + PlainNumber(s.webThickness, sep) +
            " r= " + PlainNumber(s.rootRadius, sep) + " G= " + PlainNumber(s.massPerMetre, sep) +
            "  I(cm4)=" + PlainNumber(s.secondMoment, sep) +
@@ -105,7 +107,7 @@ std::string TubeHeader(const Input& in, SteelKind kind, char sep) {
     const DesignState& design = in.design;
     const DesignSelection& sel = design.selection;
     const SteelSection& s = design.steelSection;
-    std::string text = sel.familyKey;
+    std::string text = KeyOf(sel.sectionFamily);
     if (kind == SteelKind::RoundTube) {
         text += "  Dxs " + PlainNumber(s.diameter, sep) + "x" + PlainNumber(sel.wallThickness, sep) +
                 "  (PL=" + std::to_string(s.flangeClass) + ")";
@@ -167,13 +169,13 @@ std::string CapacityLines(const Input& in, SteelKind kind, char sep) {
     const DesignForces forces = ForcesOf(in.results);
     const DesignResult& result = in.design.result;
     const bool english = in.options.english();
-    const std::string& key = in.design.selection.familyKey;
+    const SectionFamily family = in.design.selection.sectionFamily;
     std::string momentLabel, shearLabel;
     if (kind == SteelKind::Rolled || kind == SteelKind::Angle) {
         momentLabel = english ? " Design Moment/Moment capacity [kNm] " : " Mmit/taiv  kestävyys [kNm] ";
         shearLabel = english ? " Design shear force/shear capacity  [kN] " : " Vmit/leikk kestävyys  [kN] ";
     } else {
-        const bool typed = key == "PPU" || key == "SPU";
+        const bool typed = TraitsOf(family).typedSizes;
         momentLabel = english ? "Design Moment/Moment capacity [kNm] " : "Mmit/taiv kestävyys [kNm] ";
         if (english)
             shearLabel = typed ? "Design shear force/shear capacity [kN]  " : "Design shear force/shear capacity [kN] ";
@@ -214,10 +216,10 @@ std::string RolledOrAngleBlock(const Input& in, SteelKind kind, char sep) {
 std::string TubeBlock(const Input& in, SteelKind kind, char sep) {
     const DesignState& design = in.design;
     const DesignResult& result = design.result;
-    const std::string& key = design.selection.familyKey;
+    const SectionFamily family = design.selection.sectionFamily;
     std::string block = TubeHeader(in, kind, sep);
     block += CapacityLines(in, kind, sep);
-    if (key == "SPU" && result.shearCapacity == 0)
+    if (family == SectionFamily::SPU && result.shearCapacity == 0)
         block += std::string("Huom!Ohjelma ei laske leikkausvoimaa näin ohuelle uumalle!!") + kCrLf;
     if (kind == SteelKind::RoundTube && (result.momentCapacity == 0 || result.shearCapacity == 0))
         block += std::string("Poikkileikkausluokan 4 pyöreitä putkia ei suositella kantaviin rakenteisiin!") + kCrLf;
@@ -225,7 +227,7 @@ std::string TubeBlock(const Input& in, SteelKind kind, char sep) {
     const std::string combined = CombinedLines(in, kind, sep);
     if (!combined.empty()) block += combined + kCrLf;
     AppendDeflectionReport(in.model, in.design, in.options, block);
-    if (key == "PPU" && in.model.designCode == DesignCode::LimitState) {
+    if (family == SectionFamily::PPU && in.model.designCode == DesignCode::LimitState) {
         const std::string notice = Terasvaroitus(in.model, in.options);
         if (!notice.empty()) block += kCrLf + notice;
     }
@@ -236,9 +238,9 @@ std::string Line(const std::string& text) { return text + kCrLf; }
 
 std::string RolledExtraInformation(const DesignState& design, char sep) {
     const SteelSection& s = design.steelSection;
-    const std::string& key = design.selection.familyKey;
+    const SectionFamily family = design.selection.sectionFamily;
     const double plastic = 2 * s.halfSectionModulus;
-    std::string text = Line(key + " " + PlainNumber(design.selection.height, sep));
+    std::string text = Line(KeyOf(family) + " " + PlainNumber(design.selection.height, sep));
     text += Line("Plastinen/kimmoinen taivutusvastus..........  =" + PlainNumber(plastic, sep) + " / " +
                  PlainNumber(s.elasticModulus, sep) + " (" +
                  FormatNumber(s.elasticModulus > 0 ? plastic / s.elasticModulus : 0, "0.00", sep) + " )");
@@ -253,7 +255,7 @@ std::string RolledExtraInformation(const DesignState& design, char sep) {
     text += Line("Tarkista aina valitun profiilikoon ja lujuusluokan saatavuus!");
     text += Line("Teräslajeja esim. S235JRG2, S355JRG2, S355JRG3, S355J2G4");
     text += kCrLf;
-    if (key == "INP" || key == "UNP") return text;
+    if (family == SectionFamily::INP || family == SectionFamily::UNP) return text;
     text += Line("TÄRKEÄÄ TIETOA KIEPAHTAMISESTA");
     text += Line("Palkin kiepahtaminen on riipuvainen hyvin monista tekijöistä, kuten palkn tuennoista, "
                  "kuormien vaikutuskohdasta palkin korkeussuunnassa, taivutusmomentin jakaumasta "
@@ -280,7 +282,7 @@ std::string RolledExtraInformation(const DesignState& design, char sep) {
 }
 
 std::string AngleExtraInformation(const DesignState& design, char sep) {
-    std::string text = Line(design.selection.familyKey + " " + PlainNumber(design.selection.width, sep) +
+    std::string text = Line(KeyOf(design.selection.sectionFamily) + " " + PlainNumber(design.selection.width, sep) +
                             "x" + PlainNumber(design.selection.height, sep));
     text += Line("Kimmoinen taivutusvastus..........  =" + PlainNumber(design.steelSection.elasticModulus, sep));
     text += Line("Tarkista aina valitun profiilikoon ja lujuusluokan saatavuus");
@@ -295,7 +297,7 @@ std::string AngleExtraInformation(const DesignState& design, char sep) {
 
 std::string TubeExtraInformation(const DesignState& design, SteelKind kind, char sep) {
     const DesignSelection& sel = design.selection;
-    std::string text = sel.familyKey + " ";
+    std::string text = KeyOf(sel.sectionFamily) + " ";
     if (kind == SteelKind::RectangularTube)
         text += PlainNumber(sel.height, sep) + "x" + PlainNumber(sel.width, sep) + "x" +
                 PlainNumber(sel.wallThickness, sep);
@@ -320,7 +322,7 @@ std::string TubeExtraInformation(const DesignState& design, SteelKind kind, char
 // report √(σ² + 3τ²) against 1.1·fy as a ratio to 1).
 double SteelInteractionLimit(const DesignState& design) {
     const SteelSection& s = design.steelSection;
-    if (IsTube(KindOf(design.selection.familyKey)) && (s.flangeClass >= 3 || s.webClass >= 3)) return 1.38;
+    if (IsTube(design.selection.sectionFamily) && (s.flangeClass >= 3 || s.webClass >= 3)) return 1.38;
     return 1.0;
 }
 
@@ -347,7 +349,7 @@ void RunSteelChecks(const BeamModel& model, const CalculationResults& results, D
 
 std::string SteelReportBlock(const BeamModel& model, const CalculationResults& results,
                              const DesignState& design, const ReportOptions& options) {
-    const SteelKind kind = KindOf(design.selection.familyKey);
+    const SteelKind kind = SteelKindOf(design.selection.sectionFamily);
     if (model.designCode == DesignCode::PermissibleStress) {
         const char* refusal = options.english() ? " No dimensioning with these Load Factors!"
                                                 : " Ei mitoitusta sallittujen jännitysten mukaan!";
@@ -363,7 +365,7 @@ std::string BuildSteelExtraInformation(const BeamModel& model, const DesignState
                                        const ReportOptions& options) {
     if (model.designCode == DesignCode::PermissibleStress || !design.steelRefusal.empty()) return {};
     const char sep = options.decimalSeparator;
-    switch (KindOf(design.selection.familyKey)) {
+    switch (SteelKindOf(design.selection.sectionFamily)) {
         case SteelKind::Rolled: return RolledExtraInformation(design, sep);
         case SteelKind::Angle: return AngleExtraInformation(design, sep);
         case SteelKind::RectangularTube: return TubeExtraInformation(design, SteelKind::RectangularTube, sep);

@@ -49,14 +49,14 @@ const char* MethodName(const BeamModel& m) {
 std::string HeaderLine(const BlockContext& c) {
     const BeamModel& m = c.model;
     const DesignSelection& sel = c.design.selection;
-    const std::string& key = sel.familyKey;
+    const SectionFamily family = sel.sectionFamily;
     const std::string b = c.Plain(sel.width);
     const std::string h = c.Plain(sel.height);
     const std::string sc = c.Plain(sel.serviceClass);
     const std::string kh = c.Fixed(c.design.timberCapacities.kh, "0.00");
     const std::string kcr = c.Plain(m.kcr);
 
-    if (IsLogKey(key)) {
+    if (IsRoundLog(family)) {
         const auto log = LogSectionOf(sel.logDiameter);
         const double N = sel.logCount;
         const std::string I = c.Plain(log ? log->I * N : 0.0);
@@ -66,9 +66,9 @@ std::string HeaderLine(const BlockContext& c) {
         const std::string d = c.Plain(sel.logDiameter);
         const std::string values = "    I=" + I + "  W=" + W + "  A=" + A;
         if (c.english)
-            return std::string(key == "PH" ? "RB (T30)" : "RB (C24)") + "  D=" + d + " x" + n + " " +
+            return std::string(family == SectionFamily::RoundLogOld ? "RB (T30)" : "RB (C24)") + "  D=" + d + " x" + n + " " +
                    c.labels.en + " " + sc + values + " Design method: " + MethodName(m);
-        if (key == "PH")
+        if (family == SectionFamily::RoundLogOld)
             return "PH (T30) " + n + " x" + " " + d + " Aikaluokka " + c.labels.fi + "  Käyttöluokka " +
                    sc + values + " Mitoitusnormi: B10/ " + DesignCodeText(m.designCode);
         return "P_H (C24) " + n + " x" + " " + d + "  " + m.consequenceClass + "  " +
@@ -76,17 +76,17 @@ std::string HeaderLine(const BlockContext& c) {
     }
     if (c.english) {
         if (!c.eurocode)
-            return key + " " + b + " x " + h + " " + c.labels.en + " " + sc + "    Cf=" + kh +
+            return KeyOf(family) + " " + b + " x " + h + " " + c.labels.en + " " + sc + "    Cf=" + kh +
                    " Design method: " + MethodName(m);
-        return key + " " + b + " x " + h + " " + m.consequenceClass + "  " + m.reliabilityClass +
+        return KeyOf(family) + " " + b + " x " + h + " " + m.consequenceClass + "  " + m.reliabilityClass +
                "  Service class " + sc + "    Cf=" + kh + "  kcr=" + kcr + " Design method: " +
                MethodName(m);
     }
     const std::string lw = c.Plain(m.loadWidth);
     if (!c.eurocode)
-        return key + " " + b + " x " + h + " jako " + lw + "  Aikaluokka " + c.labels.fi +
+        return KeyOf(family) + " " + b + " x " + h + " jako " + lw + "  Aikaluokka " + c.labels.fi +
                "  Käyttöluokka " + sc + "    Cf=" + kh + "    Mitoitusnormi: B10/ " + DesignCodeText(m.designCode);
-    return key + " " + b + " x " + h + " jako " + lw + "  " + m.consequenceClass + "  " +
+    return KeyOf(family) + " " + b + " x " + h + " jako " + lw + "  " + m.consequenceClass + "  " +
            m.reliabilityClass + "  Käyttöluokka " + sc + "    kh=" + kh + "  kcr=" + kcr +
            "    Mitoitusnormi: " + "Eurokoodi" + " 5";
 }
@@ -104,7 +104,7 @@ void AppendOldCapacities(const BlockContext& c, std::string& t) {
     }
     t += c.Triple("Mmit/taiv kestävyys [kNm] ", Md, caps.MRref) + kCrLf;
     t += c.Triple("Vmit/leikk kestävyys [kN] ", Vd, caps.VRref) + kCrLf;
-    if (c.design.selection.familyKey != "PH")
+    if (c.design.selection.sectionFamily != SectionFamily::RoundLogOld)
         t += std::string("Varmista aina valitsemasi profiillin saatavuus! ") + kCrLf;
     t += std::string(kCrLf) + kCrLf + kCrLf;
     if (c.model.designCode == DesignCode::LimitState) t += kCrLf;
@@ -177,7 +177,7 @@ void RunTimberChecks(const BeamModel& model, const CalculationResults& results, 
     BearingCheck(model, results, design);
     if (model.isEurocode()) {
         FloorVibrationCheck(model, results, design);
-        if (!IsLogKey(design.selection.familyKey)) LateralBucklingCheck(model, results, design);
+        if (!IsRoundLog(design.selection.sectionFamily)) LateralBucklingCheck(model, results, design);
     }
     design.indicators.strengthOk = TimberStrengthOk(model, results, design);
     design.indicators.deflectionOk = DeflectionsWithinLimits(model, design);
@@ -187,7 +187,7 @@ std::string TimberReportBlock(const BeamModel& model, const CalculationResults& 
                               const DesignState& design, const DurationLabels& labels,
                               const ReportOptions& options) {
     const bool eurocode = model.isEurocode();
-    const bool log = IsLogKey(design.selection.familyKey);
+    const bool log = IsRoundLog(design.selection.sectionFamily);
     const BlockContext c{model, results, design, labels, options.decimalSeparator, options.english(), eurocode};
     std::string t = HeaderLine(c) + kCrLf;
     if (model.designCode == DesignCode::PermissibleStress)

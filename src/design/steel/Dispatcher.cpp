@@ -16,7 +16,7 @@ Verdict SetVerdict(const BeamModel& model, DesignState& design) {
 }
 
 void RunDesignCalculation(const BeamModel& model, const CalculationResults& results, DesignState& design) {
-    if (IsTimberKey(design.selection.familyKey)) {
+    if (IsTimber(design.selection.sectionFamily)) {
         RunTimberDesignCalculation(model, results, design);
         return;
     }

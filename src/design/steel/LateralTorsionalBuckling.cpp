@@ -117,12 +117,12 @@ BucklingResistance CalculateBucklingResistance(const SteelSection& section, doub
     return out;
 }
 
-bool HasBucklingCalculator(std::string_view familyKey) {
-    return familyKey == "HEA" || familyKey == "HEB" || familyKey == "HEM" || familyKey == "IPE";
+bool HasBucklingCalculator(SectionFamily family) {
+    return TraitsOf(family).bucklingCalculator;
 }
 
-bool BucklingCalculatorApplies(DesignCode code, std::string_view familyKey) {
-    return code != DesignCode::PermissibleStress && HasBucklingCalculator(familyKey);
+bool BucklingCalculatorApplies(DesignCode code, SectionFamily family) {
+    return code != DesignCode::PermissibleStress && HasBucklingCalculator(family);
 }
 
 BucklingCalculatorInput PrefilledBucklingCalculator(const BeamModel& model) {

@@ -21,14 +21,14 @@ double TubeSlendernessLimit(double sideRatio, double fy);
 TubeBucklingScreening ScreenTubeLateralBuckling(const BeamModel& model, double b, double h,
                                                 double t, double fy);
 
-/// Whether the Mcr / Mb,Rd calculator serves a design of `familyKey`: the
+/// Whether the Mcr / Mb,Rd calculator serves a design of `family`: the
 /// rolled I and H sections (HEA, HEB, HEM, IPE) under a method that works
 /// with design resistances, the Eurocode or the limit-state method of B7.
 /// Permissible stresses (SALL) have no Mb,Rd to set against the moment.
-bool BucklingCalculatorApplies(DesignCode code, std::string_view familyKey);
+bool BucklingCalculatorApplies(DesignCode code, SectionFamily family);
 /// Whether the family has the Mcr / Mb,Rd calculator at all: the rolled
 /// I-sections HEA, HEB, HEM and IPE.
-bool HasBucklingCalculator(std::string_view familyKey);
+bool HasBucklingCalculator(SectionFamily family);
 
 /// Inputs of the Mcr / Mb,Rd calculator as typed (any decimal separator).
 struct BucklingCalculatorInput {

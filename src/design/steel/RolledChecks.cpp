@@ -28,10 +28,10 @@ int ClassOf(double ratio, double limit1, double limit2, double limit3) {
     return 4;
 }
 
-RolledClassification ClassifyEurocode(std::string_view familyKey, double nominalSize, double b,
+RolledClassification ClassifyEurocode(SectionFamily family, double nominalSize, double b,
                                       double tf, double tw, double h, double fy) {
     RolledClassification classification;
-    classification.rootRadius = ClassificationRootRadius(familyKey, nominalSize, tw, true);
+    classification.rootRadius = ClassificationRootRadius(family, nominalSize, tw, true);
     const double epsilon = std::sqrt(235.0 / fy);
     const SlendernessRatios ratios = RatiosOf(b, tf, tw, h, classification.rootRadius);
     classification.flangeClass = ClassOf(ratios.flange, 9 * epsilon, 10 * epsilon, 14 * epsilon);
@@ -39,10 +39,10 @@ RolledClassification ClassifyEurocode(std::string_view familyKey, double nominal
     return classification;
 }
 
-RolledClassification ClassifyOldCode(std::string_view familyKey, double nominalSize, double b,
+RolledClassification ClassifyOldCode(SectionFamily family, double nominalSize, double b,
                                      double tf, double tw, double h, double fy, double E) {
     RolledClassification classification;
-    classification.rootRadius = ClassificationRootRadius(familyKey, nominalSize, tw, false);
+    classification.rootRadius = ClassificationRootRadius(family, nominalSize, tw, false);
     const double k = std::sqrt(E / fy);
     const SlendernessRatios ratios = RatiosOf(b, tf, tw, h, classification.rootRadius);
     classification.flangeClass = ClassOf(ratios.flange, 0.3 * k, 0.36 * k, 0.44 * k);

@@ -23,14 +23,14 @@ int ClassOf(double ratio, double limit1, double limit2, double limit3);
 /// ε = √(235/fy): flange outstand c/tf = (b/2 − tw/2 − r)/tf against 9ε, 10ε,
 /// 14ε; web c/tw = (h − 2·(tf + r))/tw against 72ε, 83ε, 124ε. The root
 /// radius r comes from ClassificationRootRadius. Lengths in mm, fy in N/mm².
-RolledClassification ClassifyEurocode(std::string_view familyKey, double nominalSize, double b,
+RolledClassification ClassifyEurocode(SectionFamily family, double nominalSize, double b,
                                       double tf, double tw, double h, double fy);
 
 /// Classification by the old national steel code B7 with k = √(E/fy): flange
 /// outstand ratio against 0.3k, 0.36k, 0.44k; web ratio against 2.4k, 3.0k
 /// (a web is at worst class 3). Ratios as in ClassifyEurocode; r = tw for INP
 /// and UNP.
-RolledClassification ClassifyOldCode(std::string_view familyKey, double nominalSize, double b,
+RolledClassification ClassifyOldCode(SectionFamily family, double nominalSize, double b,
                                      double tf, double tw, double h, double fy,
                                      double E = kSteelModulus);
 

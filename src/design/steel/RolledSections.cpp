@@ -103,18 +103,20 @@ constexpr SizeValues kUnpValues[] = {
     {380, 102, 16, 0, 0, 0},    {400, 110, 18, 0, 0, 0},
 };
 
-std::span<const SizeValues> ValuesOf(std::string_view familyKey) {
-    if (familyKey == "IPE") return kIpeValues;
-    if (familyKey == "HEA") return kHeaValues;
-    if (familyKey == "HEB") return kHebValues;
-    if (familyKey == "HEM") return kHemValues;
-    if (familyKey == "INP") return kInpValues;
-    if (familyKey == "UNP") return kUnpValues;
-    return {};
+std::span<const SizeValues> ValuesOf(SectionFamily family) {
+    switch (family) {
+        case SectionFamily::IPE: return kIpeValues;
+        case SectionFamily::HEA: return kHeaValues;
+        case SectionFamily::HEB: return kHebValues;
+        case SectionFamily::HEM: return kHemValues;
+        case SectionFamily::INP: return kInpValues;
+        case SectionFamily::UNP: return kUnpValues;
+        default: return {};
+    }
 }
 
-const SizeValues* FindSize(std::string_view familyKey, double nominalSize) {
-    for (const SizeValues& values : ValuesOf(familyKey))
+const SizeValues* FindSize(SectionFamily family, double nominalSize) {
+    for (const SizeValues& values : ValuesOf(family))
         if (values.size == nominalSize) return &values;
     return nullptr;
 }
@@ -130,21 +132,16 @@ double HeRootRadius(double size) {
     return 30;
 }
 
-bool HasFlangeWidthRule(std::string_view familyKey) {
-    return familyKey == "HEA" || familyKey == "HEB";
+bool HasFlangeWidthRule(SectionFamily family) {
+    return family == SectionFamily::HEA || family == SectionFamily::HEB;
 }
 
 }  // namespace
 
-bool IsRolledFamily(std::string_view familyKey) {
-    return familyKey == "IPE" || familyKey == "INP" || familyKey == "HEA" ||
-           familyKey == "HEB" || familyKey == "HEM" || familyKey == "UNP";
-}
-
-RolledSupplement RolledSupplementFor(std::string_view familyKey, double nominalSize,
+RolledSupplement RolledSupplementFor(SectionFamily family, double nominalSize,
                                      double webThickness) {
     RolledSupplement supplement;
-    const SizeValues* values = FindSize(familyKey, nominalSize);
+    const SizeValues* values = FindSize(family, nominalSize);
     if (values != nullptr) {
         supplement.width = values->width;
         supplement.rootRadius = values->rootRadius;
@@ -152,21 +149,21 @@ RolledSupplement RolledSupplementFor(std::string_view familyKey, double nominalS
         supplement.torsionConstant = values->torsionConstant;
         supplement.warpingConstant = values->warpingConstant;
     }
-    if (HasFlangeWidthRule(familyKey)) {
+    if (HasFlangeWidthRule(family)) {
         supplement.width = nominalSize > 300 ? 300 : nominalSize;
         supplement.rootRadius = HeRootRadius(nominalSize);
     }
-    if (familyKey == "INP") supplement.rootRadius = webThickness;
+    if (family == SectionFamily::INP) supplement.rootRadius = webThickness;
     return supplement;
 }
 
-double ClassificationRootRadius(std::string_view familyKey, double nominalSize,
+double ClassificationRootRadius(SectionFamily family, double nominalSize,
                                 double webThickness, bool eurocode) {
-    if (familyKey == "INP" || (familyKey == "UNP" && !eurocode)) return webThickness;
-    return RolledSupplementFor(familyKey, nominalSize, webThickness).rootRadius;
+    if (family == SectionFamily::INP || (family == SectionFamily::UNP && !eurocode)) return webThickness;
+    return RolledSupplementFor(family, nominalSize, webThickness).rootRadius;
 }
 
-void ReadRolledRow(std::string_view familyKey, const SectionTable& table, int row,
+void ReadRolledRow(SectionFamily family, const SectionTable& table, int row,
                    SteelSection& section, DesignSelection& selection) {
     const double nominalSize = table.value(row, 1);
     selection.height = nominalSize;
@@ -179,7 +176,7 @@ void ReadRolledRow(std::string_view familyKey, const SectionTable& table, int ro
     section.halfSectionModulus = table.value(row, 8);
 
     const RolledSupplement supplement =
-        RolledSupplementFor(familyKey, nominalSize, section.webThickness);
+        RolledSupplementFor(family, nominalSize, section.webThickness);
     selection.width = static_cast<float>(supplement.width);
     section.rootRadius = supplement.rootRadius;
     section.minorSecondMoment = supplement.minorSecondMoment;
@@ -191,11 +188,11 @@ void ReadRolledRow(std::string_view familyKey, const SectionTable& table, int ro
     const double tf = section.flangeThickness;
     const double tw = section.webThickness;
     const double r = section.rootRadius;
-    if (familyKey == "INP" || familyKey == "UNP")
+    if (family == SectionFamily::INP || family == SectionFamily::UNP)
         section.area = 100.0 * section.massPerMetre / 0.7865;
     else
         section.area = 2.0 * b * tf + tw * (h - 2.0 * tf) + 0.86 * r * r;
-    const double webAndFillets = familyKey == "UNP" ? tw + r : tw + 2.0 * r;
+    const double webAndFillets = family == SectionFamily::UNP ? tw + r : tw + 2.0 * r;
     section.shearArea = section.area - 2.0 * b * tf + webAndFillets * tf;
     section.shearAreaOld = RoundTo((h - tf) * tw / 100.0, 2);
 }

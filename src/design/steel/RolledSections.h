@@ -16,19 +16,16 @@ struct RolledSupplement {
     double warpingConstant = 0;    // Iw, cm⁶ (0 for INP and UNP)
 };
 
-/// True for the rolled I, H and channel families (IPE, INP, HEA, HEB, HEM, UNP).
-bool IsRolledFamily(std::string_view familyKey);
-
 /// Width, root radius and the minor-axis, torsion and warping constants of
-/// the rolled section `familyKey` of nominal size `nominalSize` (mm) and web
+/// the rolled section `family` of nominal size `nominalSize` (mm) and web
 /// thickness `webThickness` (INP takes r = tw).
-RolledSupplement RolledSupplementFor(std::string_view familyKey, double nominalSize,
+RolledSupplement RolledSupplementFor(SectionFamily family, double nominalSize,
                                      double webThickness);
 
 /// The root radius (mm) that the cross-section classification uses: the
 /// family's radius by size; INP r = tw; UNP under the old code r = tw, under
 /// the Eurocode the tabulated radius.
-double ClassificationRootRadius(std::string_view familyKey, double nominalSize,
+double ClassificationRootRadius(SectionFamily family, double nominalSize,
                                 double webThickness, bool eurocode);
 
 /// Reads row `row` of a rolled table into the section record and the size
@@ -39,7 +36,7 @@ double ClassificationRootRadius(std::string_view familyKey, double nominalSize,
 ///            = 100·G / 0.7865                      (INP, UNP; G in kg/m)
 ///   Av (mm²) = A − 2·b·tf + (tw + 2·r)·tf          (UNP: (tw + r)·tf), EN 1993-1-1 6.2.6(3)
 ///   Au (cm²) = (h − tf)·tw / 100, rounded to two decimals (old-code web area).
-void ReadRolledRow(std::string_view familyKey, const SectionTable& table, int row,
+void ReadRolledRow(SectionFamily family, const SectionTable& table, int row,
                    SteelSection& section, DesignSelection& selection);
 
 }  // namespace rakso8

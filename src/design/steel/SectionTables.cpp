@@ -344,22 +344,21 @@ constexpr SectionTable kRoundTubes = MakeTable("Ruukin pyöreät putkipalkit", k
 
 }  // namespace
 
-const SectionTable* LoadSectionTable(std::string_view familyKey) {
-    struct Entry {
-        std::string_view key;
-        const SectionTable* table;
-    };
-    static constexpr Entry kTables[] = {
-        {"IPE", &kIpe},          {"INP", &kInp},
-        {"HEA", &kHea},          {"HEB", &kHeb},
-        {"HEM", &kHem},          {"UNP", &kUnp},
-        {"L-T", &kEqualAngles},  {"L-E", &kUnequalAngles},
-        {"RNPU", &kSquareTubes}, {"RSPU", &kRectangularTubes},
-        {"RPPU", &kRoundTubes},
-    };
-    for (const Entry& entry : kTables)
-        if (entry.key == familyKey) return entry.table;
-    return nullptr;
+const SectionTable* LoadSectionTable(SectionFamily family) {
+    switch (family) {
+        case SectionFamily::IPE: return &kIpe;
+        case SectionFamily::INP: return &kInp;
+        case SectionFamily::HEA: return &kHea;
+        case SectionFamily::HEB: return &kHeb;
+        case SectionFamily::HEM: return &kHem;
+        case SectionFamily::UNP: return &kUnp;
+        case SectionFamily::EqualAngle: return &kEqualAngles;
+        case SectionFamily::UnequalAngle: return &kUnequalAngles;
+        case SectionFamily::RNPU: return &kSquareTubes;
+        case SectionFamily::RSPU: return &kRectangularTubes;
+        case SectionFamily::RPPU: return &kRoundTubes;
+        default: return nullptr;
+    }
 }
 
 }  // namespace rakso8

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/SectionFamilies.h"
+
 #include <string_view>
 
 namespace rakso8 {
@@ -30,9 +32,9 @@ struct SectionTable {
     }
 };
 
-/// The section table of a steel family key ("IPE", "INP", "HEA", "HEB",
-/// "HEM", "UNP", "L-T", "L-E", "RNPU", "RSPU", "RPPU"), or nullptr for a key
-/// without a catalogue ("SPU", "PPU", the timber keys).
-const SectionTable* LoadSectionTable(std::string_view familyKey);
+/// The section table of a steel family (IPE, INP, HEA, HEB, HEM, UNP, L-T,
+/// L-E, RNPU, RSPU, RPPU), or nullptr for a family without a catalogue (SPU,
+/// PPU, the timber families).
+const SectionTable* LoadSectionTable(SectionFamily family);
 
 }  // namespace rakso8

@@ -168,7 +168,7 @@ void CheckTube(const SteelRun& run, bool roundTube) {
         const double b = WidthOf(selection);
         const double h = selection.height;
         tube = eurocode ? RectangularTubeEurocode(b, h, t, fy, design.resistanceFactor)
-                        : RectangularTubeOldCode(b, h, t, fy, selection.familyKey == "SPU");
+                        : RectangularTubeOldCode(b, h, t, fy, selection.sectionFamily == SectionFamily::SPU);
         depth = h;
         section.depth = h;
         section.rootRadius = tube.cornerRadius;
@@ -227,18 +227,18 @@ bool TableHasWidth(const SectionTable& table, int column, double width) {
 }
 
 std::optional<std::string> RefuseUnknownWidth(const SectionTable& table, int column,
-                                              double requestedWidth, const std::string& key) {
+                                              double requestedWidth, SectionFamily family) {
     if (requestedWidth <= 0 || TableHasWidth(table, column, requestedWidth)) return std::nullopt;
-    return key + "-taulukossa ei ole profiilia, jonka leveys on " + Number(requestedWidth) +
+    return KeyOf(family) + "-taulukossa ei ole profiilia, jonka leveys on " + Number(requestedWidth) +
            " mm. Valitse leveys luettelosta tai anna 0, jolloin ohjelma valitsee koon.";
 }
 
 /// RSPU and RNPU: every row in table order under the width rule.
 void ScanTubeTable(const SteelRun& run, const SectionTable& table, double requestedWidth) {
     DesignSelection& selection = run.design.selection;
-    const bool square = selection.familyKey == "RNPU";
+    const bool square = selection.sectionFamily == SectionFamily::RNPU;
     const int widthColumn = square ? 1 : 2;
-    if (auto refusal = RefuseUnknownWidth(table, widthColumn, requestedWidth, selection.familyKey)) {
+    if (auto refusal = RefuseUnknownWidth(table, widthColumn, requestedWidth, selection.sectionFamily)) {
         run.design.steelRefusal = *refusal;
         return;
     }
@@ -366,10 +366,10 @@ void ReadAngleRow(const SectionTable& table, int row, bool equalLegs, const Stee
 /// full, then the width rule decides.
 void ScanAngleTable(const SteelRun& run, const SectionTable& table, double requestedWidth) {
     DesignState& design = run.design;
-    const bool equalLegs = design.selection.familyKey == "L-T";
+    const bool equalLegs = design.selection.sectionFamily == SectionFamily::EqualAngle;
     const int widthColumn = equalLegs ? 1 : 2;
     if (auto refusal = RefuseUnknownWidth(table, widthColumn, requestedWidth,
-                                          design.selection.familyKey)) {
+                                          design.selection.sectionFamily)) {
         design.steelRefusal = *refusal;
         return;
     }
@@ -419,11 +419,11 @@ double FormRolledCapacities(const SteelRun& run) {
     DesignResult& result = design.result;
     const double fy = design.selection.fy;
     const double f = design.resistanceFactor;
-    const std::string& key = design.selection.familyKey;
+    const SectionFamily family = design.selection.sectionFamily;
 
     result.shearCapacity = section.shearAreaOld * fy * 0.577 / 10.0;
     const RolledClassification classes =
-        ClassifyEurocode(key, design.selection.height, WidthOf(design.selection),
+        ClassifyEurocode(family, design.selection.height, WidthOf(design.selection),
                          section.flangeThickness, section.webThickness, section.depth, fy);
     section.flangeClass = classes.flangeClass;
     section.webClass = classes.webClass;
@@ -450,13 +450,13 @@ void RolledCombinedCheck(const SteelRun& run, double alpha) {
     SteelSection& section = design.steelSection;
     DesignResult& result = design.result;
     const DesignSelection& selection = design.selection;
-    const std::string& key = selection.familyKey;
+    const SectionFamily family = selection.sectionFamily;
     const double fy = selection.fy;
     const double areaEstimate = section.massPerMetre / 0.78;
 
     if (!run.model.isEurocode()) {
         const RolledClassification classes =
-            ClassifyOldCode(key, selection.height, WidthOf(selection), section.flangeThickness,
+            ClassifyOldCode(family, selection.height, WidthOf(selection), section.flangeThickness,
                             section.webThickness, section.depth, fy);
         section.flangeClass = classes.flangeClass;
         section.webClass = classes.webClass;
@@ -470,7 +470,7 @@ void RolledCombinedCheck(const SteelRun& run, double alpha) {
     }
 
     const RolledClassification classes =
-        ClassifyEurocode(key, selection.height, WidthOf(selection), section.flangeThickness,
+        ClassifyEurocode(family, selection.height, WidthOf(selection), section.flangeThickness,
                          section.webThickness, section.depth, fy);
     section.flangeClass = classes.flangeClass;
     section.webClass = classes.webClass;
@@ -507,18 +507,18 @@ void RolledCombinedCheck(const SteelRun& run, double alpha) {
 /// result; without a request the first row that passes is taken.
 void ScanRolledTable(const SteelRun& run, const SectionTable& table, double requestedHeight) {
     DesignState& design = run.design;
-    const std::string& key = design.selection.familyKey;
+    const SectionFamily family = design.selection.sectionFamily;
     const double largest = table.value(table.rowCount, 1);
     if (requestedHeight > largest) {
-        design.steelRefusal = "Pyydetty profiilikoko " + key + " " + Number(requestedHeight) +
-                              " on suurempi kuin taulukon suurin koko " + key + " " +
+        design.steelRefusal = "Pyydetty profiilikoko " + KeyOf(family) + " " + Number(requestedHeight) +
+                              " on suurempi kuin taulukon suurin koko " + KeyOf(family) + " " +
                               Number(largest) + ".";
         return;
     }
     for (int row = 1; row <= table.rowCount; ++row) {
         if (requestedHeight > 0 && table.value(row, 1) < requestedHeight) continue;
         StartCandidate(run);
-        ReadRolledRow(key, table, row, design.steelSection, design.selection);
+        ReadRolledRow(family, table, row, design.steelSection, design.selection);
         const double alpha = FormRolledCapacities(run);
         if (!(requestedHeight > 0 || CapacitiesSuffice(run))) continue;
 
@@ -541,34 +541,34 @@ void RunSteelDesignCalculation(const BeamModel& model, const CalculationResults&
 
     design.resistanceFactor = 1;
     design.shearFactor = 1.0 / std::sqrt(3.0);
-    const std::string key = selection.familyKey;
+    const SectionFamily family = selection.sectionFamily;
     const double requestedWidth = WidthOf(selection);
     const double requestedHeight = selection.height;
-    const SectionTable* table = LoadSectionTable(key);
+    const SectionTable* table = LoadSectionTable(family);
 
-    if (key == "RSPU" || key == "RNPU") {
+    if (family == SectionFamily::RSPU || family == SectionFamily::RNPU) {
         ScanTubeTable(run, *table, requestedWidth);
-    } else if (key == "L-T" || key == "L-E") {
+    } else if (KindOf(family) == FamilyKind::Angle) {
         ScanAngleTable(run, *table, requestedWidth);
-    } else if (key == "SPU") {
+    } else if (family == SectionFamily::SPU) {
         CheckTypedRectangularTube(run);
-    } else if (key == "PPU") {
+    } else if (family == SectionFamily::PPU) {
         CheckTypedRoundTube(run, requestedWidth);
-    } else if (key == "RPPU") {
+    } else if (family == SectionFamily::RPPU) {
         ScanRoundTubes(run, *table, requestedWidth);
-    } else if (IsRolledFamily(key)) {
+    } else if (IsRolled(family)) {
         selection.width = 0;
         ScanRolledTable(run, *table, requestedHeight);
     } else {
-        design.steelRefusal = "Tuntematon teräsprofiili: " + key;
+        design.steelRefusal = "Tuntematon teräsprofiili: " + KeyOf(family);
     }
     if (!design.steelRefusal.empty()) return;
 
     ComputeSectionDeflections(model, results, design);
-    if (key == "RSPU" || key == "RNPU" || key == "SPU" || key == "RPPU" || key == "PPU") {
+    if (IsTube(family)) {
         TubeBucklingScreening screening = ScreenTubeLateralBuckling(
             model, WidthOf(selection), selection.height, selection.wallThickness, selection.fy);
-        if (key == "RPPU" || key == "PPU") {
+        if (KindOf(family) == FamilyKind::RoundTube) {
             // Round tubes do not buckle laterally: the heading says so.
             screening = TubeBucklingScreening{screening.ltbHeadingText, {}, {}, {}, {}, 0};
         }

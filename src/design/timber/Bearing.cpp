@@ -85,9 +85,9 @@ std::string BearingPerClassText(const BeamModel& m, const CalculationResults& re
     return text;
 }
 
-double BaseBearingFactor(std::string_view key, bool overhangSupport) {
-    if (IsEurocodeGlulamKey(key)) return 1.5;
-    if (IsKertoKey(key)) return overhangSupport ? 1.25 : 1.0;
+double BaseBearingFactor(SectionFamily family, bool overhangSupport) {
+    if (IsEurocodeGlulam(family)) return 1.5;
+    if (IsKerto(family)) return overhangSupport ? 1.25 : 1.0;
     return 1.25;
 }
 
@@ -150,7 +150,7 @@ void BearingCheck(const BeamModel& m, const CalculationResults& res, DesignState
         const BearingCase first = overhang ? BearingCase::Overhang
                                   : endFree ? BearingCase::Flush
                                             : BearingCase::BeyondEdge;
-        const double kc90 = BaseBearingFactor(sel.familyKey, overhang);
+        const double kc90 = BaseBearingFactor(sel.sectionFamily, overhang);
         if (!eurocode) {
             const double R = res.reactionMax[si];
             const MinimumBearing one = MinimumBearingLength(first, false, kc90, a, R, fOld, b);

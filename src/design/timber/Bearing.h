@@ -20,7 +20,7 @@ enum class BearingCase {
 
 /// Base factor kc,90 (EN 1995-1-1 6.1.5): 1.25 sawn timber and round logs,
 /// 1.5 glulam, KERTO-S 1.25 at an end support with an overhang and 1.0 elsewhere.
-double BaseBearingFactor(std::string_view familyKey, bool overhangSupport);
+double BaseBearingFactor(SectionFamily family, bool overhangSupport);
 
 /// The bearing factor for a trial length l (mm), rounded down to 0.01.
 ///   Eurocode   flush       kc,90·(l + min(l, 30))/l

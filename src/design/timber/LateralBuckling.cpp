@@ -90,10 +90,10 @@ double FirstFailingStep(double c, double sigma, double f, const LateralBucklingS
 
 }  // namespace
 
-double LateralBucklingFactorC(std::string_view key) {
-    if (IsEurocodeSawnKey(key)) return 0.78;
-    if (IsEurocodeGlulamKey(key)) return 0.71;
-    if (IsKertoKey(key)) return 0.58;
+double LateralBucklingFactorC(SectionFamily family) {
+    if (IsEurocodeSawn(family)) return 0.78;
+    if (IsEurocodeGlulam(family)) return 0.71;
+    if (IsKerto(family)) return 0.58;
     return 0;
 }
 
@@ -129,7 +129,7 @@ void LateralBucklingCheck(const BeamModel& m, const CalculationResults& r, Desig
     out = LateralSupportSpacings{};
     const LateralBucklingSection section{sel.width, sel.height, design.timberValues.E005,
                                          design.timberValues.fmk};
-    const double c = LateralBucklingFactorC(sel.familyKey);
+    const double c = LateralBucklingFactorC(sel.sectionFamily);
 
     std::array<double, kDurationClassCount> M1{}, M2{};
     for (int s = 1; s <= std::min(m.spanCount, kMaxSpans); ++s) {

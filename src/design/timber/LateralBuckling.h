@@ -13,7 +13,7 @@ namespace rakso8 {
 
 /// The factor c of the critical bending stress by family: 0.78 sawn C-classes,
 /// 0.71 glulam GL24c, GL30c, GL30h, 0.58 KERTO-S; 0 for other keys.
-double LateralBucklingFactorC(std::string_view familyKey);
+double LateralBucklingFactorC(SectionFamily family);
 
 /// kcrit of the relative slenderness λ (EN 1995-1-1 (6.34)):
 /// λ ≤ 0.75: 1; 0.75 < λ ≤ 1.4: 1.56 − 0.75·λ; λ > 1.4: 1/λ².

@@ -3,7 +3,6 @@
 #include "design/SectionFamilies.h"
 
 #include <array>
-#include <cctype>
 #include <cmath>
 
 namespace rakso8 {
@@ -75,62 +74,57 @@ ServiceClassFactors FactorsOfServiceClass(double serviceClass) {
     return {0.5, 0.55, 0.65, 0.7, 0.9f, 2.0};
 }
 
-double GammaM(std::string_view key, DesignCode designCode) {
+double GammaM(SectionFamily family, DesignCode designCode) {
     if (designCode == DesignCode::PermissibleStress) return 1;
     if (designCode == DesignCode::LimitState) return 1.3;
-    if (IsEurocodeGlulamKey(key)) return 1.25;
-    if (IsKertoKey(key)) return 1.2;
+    if (IsEurocodeGlulam(family)) return 1.25;
+    if (IsKerto(family)) return 1.2;
     return 1.3;
 }
 
 // E0,05 of the lateral-buckling calculator; 0 for keys without a value.
-double E005Of(std::string_view key) {
-    if (key == "C18") return 6000;
-    if (key == "C24") return 7400;
-    if (key == "C30") return 8000;
-    if (key == "C35") return 8700;
-    if (key == "GL24c") return 9100;
-    if (key == "GL30c") return 10800;
-    if (key == "GL30h") return 11100;
-    if (key == "KERTO-S") return 11600;
+double E005Of(SectionFamily family) {
+    if (family == SectionFamily::C18) return 6000;
+    if (family == SectionFamily::C24) return 7400;
+    if (family == SectionFamily::C30) return 8000;
+    if (family == SectionFamily::C35) return 8700;
+    if (family == SectionFamily::GL24c) return 9100;
+    if (family == SectionFamily::GL30c) return 10800;
+    if (family == SectionFamily::GL30h) return 11100;
+    if (family == SectionFamily::KertoS) return 11600;
     return 0;
 }
 
 }  // namespace
 
-int MaterialRow(std::string_view key) {
-    if (key == "T40" || key == "C35") return 1;
-    if (key == "T30" || key == "C30") return 2;
-    if (key == "T24" || key == "PH" || key == "C24" || key == "P_H") return 3;
-    if (key == "T18" || key == "C18") return 4;
-    if (key == "L40" || key == "GL30h") return 5;
-    if (key == "L30" || key == "GL24c") return 6;
-    if (key == "KERTO-S") return 7;
-    if (key == "GL30c") return 8;
+int MaterialRow(SectionFamily family) {
+    if (family == SectionFamily::T40 || family == SectionFamily::C35) return 1;
+    if (family == SectionFamily::T30 || family == SectionFamily::C30) return 2;
+    if (family == SectionFamily::T24 || family == SectionFamily::RoundLogOld || family == SectionFamily::C24 || family == SectionFamily::RoundLog) return 3;
+    if (family == SectionFamily::T18 || family == SectionFamily::C18) return 4;
+    if (family == SectionFamily::L40 || family == SectionFamily::GL30h) return 5;
+    if (family == SectionFamily::L30 || family == SectionFamily::GL24c) return 6;
+    if (family == SectionFamily::KertoS) return 7;
+    if (family == SectionFamily::GL30c) return 8;
     return 4;
 }
 
-double OldMethodFactor(int row, std::string_view letter) {
+double OldMethodFactor(int row, OldDurationClass duration) {
     if (row < 1 || row > 7) return 0;
-    int column = 0;
-    if (letter.size() == 1) {
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
-        if (c == 'B') column = 1;
-        if (c == 'C') column = 2;
-    }
-    return kOldFactors[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    const std::size_t column = duration == OldDurationClass::B ? 1 : duration == OldDurationClass::C ? 2 : 0;
+    return kOldFactors[static_cast<std::size_t>(row)][column];
 }
 
-double OldStrengthFactor(double serviceClass, std::string_view letter) {
+double OldStrengthFactor(double serviceClass, OldDurationClass duration) {
     const int row = (serviceClass == 1 || serviceClass == 2) ? 1 : serviceClass == 3 ? 2 : 3;
-    return OldMethodFactor(row, letter);
+    return OldMethodFactor(row, duration);
 }
 
 TimberDesignValues ComputeMaterialValues(const MaterialInputs& in) {
     TimberDesignValues v;
     const bool eurocode = in.designCode == DesignCode::Eurocode;
     const bool permissible = in.designCode == DesignCode::PermissibleStress;
-    const auto row = static_cast<std::size_t>(MaterialRow(in.familyKey));
+    const auto row = static_cast<std::size_t>(MaterialRow(in.family));
     MaterialRowValues m = eurocode ? kEurocodeTable[row] : kLimitStateTable[row];
     if (permissible && row <= 7) m = kPermissibleStressTable[row];
 
@@ -156,7 +150,7 @@ TimberDesignValues ComputeMaterialValues(const MaterialInputs& in) {
     v.fmk = m.fm;
     v.fc90k = m.fc90;
     v.fvk = m.fv;
-    v.gammaM = GammaM(in.familyKey, in.designCode);
+    v.gammaM = GammaM(in.family, in.designCode);
 
     if (eurocode) {
         v.fmd = v.kmodRef * v.fmk / v.gammaM;
@@ -164,22 +158,22 @@ TimberDesignValues ComputeMaterialValues(const MaterialInputs& in) {
         v.fvd = v.kmodRef * v.fvk / v.gammaM;
         v.E0mean = m.E0mean;
     } else {
-        const double k = OldStrengthFactor(in.serviceClass, in.durationLetter);
-        const double kStiff = OldMethodFactor(stiffnessRow, in.durationLetter);
+        const double k = OldStrengthFactor(in.serviceClass, in.oldDuration);
+        const double kStiff = OldMethodFactor(stiffnessRow, in.oldDuration);
         const double scale = permissible ? in.loadRatioFactor * k : k / 1.3;
         v.fmd = scale * v.fmk;
         v.fc90d = scale * v.fc90k;
         v.fvd = scale * v.fvk;
         v.E0mean = kStiff * m.E0mean;
     }
-    const double e005 = E005Of(in.familyKey);
+    const double e005 = E005Of(in.family);
     v.E005 = e005 > 0 ? e005 : in.previousE005;
     return v;
 }
 
 void PrepareMaterialValues(const BeamModel& model, const CalculationResults& results, DesignState& design) {
     const DesignSelection& sel = design.selection;
-    if (!IsTimberKey(sel.familyKey)) {
+    if (!IsTimber(sel.sectionFamily)) {
         design.timberValues.steelE = 210000;
         design.timberValues.steelG = 81000;
         design.resistanceFactor = 1;
@@ -187,10 +181,10 @@ void PrepareMaterialValues(const BeamModel& model, const CalculationResults& res
         return;
     }
     MaterialInputs in;
-    in.familyKey = sel.familyKey;
+    in.family = sel.sectionFamily;
     in.designCode = model.designCode;
     in.serviceClass = sel.serviceClass;
-    in.durationLetter = sel.oldDurationLetter;
+    in.oldDuration = sel.oldDuration;
     in.referenceDurationIndex = sel.referenceDurationIndex;
     in.loadRatioFactor = results.loadRatioFactor;
     in.previousE005 = design.timberValues.E005;

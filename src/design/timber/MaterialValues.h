@@ -12,27 +12,26 @@ namespace rakso8 {
 
 /// Everything the material values depend on.
 struct MaterialInputs {
-    std::string familyKey;
+    SectionFamily family = SectionFamily::None;
     DesignCode designCode = DesignCode::Eurocode;
     double serviceClass = 2;         // 1..4
-    std::string durationLetter = "B";  // old methods: A, B or C
+    OldDurationClass oldDuration = OldDurationClass::B;  // old methods
     int referenceDurationIndex = 1;  // Eurocode: 0 long .. 3 instantaneous
     double loadRatioFactor = 1;      // "SALL": permissible-stress factor
     double previousE005 = 0;         // kept for keys without a listed E0,05
 };
 
-/// The row of the material tables for a family key (1..8; unknown keys 4).
-int MaterialRow(std::string_view familyKey);
+/// The row of the material tables for a timber family (1..8; any other family 4).
+int MaterialRow(SectionFamily family);
 
 /// The old-method duration and moisture factor k(row, letter): rows 1..3
 /// strength in service classes 1-2, 3, 4; rows 4..7 stiffness in service
-/// classes 1, 2, 3, 4. Letter "B" and "C" (either case) pick their column,
-/// anything else column A.
-double OldMethodFactor(int row, std::string_view letter);
+/// classes 1, 2, 3, 4. Classes B and C pick their column, A and None column A.
+double OldMethodFactor(int row, OldDurationClass duration);
 
-/// The old-method strength factor of a service class and duration letter:
-/// k(1, letter) for service classes 1 and 2, k(2, letter) for 3, k(3, letter) otherwise.
-double OldStrengthFactor(double serviceClass, std::string_view letter);
+/// The old-method strength factor of a service class and duration class:
+/// k(1, class) for service classes 1 and 2, k(2, class) for 3, k(3, class) otherwise.
+double OldStrengthFactor(double serviceClass, OldDurationClass duration);
 
 /// The timber material values (EN 1995-1-1 2.4.1, 3.1.3, table 3.1 and
 /// table 3.2 for the Eurocode; B10 for the old methods):

@@ -46,26 +46,26 @@ std::optional<double> TableDiameter(std::string_view s) {
 
 double FloorToHundredth(double x) { return std::floor(100.0 * x + 1e-9) / 100.0; }
 
-double SizeFactor(std::string_view key, bool eurocode, double h) {
+double SizeFactor(SectionFamily family, bool eurocode, double h) {
     if (h <= 0) return 1;
     double kh = 1;
-    if (eurocode && IsEurocodeSawnKey(key)) {
+    if (eurocode && IsEurocodeSawn(family)) {
         if (h < 150) kh = std::min(std::pow(150.0 / h, 0.2), 1.3);
-    } else if (eurocode && IsEurocodeGlulamKey(key)) {
+    } else if (eurocode && IsEurocodeGlulam(family)) {
         if (h < 600) kh = std::min(std::pow(600.0 / h, 0.1), 1.1);
-    } else if (eurocode && IsKertoKey(key)) {
+    } else if (eurocode && IsKerto(family)) {
         if (h < 300) kh = std::min(std::pow(300.0 / h, 0.12), 1.2);
-    } else if (!eurocode && IsKertoKey(key)) {
+    } else if (!eurocode && IsKerto(family)) {
         kh = std::clamp(std::pow(300.0 / h, static_cast<double>(kOldSizeExponent)), 0.885, 1.0);
-    } else if (!eurocode && IsOldRectangularKey(key)) {
+    } else if (!eurocode && IsOldRectangular(family)) {
         kh = std::min(std::pow(300.0 / h, static_cast<double>(kOldSizeExponent)), 1.0);
     }
     return static_cast<double>(static_cast<float>(kh));
 }
 
 void ApplySizeFactor(TimberCapacities& caps, const TimberDesignValues& values,
-                     std::string_view familyKey, bool eurocode, double h) {
-    caps.kh = SizeFactor(familyKey, eurocode, h);
+                     SectionFamily family, bool eurocode, double h) {
+    caps.kh = SizeFactor(family, eurocode, h);
     caps.fmdh = static_cast<double>(static_cast<float>(values.fmd * caps.kh));
 }
 

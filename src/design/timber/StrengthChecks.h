@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/SectionFamilies.h"
 #include "design/timber/TimberRecords.h"
 
 #include <optional>
@@ -20,11 +21,11 @@ double FloorToHundredth(double x);
 ///   T18..T40, L30, L40     (300/h)^e, at most 1
 ///   round logs and others  1
 /// The power is taken in double precision, the result held in single precision.
-double SizeFactor(std::string_view familyKey, bool eurocode, double h);
+double SizeFactor(SectionFamily family, bool eurocode, double h);
 
 /// kh = SizeFactor and fmdh = fmd·kh (held in single precision).
 void ApplySizeFactor(TimberCapacities& caps, const TimberDesignValues& values,
-                     std::string_view familyKey, bool eurocode, double h);
+                     SectionFamily family, bool eurocode, double h);
 
 /// Eurocode per-class strengths: fvd_i = ⌊100·kmod_i·fvd/kmodRef⌋/100 and
 /// fc90d_i likewise from fc90d.

@@ -39,7 +39,7 @@ struct TimberRun {
         sel.height = h;
         caps.kh = 1;
         caps.fmdh = values.fmd;
-        ApplySizeFactor(caps, values, sel.familyKey, eurocode, h);
+        ApplySizeFactor(caps, values, sel.sectionFamily, eurocode, h);
         OldRectangularCapacities(caps, values, sel.width, h);
         if (eurocode)
             RectangularCapacities(caps, values, sel.width, h, kcr, res.governingMomentByClass,
@@ -84,21 +84,21 @@ struct TimberRun {
 
     // The capacities of the section the run ends on.
     void FinalCapacities() {
-        const std::string& key = sel.familyKey;
+        const SectionFamily family = sel.sectionFamily;
         const double h = sel.height;
-        if (IsOldRectangularKey(key) || IsKertoKey(key)) {
+        if (IsOldRectangular(family) || IsKerto(family)) {
             caps.kh = 1;
-            ApplySizeFactor(caps, values, key, eurocode, h);
+            ApplySizeFactor(caps, values, family, eurocode, h);
             OldRectangularCapacities(caps, values, sel.width, h);
         }
-        if (IsEurocodeSawnKey(key) || IsEurocodeGlulamKey(key) || (eurocode && IsKertoKey(key))) {
+        if (IsEurocodeSawn(family) || IsEurocodeGlulam(family) || (eurocode && IsKerto(family))) {
             caps.kh = 1;
-            ApplySizeFactor(caps, values, key, eurocode, h);
+            ApplySizeFactor(caps, values, family, eurocode, h);
             FormDurationStrengths(caps, values);
             RectangularCapacities(caps, values, sel.width, h, kcr, res.governingMomentByClass,
                                   res.governingShearByClass);
         }
-        if (IsLogKey(key)) {
+        if (IsRoundLog(family)) {
             caps.kh = 1;
             caps.fmdh = values.fmd;
             FormDurationStrengths(caps, values);
@@ -120,21 +120,21 @@ void RunTimberDesignCalculation(const BeamModel& model, const CalculationResults
                                 DesignState& design) {
     TimberRun run(model, results, design);
     DesignSelection& sel = run.sel;
-    const std::string key = sel.familyKey;
+    const SectionFamily family = sel.sectionFamily;
     run.caps.fmdh = run.values.fmd;
 
-    if (IsSawnKey(key)) {
+    if (IsSawn(family)) {
         if (run.eurocode) FormDurationStrengths(run.caps, run.values);
         if (sel.height == 0) run.SearchListThenSteps(SawnHeights());
-    } else if (IsGlulamKey(key)) {
+    } else if (IsGlulam(family)) {
         if (sel.height == 0) {
             FormDurationStrengths(run.caps, run.values);
             run.SearchGlulam();
         }
-    } else if (IsKertoKey(key)) {
+    } else if (IsKerto(family)) {
         FormDurationStrengths(run.caps, run.values);
         if (sel.height == 0) run.SearchListThenSteps(KertoHeights());
-    } else if (IsLogKey(key)) {
+    } else if (IsRoundLog(family)) {
         run.ChooseLogDiameter();
     }
 

@@ -60,7 +60,7 @@ TEST_P(OldMethodFormulaLines, PrintedFactorsGiveThePrintedStrength) {
     sel.family = *FamilyCodeForKey("T24");
     sel.width = 50;
     sel.height = 200;
-    sel.oldDurationLetter = "C";
+    sel.oldDuration = OldDurationClass::C;
     sel.serviceClass = 2;
     ASSERT_TRUE(test::RunDesignOn(s).ran);
     const std::vector<Formula> formulas = FormulaLines(BuildExtraInformation(s.model, s.results, s.design, test::ReportOptionsOf(s)));

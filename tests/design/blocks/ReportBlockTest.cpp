@@ -185,7 +185,7 @@ TEST(ReportBlock, DurationLabels) {
     s.design.selection.referenceDurationIndex = 3;
     EXPECT_EQ(MakeDurationLabels(s.model, s.results, s.design.selection).en, "Temporary");
     s.model.designCode = DesignCode::LimitState;
-    s.design.selection.oldDurationLetter = "C";
+    s.design.selection.oldDuration = OldDurationClass::C;
     EXPECT_EQ(MakeDurationLabels(s.model, s.results, s.design.selection).fi, "C");
 }
 

@@ -23,8 +23,9 @@ struct ReadSection {
 
 ReadSection Read(const std::string& key, double size) {
     ReadSection read;
-    const SectionTable& table = *LoadSectionTable(key);
-    ReadRolledRow(key, table, RowOf(table, size), read.section, read.selection);
+    const SectionFamily family = FamilyOfKey(key).value();
+    const SectionTable& table = *LoadSectionTable(family);
+    ReadRolledRow(family, table, RowOf(table, size), read.section, read.selection);
     return read;
 }
 
@@ -66,14 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RolledSections, ClassificationRootRadiusFollowsTheFamilyRule) {
     // HEB 200 and 220 take 18 mm in both classifications, HEB 240 21 mm.
     for (bool eurocode : {true, false}) {
-        EXPECT_EQ(ClassificationRootRadius("HEB", 200, 9, eurocode), 18);
-        EXPECT_EQ(ClassificationRootRadius("HEB", 220, 9.5, eurocode), 18);
-        EXPECT_EQ(ClassificationRootRadius("HEB", 240, 10, eurocode), 21);
+        EXPECT_EQ(ClassificationRootRadius(SectionFamily::HEB, 200, 9, eurocode), 18);
+        EXPECT_EQ(ClassificationRootRadius(SectionFamily::HEB, 220, 9.5, eurocode), 18);
+        EXPECT_EQ(ClassificationRootRadius(SectionFamily::HEB, 240, 10, eurocode), 21);
     }
     // UNP: the tabulated radius under the Eurocode, r = tw under the old code.
-    EXPECT_EQ(ClassificationRootRadius("UNP", 200, 8.5, true), 11.5);
-    EXPECT_EQ(ClassificationRootRadius("UNP", 200, 8.5, false), 8.5);
-    EXPECT_EQ(ClassificationRootRadius("INP", 200, 7.5, true), 7.5);
+    EXPECT_EQ(ClassificationRootRadius(SectionFamily::UNP, 200, 8.5, true), 11.5);
+    EXPECT_EQ(ClassificationRootRadius(SectionFamily::UNP, 200, 8.5, false), 8.5);
+    EXPECT_EQ(ClassificationRootRadius(SectionFamily::INP, 200, 7.5, true), 7.5);
 }
 
 TEST(RolledSections, TorsionConstantsOnlyForIAndHSections) {
@@ -122,12 +123,12 @@ TEST(RolledSections, ChannelAreaComesFromTheMass) {
 TEST(RolledClassification, Hea300InS355HasAClass3Flange) {
     // ε = √(235/355) = 0.8136: flange (150 − 4.25 − 27)/14 = 8.48 lies above
     // 10ε = 8.14 and below 14ε = 11.39; web (290 − 2·(14 + 27))/8.5 = 24.5.
-    const RolledClassification c = ClassifyEurocode("HEA", 300, 300, 14, 8.5, 290, 355);
+    const RolledClassification c = ClassifyEurocode(SectionFamily::HEA, 300, 300, 14, 8.5, 290, 355);
     EXPECT_EQ(c.flangeClass, 3);
     EXPECT_EQ(c.webClass, 1);
     EXPECT_EQ(c.rootRadius, 27);
     // The same section in S235 (ε = 1): 8.48 ≤ 9, class 1.
-    EXPECT_EQ(ClassifyEurocode("HEA", 300, 300, 14, 8.5, 290, 235).flangeClass, 1);
+    EXPECT_EQ(ClassifyEurocode(SectionFamily::HEA, 300, 300, 14, 8.5, 290, 235).flangeClass, 1);
 }
 
 struct ClassLimitCase {
@@ -142,7 +143,7 @@ TEST_P(EurocodeFlangeLimitTest, FlangeRatioAgainst9_10_14Epsilon) {
     // HEA 100 (r = 12, tw = 5, tf = 8): c = b/2 − 2.5 − 12.
     const double tf = 8;
     const double b = 2 * (GetParam().ratio * tf + 2.5 + 12);
-    EXPECT_EQ(ClassifyEurocode("HEA", 100, b, tf, 5, 96, 235).flangeClass, GetParam().expected);
+    EXPECT_EQ(ClassifyEurocode(SectionFamily::HEA, 100, b, tf, 5, 96, 235).flangeClass, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, EurocodeFlangeLimitTest,
@@ -156,7 +157,7 @@ TEST(RolledClassification, OldCodeLimitsUseRootOfEOverFy) {
     const double tf = 10, tw = 5;  // INP: r = tw
     auto flangeClass = [&](double ratio) {
         const double b = 2 * (ratio * tf + tw / 2 + tw);  // INP takes r = tw
-        return ClassifyOldCode("INP", 200, b, tf, tw, 200, 235).flangeClass;
+        return ClassifyOldCode(SectionFamily::INP, 200, b, tf, tw, 200, 235).flangeClass;
     };
     EXPECT_EQ(flangeClass(0.3 * k - 0.01), 1);
     EXPECT_EQ(flangeClass(0.3 * k + 0.01), 2);
@@ -164,7 +165,7 @@ TEST(RolledClassification, OldCodeLimitsUseRootOfEOverFy) {
     EXPECT_EQ(flangeClass(0.44 * k + 0.01), 4);
     auto webClass = [&](double ratio) {
         const double h = ratio * tw + 2 * (tf + tw);
-        return ClassifyOldCode("INP", 200, 60, tf, tw, h, 235).webClass;
+        return ClassifyOldCode(SectionFamily::INP, 200, 60, tf, tw, h, 235).webClass;
     };
     EXPECT_EQ(webClass(2.4 * k - 0.01), 1);
     EXPECT_EQ(webClass(3.0 * k - 0.01), 2);

@@ -11,7 +11,7 @@ namespace rakso8 {
 namespace {
 
 const SectionTable& Table(const std::string& key) {
-    const SectionTable* table = LoadSectionTable(key);
+    const SectionTable* table = LoadSectionTable(FamilyOfKey(key).value());
     if (table == nullptr) throw std::runtime_error("no table for " + key);
     return *table;
 }
@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TableShape{"RPPU", "Ruukin pyöreät putkipalkit", 115, 2}));
 
 TEST(SectionTables, TypedTubesAndTimberHaveNoTable) {
-    EXPECT_EQ(LoadSectionTable("SPU"), nullptr);
-    EXPECT_EQ(LoadSectionTable("PPU"), nullptr);
-    EXPECT_EQ(LoadSectionTable("C24"), nullptr);
+    EXPECT_EQ(LoadSectionTable(SectionFamily::SPU), nullptr);
+    EXPECT_EQ(LoadSectionTable(SectionFamily::PPU), nullptr);
+    EXPECT_EQ(LoadSectionTable(SectionFamily::C24), nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -199,7 +199,7 @@ TEST(SectionTables, IAndHRowsAgreeWithTheirGeometry) {
             const double tw = table.value(row, 5);
             const double h = table.value(row, 6);
             const double tf = table.value(row, 7);
-            const RolledSupplement s = RolledSupplementFor(key, size, tw);
+            const RolledSupplement s = RolledSupplementFor(FamilyOfKey(key).value(), size, tw);
             const double area = 2 * s.width * tf + tw * (h - 2 * tf) + 0.86 * s.rootRadius * s.rootRadius;
             // Mass of steel at 7850 kg/m³; Wel = Iy / (h/2).
             EXPECT_NEAR(area * 0.785 / 100 / table.value(row, 2), 1.0, 0.006) << key << " " << size;

@@ -20,7 +20,7 @@ struct UniformSpan {
     double permanentLoad = 0; // g_k, N/mm (deflections only)
     int stationCount = 20;
     DesignCode designCode = DesignCode::Eurocode;
-    std::string familyKey = "HEA";
+    SectionFamily sectionFamily = SectionFamily::HEA;
     double fy = 355;
     double deflectionDivisor = 300;
 };
@@ -57,7 +57,7 @@ inline Session SimplySupportedSpan(const UniformSpan& b) {
     r.loadRatioFactor = 1;
 
     DesignSelection& sel = s.design.selection;
-    sel.familyKey = b.familyKey;
+    sel.sectionFamily = b.sectionFamily;
     sel.material = MaterialKind::Steel;
     sel.fy = b.fy;
     sel.deflectionDivisor = b.deflectionDivisor;

@@ -100,7 +100,7 @@ TEST(RolledSearch, OldCodeSearchOfAnIpe) {
     // M_r = 235·28.718/10·19.15·(2 − β)/400 = 52.554 kNm: ratio 0.9514.
     UniformSpan span;
     span.designCode = DesignCode::LimitState;
-    span.familyKey = "IPE";
+    span.sectionFamily = SectionFamily::IPE;
     span.fy = 235;
     span.designLoad = LoadForMoment(50);
     const Session s = Designed(span);
@@ -116,7 +116,7 @@ TEST(RolledSearch, OldCodeSearchOfAnIpe) {
 /// support carries M and V in all four force pairs.
 Session SupportStation(double M, double V) {
     UniformSpan span;
-    span.familyKey = "IPE";
+    span.sectionFamily = SectionFamily::IPE;
     span.fy = 235;
     span.stationCount = 2;
     Session s = SimplySupportedSpan(span);
@@ -226,7 +226,7 @@ TEST(CatalogueSearch, RowTheSearchEndsOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.family) + ": " + c.why);
         UniformSpan span;
-        span.familyKey = c.family;
+        span.sectionFamily = FamilyOfKey(c.family).value();
         span.designLoad = LoadForMoment(c.moment);
         const Session s = Designed(span, c.request);
         EXPECT_TRUE(s.design.steelRefusal.empty());
@@ -254,7 +254,7 @@ TEST(CatalogueSearch, RequestsThatNoRowMeetsAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.family);
         UniformSpan span;
-        span.familyKey = c.family;
+        span.sectionFamily = FamilyOfKey(c.family).value();
         span.designLoad = LoadForMoment(10);
         const Session s = Designed(span, c.request);
         EXPECT_FALSE(s.design.steelRefusal.empty());
@@ -268,7 +268,7 @@ TEST(CatalogueSearch, RequestsThatNoRowMeetsAreRefused) {
 
 TEST(TypedTube, AWallOver13MillimetresIsRefused) {
     UniformSpan span;
-    span.familyKey = "SPU";
+    span.sectionFamily = SectionFamily::SPU;
     span.designLoad = LoadForMoment(10);
     const Session s = Designed(span, 200, 300, 14);
     EXPECT_NE(s.design.steelRefusal.find("13 mm"), std::string::npos);
@@ -277,7 +277,7 @@ TEST(TypedTube, AWallOver13MillimetresIsRefused) {
 
 TEST(TypedTube, ATubeNarrowerThanTwiceItsCornerRadiusIsRefused) {
     UniformSpan span;
-    span.familyKey = "SPU";
+    span.sectionFamily = SectionFamily::SPU;
     span.designLoad = LoadForMoment(10);
     const Session s = Designed(span, 30, 100, 8);  // r = 20
     EXPECT_NE(s.design.steelRefusal.find("40 mm"), std::string::npos);
@@ -286,17 +286,17 @@ TEST(TypedTube, ATubeNarrowerThanTwiceItsCornerRadiusIsRefused) {
 
 TEST(TypedTube, MissingDimensionsAreRefused) {
     UniformSpan span;
-    span.familyKey = "SPU";
+    span.sectionFamily = SectionFamily::SPU;
     EXPECT_EQ(Designed(span, 100, 0, 5).design.steelRefusal,
               " Anna putkipalkin ulkomitat ja seinämävahvuus(t)");
-    span.familyKey = "PPU";
+    span.sectionFamily = SectionFamily::PPU;
     EXPECT_EQ(Designed(span, 0, 0, 5).design.steelRefusal,
               "Anna putken ulkohalkaisija ja seinämävahvuus(t)");
 }
 
 TEST(TypedTube, RectangularTubeIsCheckedAsTyped) {
     UniformSpan span;
-    span.familyKey = "SPU";
+    span.sectionFamily = SectionFamily::SPU;
     span.designLoad = LoadForMoment(30);
     const Session s = Designed(span, 100, 200, 6);
     EXPECT_TRUE(s.design.steelRefusal.empty());
@@ -308,7 +308,7 @@ TEST(TypedTube, RectangularTubeIsCheckedAsTyped) {
 
 TEST(TypedTube, RoundTubeWallIsLimitedToHalfTheDiameter) {
     UniformSpan span;
-    span.familyKey = "PPU";
+    span.sectionFamily = SectionFamily::PPU;
     span.designLoad = LoadForMoment(5);
     const Session s = Designed(span, 100, 0, 60);
     EXPECT_EQ(s.design.selection.wallThickness, 50);

@@ -97,7 +97,7 @@ TEST(SteelReport, AnOverloadedSectionTurnsTheStrengthIndicatorRed) {
 
 TEST(SteelReport, TubeBlockAndItsScreeningText) {
     UniformSpan span;
-    span.familyKey = "RSPU";
+    span.sectionFamily = SectionFamily::RSPU;
     span.designLoad = 8 * 20e6 / (6000.0 * 6000.0);
     Session s = SimplySupportedSpan(span);
     s.design.selection.width = 100;
@@ -121,7 +121,7 @@ TEST(SteelReport, TubeBlockAndItsScreeningText) {
 
 TEST(SteelReport, RoundTubeUnderTheLimitStateMethodEndsWithTheNotice) {
     UniformSpan span;
-    span.familyKey = "PPU";
+    span.sectionFamily = SectionFamily::PPU;
     span.designCode = DesignCode::LimitState;
     span.designLoad = 8 * 5e6 / (6000.0 * 6000.0);
     Session s = SimplySupportedSpan(span);
@@ -157,7 +157,7 @@ TEST(SteelReport, OldCodeInteractionLineWhereMomentAndShearAreBothHigh) {
     // = 0.85543, A_r = 54.103 − 20.540·0.14457 = 51.133 cm², β = 0.34363,
     // M_r = 235·51.133/10·28.93·(2 − β)/400 = 143.951 kNm: ratio 0.834 → 0.83.
     UniformSpan span;
-    span.familyKey = "IPE";
+    span.sectionFamily = SectionFamily::IPE;
     span.fy = 235;
     span.designCode = DesignCode::LimitState;
     span.stationCount = 2;

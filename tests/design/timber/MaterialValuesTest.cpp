@@ -11,7 +11,7 @@ struct MaterialCase {
     const char* key;
     DesignCode code;
     double serviceClass;
-    const char* letter;
+    OldDurationClass duration;
     int reference;
     double loadRatio;
     double fmd, fvd, fc90d, E0mean, kdef, gammaM;
@@ -22,10 +22,10 @@ class MaterialValuesTest : public testing::TestWithParam<MaterialCase> {};
 TEST_P(MaterialValuesTest, DesignValuesByHand) {
     const MaterialCase& c = GetParam();
     MaterialInputs in;
-    in.familyKey = c.key;
+    in.family = FamilyOfKey(c.key).value();
     in.designCode = c.code;
     in.serviceClass = c.serviceClass;
-    in.durationLetter = c.letter;
+    in.oldDuration = c.duration;
     in.referenceDurationIndex = c.reference;
     in.loadRatioFactor = c.loadRatio;
     const TimberDesignValues v = ComputeMaterialValues(in);
@@ -41,36 +41,36 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, MaterialValuesTest,
     testing::Values(
         // kmod,medium 0.8, γM 1.3: 0.8·24/1.3 = 14.769…, 0.8·4/1.3 = 2.4615…
-        MaterialCase{"C24_sc1_medium", "C24", DesignCode::Eurocode, 1, "B", 1, 1, 0.8 * 24 / 1.3,
+        MaterialCase{"C24_sc1_medium", "C24", DesignCode::Eurocode, 1, OldDurationClass::B, 1, 1, 0.8 * 24 / 1.3,
                      0.8 * 4 / 1.3, 0.8 * 2.5 / 1.3, 11000, 0.6, 1.3},
         // short-term reference in service class 3: kmod 0.7, kdef 2
-        MaterialCase{"C30_sc3_short", "C30", DesignCode::Eurocode, 3, "B", 2, 1, 0.7 * 30 / 1.3,
+        MaterialCase{"C30_sc3_short", "C30", DesignCode::Eurocode, 3, OldDurationClass::B, 2, 1, 0.7 * 30 / 1.3,
                      0.7 * 4 / 1.3, 0.7 * 2.7 / 1.3, 12000, 2.0, 1.3},
-        MaterialCase{"GL30c_sc2_long", "GL30c", DesignCode::Eurocode, 2, "B", 0, 1, 0.7 * 30 / 1.25,
+        MaterialCase{"GL30c_sc2_long", "GL30c", DesignCode::Eurocode, 2, OldDurationClass::B, 0, 1, 0.7 * 30 / 1.25,
                      0.7 * 3.5 / 1.25, 0.7 * 2.5 / 1.25, 13000, 0.8, 1.25},
-        MaterialCase{"Kerto_sc2_medium", "KERTO-S", DesignCode::Eurocode, 2, "B", 1, 1, 0.8 * 44 / 1.2,
+        MaterialCase{"Kerto_sc2_medium", "KERTO-S", DesignCode::Eurocode, 2, OldDurationClass::B, 1, 1, 0.8 * 44 / 1.2,
                      0.8 * 4.1 / 1.2, 0.8 * 6 / 1.2, 13800, 0.8, 1.2},
-        MaterialCase{"PH_C24_row", "P_H", DesignCode::Eurocode, 2, "B", 1, 1, 0.8 * 24 / 1.3,
+        MaterialCase{"PH_C24_row", "P_H", DesignCode::Eurocode, 2, OldDurationClass::B, 1, 1, 0.8 * 24 / 1.3,
                      0.8 * 4 / 1.3, 0.8 * 2.5 / 1.3, 11000, 0.8, 1.3},
         // limit state: k = 1 (strength, class 2, B), stiffness 1
-        MaterialCase{"T24_raja_sc2_B", "T24", DesignCode::LimitState, 2, "B", 1, 1, 20 / 1.3, 2 / 1.3,
+        MaterialCase{"T24_raja_sc2_B", "T24", DesignCode::LimitState, 2, OldDurationClass::B, 1, 1, 20 / 1.3, 2 / 1.3,
                      3.1 / 1.3, 6500, 0.8, 1.3},
         // permissible stress: 1.3·9.6 = 12.48, E 1.3·6500
-        MaterialCase{"T24_sall_sc1_C", "T24", DesignCode::PermissibleStress, 1, "C", 1, 1.0, 12.48,
+        MaterialCase{"T24_sall_sc1_C", "T24", DesignCode::PermissibleStress, 1, OldDurationClass::C, 1, 1.0, 12.48,
                      1.3 * 0.96, 1.3 * 1.5, 1.3 * 6500, 0.6, 1},
-        MaterialCase{"L40_sall_factor", "L40", DesignCode::PermissibleStress, 2, "b", 1, 1.1, 1.1 * 14.9,
+        MaterialCase{"L40_sall_factor", "L40", DesignCode::PermissibleStress, 2, OldDurationClass::B, 1, 1.1, 1.1 * 14.9,
                      1.1 * 1.15, 1.1 * 2.1, 8500, 0.8, 1},
-        // service class 4, letter A: strength 0.6, stiffness 0.35, kdef 2
-        MaterialCase{"T24_raja_sc4_A", "T24", DesignCode::LimitState, 4, "A", 1, 1, 0.6 * 20 / 1.3,
+        // service class 4, class A: strength 0.6, stiffness 0.35, kdef 2
+        MaterialCase{"T24_raja_sc4_A", "T24", DesignCode::LimitState, 4, OldDurationClass::A, 1, 1, 0.6 * 20 / 1.3,
                      0.6 * 2 / 1.3, 0.6 * 3.1 / 1.3, 0.35 * 6500, 2.0, 1.3},
-        // an unknown letter reads as column A
-        MaterialCase{"T18_raja_sc3_X", "T18", DesignCode::LimitState, 3, "X", 1, 1, 0.65 * 16 / 1.3,
+        // no old class (a Eurocode duration was chosen last) reads as column A
+        MaterialCase{"T18_raja_sc3_no_class", "T18", DesignCode::LimitState, 3, OldDurationClass::None, 1, 1, 0.65 * 16 / 1.3,
                      0.65 * 2 / 1.3, 0.65 * 2.6 / 1.3, 0.6 * 5500, 2.0, 1.3}),
     [](const testing::TestParamInfo<MaterialCase>& info) { return info.param.name; });
 
 TEST(MaterialValues, KmodOfEveryClassAndSinglePrecisionInstantaneous) {
     MaterialInputs in;
-    in.familyKey = "C24";
+    in.family = SectionFamily::C24;
     in.designCode = DesignCode::Eurocode;
     in.serviceClass = 3;
     in.referenceDurationIndex = 3;
@@ -86,28 +86,29 @@ TEST(MaterialValues, KmodOfEveryClassAndSinglePrecisionInstantaneous) {
 TEST(MaterialValues, E005OfTheCalculatorAndKeptForOtherKeys) {
     MaterialInputs in;
     in.designCode = DesignCode::Eurocode;
-    in.familyKey = "GL30h";
+    in.family = SectionFamily::GL30h;
     EXPECT_DOUBLE_EQ(ComputeMaterialValues(in).E005, 11100);
-    in.familyKey = "P_H";
+    in.family = SectionFamily::RoundLog;
     in.previousE005 = 7400;
     EXPECT_DOUBLE_EQ(ComputeMaterialValues(in).E005, 7400);
 }
 
 TEST(MaterialValues, MaterialRows) {
-    EXPECT_EQ(MaterialRow("C35"), 1);
-    EXPECT_EQ(MaterialRow("T24"), 3);
-    EXPECT_EQ(MaterialRow("PH"), 3);
-    EXPECT_EQ(MaterialRow("GL30h"), 5);
-    EXPECT_EQ(MaterialRow("L30"), 6);
-    EXPECT_EQ(MaterialRow("KERTO-S"), 7);
-    EXPECT_EQ(MaterialRow("GL30c"), 8);
-    EXPECT_EQ(MaterialRow("XYZ"), 4);
+    EXPECT_EQ(MaterialRow(SectionFamily::C35), 1);
+    EXPECT_EQ(MaterialRow(SectionFamily::T24), 3);
+    EXPECT_EQ(MaterialRow(SectionFamily::RoundLogOld), 3);
+    EXPECT_EQ(MaterialRow(SectionFamily::GL30h), 5);
+    EXPECT_EQ(MaterialRow(SectionFamily::L30), 6);
+    EXPECT_EQ(MaterialRow(SectionFamily::KertoS), 7);
+    EXPECT_EQ(MaterialRow(SectionFamily::GL30c), 8);
+    EXPECT_EQ(MaterialRow(SectionFamily::IPE), 4);
+    EXPECT_EQ(MaterialRow(SectionFamily::None), 4);
 }
 
 TEST(MaterialValues, SteelFamilySetsOnlyTheSteelConstants) {
     Session s;
     s.model.designCode = DesignCode::Eurocode;
-    s.design.selection.familyKey = "IPE";
+    s.design.selection.sectionFamily = SectionFamily::IPE;
     s.design.timberValues.fmd = 5;
     PrepareMaterialValues(s.model, s.results, s.design);
     EXPECT_DOUBLE_EQ(s.design.timberValues.steelE, 210000);

@@ -60,15 +60,15 @@ TEST(BearingFactor, EurocodeOverhang) {
     EXPECT_NEAR(BearingFactor(BearingCase::Overhang, true, 1.25, 100, 500), 2.0, 1e-12);
     // a = 10: 1.25·(50 + 30 + 10)/100 = 1.125 → 1.12
     EXPECT_NEAR(BearingFactor(BearingCase::Overhang, true, 1.25, 100, 10), 1.12, 1e-12);
-    EXPECT_DOUBLE_EQ(BaseBearingFactor("GL30h", false), 1.5);
-    EXPECT_DOUBLE_EQ(BaseBearingFactor("KERTO-S", false), 1.0);
-    EXPECT_DOUBLE_EQ(BaseBearingFactor("KERTO-S", true), 1.25);
-    EXPECT_DOUBLE_EQ(BaseBearingFactor("P_H", false), 1.25);
+    EXPECT_DOUBLE_EQ(BaseBearingFactor(SectionFamily::GL30h, false), 1.5);
+    EXPECT_DOUBLE_EQ(BaseBearingFactor(SectionFamily::KertoS, false), 1.0);
+    EXPECT_DOUBLE_EQ(BaseBearingFactor(SectionFamily::KertoS, true), 1.25);
+    EXPECT_DOUBLE_EQ(BaseBearingFactor(SectionFamily::RoundLog, false), 1.25);
 }
 
 TEST(BearingCheck, OverlappingBearingsAreNamed) {
     Session s = test::EurocodeOneSpan({200, 1.0, 0.0, 600});
-    s.design.selection.familyKey = "C24";
+    s.design.selection.sectionFamily = SectionFamily::C24;
     s.design.selection.width = 50;
     // 250 mm and 200 mm at two supports 200 mm apart: 125 + 100 > 200
     s.design.timberCapacities.fc90d[kPermanentClass] = 1.0;
@@ -93,7 +93,7 @@ TEST(FloorVibration, FrequencyOfTheWorkedFloor) {
 TEST(FloorVibration, FactoryGluedDeckStiffensTheJoist) {
     test::OneSpan beam{4000, 0.3, 0.0, 600};
     Session s = test::EurocodeOneSpan(beam);
-    s.design.selection.familyKey = "C24";
+    s.design.selection.sectionFamily = SectionFamily::C24;
     s.design.selection.width = 50;
     s.design.selection.height = 200;
     s.design.timberValues.E0mean = 11000;
@@ -114,7 +114,7 @@ TEST(FloorVibration, FactoryGluedDeckStiffensTheJoist) {
 
 TEST(FloorVibration, SpanWithoutMassGivesTheSingleLine) {
     Session s = test::EurocodeOneSpan({4000, 0.0, 0.0, 600});
-    s.design.selection.familyKey = "C24";
+    s.design.selection.sectionFamily = SectionFamily::C24;
     s.design.selection.width = 50;
     s.design.selection.height = 200;
     s.design.timberValues.E0mean = 11000;
@@ -166,7 +166,7 @@ TEST(LateralBuckling, SupportSpacing) {
 TEST(LateralBuckling, OverhangWithoutLoadUsesTheHeight) {
     Session s = test::EurocodeOneSpan({4000, 0.0, 0.0, 600});
     s.model.leftCantilever = 1000;
-    s.design.selection.familyKey = "C24";
+    s.design.selection.sectionFamily = SectionFamily::C24;
     s.design.selection.width = 50;
     s.design.selection.height = 200;
     s.design.timberValues.E005 = 7400;
@@ -191,7 +191,7 @@ TEST(LateralBuckling, Calculator) {
 
 Session SpanWithDeflection(double wInst) {
     Session s = test::EurocodeOneSpan({4000, 1.0, 0.0, 600});
-    s.design.selection.familyKey = "C24";
+    s.design.selection.sectionFamily = SectionFamily::C24;
     s.design.selection.deflectionDivisor = 300;
     s.design.deflections.wInst[1] = wInst;
     s.design.deflections.wFin[1] = wInst;
@@ -234,7 +234,7 @@ TEST(Deflection, OverhangLimitIsTwiceTheSpanRatio) {
 
 TEST(Deflection, CombinationsOfTheEurocode) {
     Session s = test::EurocodeOneSpan({4000, 1.0, 2.0, 600});
-    s.design.selection.familyKey = "C24";
+    s.design.selection.sectionFamily = SectionFamily::C24;
     s.design.selection.width = 50;
     s.design.selection.height = 200;
     s.design.timberValues.E0mean = 11000;
@@ -263,11 +263,11 @@ TEST(Deflection, ZeroStiffnessLeavesTheDeflections) {
 TEST(Deflection, SteelUnderPermissibleStressPrintsNothing) {
     Session s = SpanWithDeflection(7.0);
     s.model.designCode = DesignCode::PermissibleStress;
-    s.design.selection.familyKey = "IPE";
+    s.design.selection.sectionFamily = SectionFamily::IPE;
     std::string text;
     EXPECT_TRUE(AppendDeflectionReport(s.model, s.design, {}, text));
     EXPECT_TRUE(text.empty());
-    s.design.selection.familyKey = "T24";
+    s.design.selection.sectionFamily = SectionFamily::T24;
     AppendDeflectionReport(s.model, s.design, {}, text);
     EXPECT_EQ(text.substr(text.find("\r\n")), "\r\n  7.0  (53%)");
 }

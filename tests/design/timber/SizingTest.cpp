@@ -28,7 +28,7 @@ class SizingTest : public testing::TestWithParam<SizingCase> {};
 Session Prepared(const SizingCase& c) {
     Session s = test::EurocodeOneSpan(c.beam);
     DesignSelection& sel = s.design.selection;
-    sel.familyKey = c.key;
+    sel.sectionFamily = FamilyOfKey(c.key).value();
     sel.width = static_cast<float>(c.b);
     sel.height = 0;
     sel.serviceClass = 2;
@@ -112,11 +112,11 @@ TEST(Sizing, OldMethodUsesTheGoverningDesignValues) {
     s.results.maxAbsShear = 10e3;
     s.results.deflectionByPass[1][1] = 0;  // no deflection limit in play
     DesignSelection& sel = s.design.selection;
-    sel.familyKey = "T24";
+    sel.sectionFamily = SectionFamily::T24;
     sel.width = 50;
     sel.height = 0;
     sel.serviceClass = 2;
-    sel.oldDurationLetter = "B";
+    sel.oldDuration = OldDurationClass::B;
     PrepareMaterialValues(s.model, s.results, s.design);
     RunDesignCalculation(s.model, s.results, s.design);
     EXPECT_DOUBLE_EQ(sel.height, 300);

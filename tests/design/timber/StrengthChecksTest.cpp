@@ -20,7 +20,7 @@ class SizeFactorTest : public testing::TestWithParam<SizeFactorCase> {};
 
 TEST_P(SizeFactorTest, ByHand) {
     const SizeFactorCase& c = GetParam();
-    EXPECT_NEAR(SizeFactor(c.key, c.eurocode, c.h), c.kh, 5e-7);
+    EXPECT_NEAR(SizeFactor(FamilyOfKey(c.key).value(), c.eurocode, c.h), c.kh, 5e-7);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TimberDesignValues C24Sc1Medium() {
     MaterialInputs in;
-    in.familyKey = "C24";
+    in.family = SectionFamily::C24;
     in.designCode = DesignCode::Eurocode;
     in.serviceClass = 1;
     in.referenceDurationIndex = 1;
@@ -55,7 +55,7 @@ TimberDesignValues C24Sc1Medium() {
 TEST(StrengthChecks, DurationStrengthsRoundedDown) {
     const TimberDesignValues v = C24Sc1Medium();
     TimberCapacities caps;
-    ApplySizeFactor(caps, v, "C24", true, 200);
+    ApplySizeFactor(caps, v, SectionFamily::C24, true, 200);
     FormDurationStrengths(caps, v);
     RectangularCapacities(caps, v, 50, 200, 1.0, {}, {});
     // ⌊100·0.6·14.769/0.8⌋/100 = ⌊1107.69⌋/100
@@ -78,7 +78,7 @@ TEST(StrengthChecks, FloorToHundredthIgnoresRepresentationNoise) {
 TEST(StrengthChecks, RectangularCapacitiesAndStresses) {
     const TimberDesignValues v = C24Sc1Medium();
     TimberCapacities caps;
-    ApplySizeFactor(caps, v, "C24", true, 200);
+    ApplySizeFactor(caps, v, SectionFamily::C24, true, 200);
     FormDurationStrengths(caps, v);
     ClassArray M{}, V{};
     M[kMediumTermClass] = 8e6;
