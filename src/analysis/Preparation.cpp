@@ -15,15 +15,14 @@ namespace rakso8 {
 namespace {
 
 constexpr std::array<ConsequenceClassRow, 3> kConsequenceClasses{{
-    {0.9f, "CC1", "RC1", "Seuraamus-/luotettavuusluokka CC1/RC1 (Kfi=0.9) Vähäiset seuraamukset"},
-    {1.0f, "CC2", "RC2", "Seuraamus-/luotettavuusluokka CC2/RC2 (Kfi=1.0) Keskisuuret seuraamukset "},
-    {1.1f, "CC3", "RC3", "Seuraamus-/luotettavuusluokka CC3/RC3 (Kfi=1.1) Suuret seuraamukset"},
+    {0.9f, ConsequenceClass::CC1, "Seuraamus-/luotettavuusluokka CC1/RC1 (Kfi=0.9) Vähäiset seuraamukset"},
+    {1.0f, ConsequenceClass::CC2, "Seuraamus-/luotettavuusluokka CC2/RC2 (Kfi=1.0) Keskisuuret seuraamukset "},
+    {1.1f, ConsequenceClass::CC3, "Seuraamus-/luotettavuusluokka CC3/RC3 (Kfi=1.1) Suuret seuraamukset"},
 }};
 
 void ApplyConsequenceClass(BeamModel& model, const ConsequenceClassRow& row) {
     model.kfi = row.kfi;
     model.consequenceClass = row.consequenceClass;
-    model.reliabilityClass = row.reliabilityClass;
 }
 
 bool CaseFinite(const LoadCaseResult& c) {

@@ -24,8 +24,7 @@ void ApplyLoadWindowDefaults(BeamModel& model);
 /// KFI of the Finnish national annex, and its line in the calculation basis.
 struct ConsequenceClassRow {
     float kfi;
-    const char* consequenceClass;
-    const char* reliabilityClass;
+    ConsequenceClass consequenceClass;
     const char* basisLine;
 };
 

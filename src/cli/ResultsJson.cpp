@@ -80,8 +80,8 @@ json ResultsToJson(const Session& session, bool withCases) {
     json j;
     j["designCode"] = DesignCodeText(m.designCode);
     j["kfi"] = static_cast<double>(m.kfi);
-    j["consequenceClass"] = m.consequenceClass;
-    j["reliabilityClass"] = m.reliabilityClass;
+    j["consequenceClass"] = ConsequenceClassText(m.consequenceClass);
+    j["reliabilityClass"] = ReliabilityClassText(m.consequenceClass);
     j["qk1Category"] = m.qk1Category;
     j["qk2Category"] = m.qk2Category;
     j["qk1Psi0"] = m.qk1Psi0;

@@ -23,6 +23,26 @@ const char* LoadDurationText(LoadDuration duration) {
     return "";
 }
 
+const char* ConsequenceClassText(ConsequenceClass consequenceClass) {
+    switch (consequenceClass) {
+        case ConsequenceClass::CC1: return "CC1";
+        case ConsequenceClass::CC2: return "CC2";
+        case ConsequenceClass::CC3: return "CC3";
+        case ConsequenceClass::None: break;
+    }
+    return "";
+}
+
+const char* ReliabilityClassText(ConsequenceClass consequenceClass) {
+    switch (consequenceClass) {
+        case ConsequenceClass::CC1: return "RC1";
+        case ConsequenceClass::CC2: return "RC2";
+        case ConsequenceClass::CC3: return "RC3";
+        case ConsequenceClass::None: break;
+    }
+    return "";
+}
+
 DesignCode DesignCodeFromText(const std::string& text) {
     for (DesignCode code : {DesignCode::Eurocode, DesignCode::PermissibleStress, DesignCode::LimitState})
         if (text == DesignCodeText(code)) return code;

@@ -50,6 +50,15 @@ DesignCode DesignCodeFromText(const std::string& text);
 /// category sets it; `None` before any category has.
 enum class LoadDuration { None, LongTerm, MediumTerm, ShortTerm, Instantaneous };
 
+/// The consequence class of EN 1990 annex B, whose reliability class (RC1 …
+/// RC3) goes with it; None until a calculation derives it from γG or KFI.
+enum class ConsequenceClass { None, CC1, CC2, CC3 };
+
+/// "CC1" … "CC3"; "" for None.
+const char* ConsequenceClassText(ConsequenceClass consequenceClass);
+/// "RC1" … "RC3", the reliability class of the consequence class; "" for None.
+const char* ReliabilityClassText(ConsequenceClass consequenceClass);
+
 /// The class's own literal, as texts carry it (kLongTerm, …); "" for `None`.
 const char* LoadDurationText(LoadDuration duration);
 
@@ -104,8 +113,7 @@ struct BeamModel {
     double gammaQ = 0;
     DesignCode designCode = DesignCode::Unset;
     float kfi = 0;
-    std::string consequenceClass;
-    std::string reliabilityClass;
+    ConsequenceClass consequenceClass = ConsequenceClass::None;
     float kcr = 0;
     ReportLanguage reportLanguage = ReportLanguage::Finnish;
 

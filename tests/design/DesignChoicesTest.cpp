@@ -57,6 +57,29 @@ TEST(DesignChoices, FamilyKeyAndMaterialOfTheListPosition) {
     }
 }
 
+// The keys that files and the command line carry, read back to their family;
+// an entry of a timber list names its class, as the user reads it.
+TEST(DesignChoices, EveryListedFamilyHasAKeyThatReadsBack) {
+    for (int code = 0; code < kFamilyCount; ++code) {
+        for (const bool eurocode : {true, false}) {
+            SCOPED_TRACE(std::to_string(code) + (eurocode ? " Eurocode" : " old"));
+            const SectionFamily family = FamilyForCode(code, eurocode);
+            ASSERT_NE(family, SectionFamily::None);
+            EXPECT_EQ(FamilyOfKey(KeyOf(family)), family);
+            EXPECT_EQ(TraitsOf(family).material, code < kFirstSteelFamily ? MaterialKind::Timber : MaterialKind::Steel);
+            const SectionFamilyInfo info = *FamilyByCode(code);
+            const std::string entry = eurocode ? info.eurocodeEntry : info.oldEntry;
+            if (IsSawn(family) || IsGlulam(family)) {
+                EXPECT_EQ(entry.substr(entry.size() - KeyOf(family).size()), KeyOf(family));
+            }
+        }
+    }
+    EXPECT_EQ(FamilyForCode(kFamilyCount, true), SectionFamily::None);
+    EXPECT_EQ(FamilyOfKey("c24"), std::nullopt);  // keys are matched exactly
+    EXPECT_EQ(FamilyOfKey(""), std::nullopt);
+    EXPECT_EQ(FamilyOfKey("L-E"), SectionFamily::UnequalAngle);
+}
+
 TEST(DesignChoices, OptionsOfTheOtherMaterialAreRefused) {
     struct Case {
         MaterialKind material;

@@ -34,8 +34,7 @@ inline Session EurocodeOneSpan(const OneSpan& b = {}) {
     m.qk1Psi2 = 0.3f;
     m.qk1Duration = LoadDuration::MediumTerm;
     m.kcr = 1.0f;
-    m.consequenceClass = "CC2";
-    m.reliabilityClass = "RC2";
+    m.consequenceClass = ConsequenceClass::CC2;
     m.kfi = 1.0f;
 
     CalculationResults& r = s.results;

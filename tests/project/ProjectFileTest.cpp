@@ -192,7 +192,6 @@ void ExpectIdenticalModel(const BeamModel& a, const BeamModel& b) {
     EXPECT_EQ(a.qk2Duration, b.qk2Duration);
     EXPECT_EQ(a.kfi, b.kfi);
     EXPECT_EQ(a.consequenceClass, b.consequenceClass);
-    EXPECT_EQ(a.reliabilityClass, b.reliabilityClass);
     EXPECT_EQ(a.reportLanguage, b.reportLanguage);
 }
 

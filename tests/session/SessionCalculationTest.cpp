@@ -61,7 +61,7 @@ struct ClassCase {
     const char* name;
     double gammaG, gammaQ;
     float earlierKfi;  // what an earlier run left in the model (0: none)
-    const char* earlierClass;
+    ConsequenceClass earlierClass;
     float kfi;
     const char* consequence;
     const char* reliability;
@@ -72,21 +72,20 @@ constexpr const char* kCC1Line = "Seuraamus-/luotettavuusluokka CC1/RC1 (Kfi=0.9
 constexpr const char* kCC2Line = "Seuraamus-/luotettavuusluokka CC2/RC2 (Kfi=1.0) Keskisuuret seuraamukset ";
 constexpr const char* kCC3Line = "Seuraamus-/luotettavuusluokka CC3/RC3 (Kfi=1.1) Suuret seuraamukset";
 
-class ConsequenceClass : public ::testing::TestWithParam<ClassCase> {};
+class ConsequenceClassTest : public ::testing::TestWithParam<ClassCase> {};
 
 /// The class that the model keeps, the KFI of the passes and the class named
 /// in the basis text are one and the same in every case: the permanent-class
 /// moment of a 4 m span under gk = 1 kN/m is 1.35·KFI·gL²/8.
-TEST_P(ConsequenceClass, OneClassForTheModelTheRunAndTheText) {
+TEST_P(ConsequenceClassTest, OneClassForTheModelTheRunAndTheText) {
     const ClassCase& c = GetParam();
     Session s = Beam({4000}, 1, 2, 0, c.gammaG, c.gammaQ);
     s.model.kfi = c.earlierKfi;
     s.model.consequenceClass = c.earlierClass;
-    s.model.reliabilityClass = std::string("R") + (c.earlierClass[0] ? c.earlierClass + 1 : "");
     ASSERT_TRUE(CalculateSession(s, CalculationStart::LoadWindow).calculated());
     EXPECT_FLOAT_EQ(s.model.kfi, c.kfi);
-    EXPECT_EQ(s.model.consequenceClass, c.consequence);
-    EXPECT_EQ(s.model.reliabilityClass, c.reliability);
+    EXPECT_STREQ(ConsequenceClassText(s.model.consequenceClass), c.consequence);
+    EXPECT_STREQ(ReliabilityClassText(s.model.consequenceClass), c.reliability);
     EXPECT_NE(s.calculationBasis.find(std::string("\r\n") + c.basisLine + "\r\n"), std::string::npos);
     const double m = 4000.0 * 4000.0 / 8;
     EXPECT_NEAR(s.results.governingMomentByClass[kPermanentClass], 1.35 * c.kfi * m, 1e-6 * m);
@@ -96,19 +95,19 @@ TEST_P(ConsequenceClass, OneClassForTheModelTheRunAndTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Eurocode, ConsequenceClass,
-    ::testing::Values(ClassCase{"CC2", 1.15, 1.5, 0.9f, "CC1", 1.0f, "CC2", "RC2", kCC2Line},
-                      ClassCase{"CC1upper", 1.04, 1.35, 1.0f, "CC2", 0.9f, "CC1", "RC1", kCC1Line},
-                      ClassCase{"CC1lower", 1.035, 1.35, 1.0f, "CC2", 0.9f, "CC1", "RC1", kCC1Line},
-                      ClassCase{"CC3", 1.27, 1.65, 1.0f, "CC2", 1.1f, "CC3", "RC3", kCC3Line},
-                      ClassCase{"CC3lower", 1.265, 1.65, 1.0f, "CC2", 1.1f, "CC3", "RC3", kCC3Line},
+    Eurocode, ConsequenceClassTest,
+    ::testing::Values(ClassCase{"CC2", 1.15, 1.5, 0.9f, ConsequenceClass::CC1, 1.0f, "CC2", "RC2", kCC2Line},
+                      ClassCase{"CC1upper", 1.04, 1.35, 1.0f, ConsequenceClass::CC2, 0.9f, "CC1", "RC1", kCC1Line},
+                      ClassCase{"CC1lower", 1.035, 1.35, 1.0f, ConsequenceClass::CC2, 0.9f, "CC1", "RC1", kCC1Line},
+                      ClassCase{"CC3", 1.27, 1.65, 1.0f, ConsequenceClass::CC2, 1.1f, "CC3", "RC3", kCC3Line},
+                      ClassCase{"CC3lower", 1.265, 1.65, 1.0f, ConsequenceClass::CC2, 1.1f, "CC3", "RC3", kCC3Line},
                       // Between the list values no rule applies: the earlier class stays,
                       // and the text names it, not the class of the factor's range.
-                      ClassCase{"KeepsCC1", 1.2, 1.5, 0.9f, "CC1", 0.9f, "CC1", "RC1", kCC1Line},
-                      ClassCase{"KeepsCC3", 1.1, 1.5, 1.1f, "CC3", 1.1f, "CC3", "RC3", kCC3Line},
+                      ClassCase{"KeepsCC1", 1.2, 1.5, 0.9f, ConsequenceClass::CC1, 0.9f, "CC1", "RC1", kCC1Line},
+                      ClassCase{"KeepsCC3", 1.1, 1.5, 1.1f, ConsequenceClass::CC3, 1.1f, "CC3", "RC3", kCC3Line},
                       // A model that never had a class runs with KFI 1, which is CC2.
-                      ClassCase{"FreshBetween", 1.1, 1.5, 0.0f, "", 1.0f, "CC2", "RC2", kCC2Line},
-                      ClassCase{"FreshBelow", 1.0, 1.5, 0.0f, "", 1.0f, "CC2", "RC2", kCC2Line}),
+                      ClassCase{"FreshBetween", 1.1, 1.5, 0.0f, ConsequenceClass::None, 1.0f, "CC2", "RC2", kCC2Line},
+                      ClassCase{"FreshBelow", 1.0, 1.5, 0.0f, ConsequenceClass::None, 1.0f, "CC2", "RC2", kCC2Line}),
     [](const ::testing::TestParamInfo<ClassCase>& info) { return std::string(info.param.name); });
 
 // --- Calculation-basis text ------------------------------------------------

@@ -71,14 +71,14 @@ std::string HeaderLine(const BlockContext& c) {
         if (family == SectionFamily::RoundLogOld)
             return "PH (T30) " + n + " x" + " " + d + " Aikaluokka " + c.labels.fi + "  Käyttöluokka " +
                    sc + values + " Mitoitusnormi: B10/ " + DesignCodeText(m.designCode);
-        return "P_H (C24) " + n + " x" + " " + d + "  " + m.consequenceClass + "  " +
-               m.reliabilityClass + "  Käyttöluokka " + sc + values + " Mitoitusnormi: " + "Eurokoodi";
+        return "P_H (C24) " + n + " x" + " " + d + "  " + ConsequenceClassText(m.consequenceClass) + "  " +
+               ReliabilityClassText(m.consequenceClass) + "  Käyttöluokka " + sc + values + " Mitoitusnormi: " + "Eurokoodi";
     }
     if (c.english) {
         if (!c.eurocode)
             return KeyOf(family) + " " + b + " x " + h + " " + c.labels.en + " " + sc + "    Cf=" + kh +
                    " Design method: " + MethodName(m);
-        return KeyOf(family) + " " + b + " x " + h + " " + m.consequenceClass + "  " + m.reliabilityClass +
+        return KeyOf(family) + " " + b + " x " + h + " " + ConsequenceClassText(m.consequenceClass) + "  " + ReliabilityClassText(m.consequenceClass) +
                "  Service class " + sc + "    Cf=" + kh + "  kcr=" + kcr + " Design method: " +
                MethodName(m);
     }
@@ -86,8 +86,8 @@ std::string HeaderLine(const BlockContext& c) {
     if (!c.eurocode)
         return KeyOf(family) + " " + b + " x " + h + " jako " + lw + "  Aikaluokka " + c.labels.fi +
                "  Käyttöluokka " + sc + "    Cf=" + kh + "    Mitoitusnormi: B10/ " + DesignCodeText(m.designCode);
-    return KeyOf(family) + " " + b + " x " + h + " jako " + lw + "  " + m.consequenceClass + "  " +
-           m.reliabilityClass + "  Käyttöluokka " + sc + "    kh=" + kh + "  kcr=" + kcr +
+    return KeyOf(family) + " " + b + " x " + h + " jako " + lw + "  " + ConsequenceClassText(m.consequenceClass) + "  " +
+           ReliabilityClassText(m.consequenceClass) + "  Käyttöluokka " + sc + "    kh=" + kh + "  kcr=" + kcr +
            "    Mitoitusnormi: " + "Eurokoodi" + " 5";
 }
 
