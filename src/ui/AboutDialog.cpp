@@ -60,33 +60,33 @@ AboutDialog::AboutDialog(const QString& version, QWidget* parent)
     setObjectName(QStringLiteral("Tietojaohjelmasta"));
     setWindowTitle(QStringLiteral("Tietoja ohjelmasta"));
 
-    text2_ = new QLineEdit(QStringLiteral("Rakso8 versio ") + version, this);
-    text2_->setObjectName(QStringLiteral("Text2"));
-    text2_->setReadOnly(true);
-    text2_->setAlignment(Qt::AlignCenter);
-    QFont heading = text2_->font();
+    versionBox_ = new QLineEdit(QStringLiteral("Rakso8 versio ") + version, this);
+    versionBox_->setObjectName(QStringLiteral("Text2"));
+    versionBox_->setReadOnly(true);
+    versionBox_->setAlignment(Qt::AlignCenter);
+    QFont heading = versionBox_->font();
     heading.setPointSizeF(12);
     heading.setBold(true);
-    text2_->setFont(heading);
+    versionBox_->setFont(heading);
 
-    text1_ = new QPlainTextEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setReadOnly(true);
-    QFont body = text1_->font();
+    aboutText_ = new QPlainTextEdit(this);
+    aboutText_->setObjectName(QStringLiteral("Text1"));
+    aboutText_->setReadOnly(true);
+    QFont body = aboutText_->font();
     body.setPointSizeF(10);
-    text1_->setFont(body);
-    QPalette palette = text1_->palette();
+    aboutText_->setFont(body);
+    QPalette palette = aboutText_->palette();
     palette.setColor(QPalette::Text, Qt::black);
-    text1_->setPalette(palette);
-    text1_->setPlainText(InformationText());
+    aboutText_->setPalette(palette);
+    aboutText_->setPlainText(InformationText());
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QWidget::hide);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text2_);
-    layout->addWidget(text1_, 1);
+    layout->addWidget(versionBox_);
+    layout->addWidget(aboutText_, 1);
     layout->addWidget(ok_, 0, Qt::AlignRight);
     resize(620, 460);
 }

@@ -16,16 +16,16 @@ class AboutDialog : public QDialog {
 public:
     explicit AboutDialog(const QString& version, QWidget* parent = nullptr);
 
-    QLineEdit* versionBox() const { return text2_; }
-    QPlainTextEdit* aboutText() const { return text1_; }
+    QLineEdit* versionBox() const { return versionBox_; }
+    QPlainTextEdit* aboutText() const { return aboutText_; }
     QPushButton* okButton() const { return ok_; }
 
     /// The text of `Text1`, lines separated by "\n".
     static QString InformationText();
 
 private:
-    QLineEdit* text2_;
-    QPlainTextEdit* text1_;
+    QLineEdit* versionBox_;
+    QPlainTextEdit* aboutText_;
     QPushButton* ok_;
 };
 

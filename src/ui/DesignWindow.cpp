@@ -180,34 +180,34 @@ QComboBox* DesignWindow::addCombo(const char* name, int left, int top, int width
 }
 
 void DesignWindow::buildControls() {
-    palkkivalinta_ = addCombo("Palkkivalinta", 120, 120, 2700, false);
-    taipsel_ = new QLineEdit(QStringLiteral("Kokonaistaipuma sall L/"), this);
-    taipsel_->setObjectName(QStringLiteral("Taipsel"));
-    taipsel_->setReadOnly(true);
-    taipsel_->setGeometry(Twips(120), Twips(480), Twips(2700), Twips(315));
-    taipsel_->installEventFilter(this);
-    taiplok_ = addCombo("Taiplok", 2880, 480, 1080, true);
-    taiplok_->lineEdit()->installEventFilter(this);
-    ailok_ = addCombo("Ailok", 120, 840, 2700, false);
-    koslok_ = addCombo("Koslok", 120, 1200, 2700, false);
-    kcrlok_ = addCombo("kcrlok", 2880, 1200, 1180, true);
-    kcrlok_->setToolTip(QStringLiteral("Leikkausmitoituksessa sahatavaralla  kerroin kcr=0.67  jos rakenne kuivissa "
+    familyList_ = addCombo("Palkkivalinta", 120, 120, 2700, false);
+    deflectionLimitLabel_ = new QLineEdit(QStringLiteral("Kokonaistaipuma sall L/"), this);
+    deflectionLimitLabel_->setObjectName(QStringLiteral("Taipsel"));
+    deflectionLimitLabel_->setReadOnly(true);
+    deflectionLimitLabel_->setGeometry(Twips(120), Twips(480), Twips(2700), Twips(315));
+    deflectionLimitLabel_->installEventFilter(this);
+    deflectionLimitList_ = addCombo("Taiplok", 2880, 480, 1080, true);
+    deflectionLimitList_->lineEdit()->installEventFilter(this);
+    durationOrGradeList_ = addCombo("Ailok", 120, 840, 2700, false);
+    serviceClassList_ = addCombo("Koslok", 120, 1200, 2700, false);
+    kcrList_ = addCombo("kcrlok", 2880, 1200, 1180, true);
+    kcrList_->setToolTip(QStringLiteral("Leikkausmitoituksessa sahatavaralla  kerroin kcr=0.67  jos rakenne kuivissa "
                                        "sisätiloissa (käyttöluokka 1). RIL 205-1-2017  kohta 6.1.7"));
-    beelok_ = addCombo("Beelok", 4080, 1200, 800, true);
-    lattialok_ = addCombo("lattialok", 4920, 1200, 2400, false);
-    hoolok_ = addCombo("hoolok", 4920, 120, 900, true);
-    text1_2_ = new QLineEdit(this);
-    text1_2_->setObjectName(QStringLiteral("Text1_2"));
-    text1_2_->setGeometry(Twips(4920), Twips(480), Twips(900), Twips(315));
-    text2_ = new QLabel(QStringLiteral("t="), this);
-    text2_->setObjectName(QStringLiteral("Text2"));
-    text2_->setGeometry(Twips(4920), Twips(840), Twips(330), Twips(315));
-    teelok_ = new QLineEdit(this);
-    teelok_->setObjectName(QStringLiteral("Teelok"));
-    teelok_->setGeometry(Twips(5280), Twips(840), Twips(540), Twips(315));
+    widthBox_ = addCombo("Beelok", 4080, 1200, 800, true);
+    floorGluingList_ = addCombo("lattialok", 4920, 1200, 2400, false);
+    heightList_ = addCombo("hoolok", 4920, 120, 900, true);
+    heightBox_ = new QLineEdit(this);
+    heightBox_->setObjectName(QStringLiteral("Text1_2"));
+    heightBox_->setGeometry(Twips(4920), Twips(480), Twips(900), Twips(315));
+    wallThicknessLabel_ = new QLabel(QStringLiteral("t="), this);
+    wallThicknessLabel_->setObjectName(QStringLiteral("Text2"));
+    wallThicknessLabel_->setGeometry(Twips(4920), Twips(840), Twips(330), Twips(315));
+    wallThicknessBox_ = new QLineEdit(this);
+    wallThicknessBox_->setObjectName(QStringLiteral("Teelok"));
+    wallThicknessBox_->setGeometry(Twips(5280), Twips(840), Twips(540), Twips(315));
     boxes_ = new EntryBoxGroup(this);
-    boxes_->add(text1_2_, 0);
-    boxes_->add(teelok_, 1);
+    boxes_->add(heightBox_, 0);
+    boxes_->add(wallThicknessBox_, 1);
     connect(boxes_, &EntryBoxGroup::lostFocus, this, [this](int id) {
         if (id == 1) wallThicknessLeft();
     });
@@ -218,41 +218,41 @@ void DesignWindow::buildControls() {
         b->setGeometry(Twips(left), Twips(top), Twips(1275), Twips(400));
         return b;
     };
-    laskentanappula_ = button(QStringLiteral("&LASKE"), "Laskentanappula", 6000, 120);
-    tulostusnappula_ = button(QStringLiteral("&Tulosta"), "Tulostusnappula", 7440, 120);
-    command3_ = button(QStringLiteral("Lisätietoa "), "Command3", 6000, 600);
-    command1_ = button(QStringLiteral("T&akaisin "), "Command1", 7440, 600);
-    command2_ = button(QStringLiteral("L&opeta "), "Command2", 7440, 1080);
-    laskentanappula_->setDefault(true);
+    calculateButton_ = button(QStringLiteral("&LASKE"), "Laskentanappula", 6000, 120);
+    printButton_ = button(QStringLiteral("&Tulosta"), "Tulostusnappula", 7440, 120);
+    extraInformationButton_ = button(QStringLiteral("Lisätietoa "), "Command3", 6000, 600);
+    backButton_ = button(QStringLiteral("T&akaisin "), "Command1", 7440, 600);
+    quitButton_ = button(QStringLiteral("L&opeta "), "Command2", 7440, 1080);
+    calculateButton_->setDefault(true);
 
-    tulruutu_ = new QPlainTextEdit(this);
-    tulruutu_->setObjectName(QStringLiteral("Tulruutu"));
-    tulruutu_->setReadOnly(true);
-    tulruutu_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    tulruutu_->setGeometry(Twips(240), Twips(1680), Twips(8655), Twips(4455));
-    QFont mono = tulruutu_->font();
+    reportBox_ = new QPlainTextEdit(this);
+    reportBox_->setObjectName(QStringLiteral("Tulruutu"));
+    reportBox_->setReadOnly(true);
+    reportBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    reportBox_->setGeometry(Twips(240), Twips(1680), Twips(8655), Twips(4455));
+    QFont mono = reportBox_->font();
     mono.setPointSizeF(8.5);
-    tulruutu_->setFont(mono);
-    lujuusvaroitus_ = new QWidget(this);
-    lujuusvaroitus_->setObjectName(QStringLiteral("Lujuusvaroitus"));
-    lujuusvaroitus_->setGeometry(Twips(120), Twips(1680), Twips(105), Twips(1680));
-    taipumavaroitus_ = new QWidget(this);
-    taipumavaroitus_->setObjectName(QStringLiteral("Taipumavaroitus"));
-    taipumavaroitus_->setGeometry(Twips(120), Twips(3360), Twips(105), Twips(1680));
-    for (QWidget* strip : {lujuusvaroitus_, taipumavaroitus_}) strip->setAutoFillBackground(true);
+    reportBox_->setFont(mono);
+    strengthStrip_ = new QWidget(this);
+    strengthStrip_->setObjectName(QStringLiteral("Lujuusvaroitus"));
+    strengthStrip_->setGeometry(Twips(120), Twips(1680), Twips(105), Twips(1680));
+    deflectionStrip_ = new QWidget(this);
+    deflectionStrip_->setObjectName(QStringLiteral("Taipumavaroitus"));
+    deflectionStrip_->setGeometry(Twips(120), Twips(3360), Twips(105), Twips(1680));
+    for (QWidget* strip : {strengthStrip_, deflectionStrip_}) strip->setAutoFillBackground(true);
 
-    connect(palkkivalinta_, &QComboBox::activated, this, [this] { SelectFamily(); });
-    connect(ailok_, &QComboBox::textActivated, this, &DesignWindow::durationOrGradeChosen);
-    connect(koslok_, &QComboBox::textActivated, this, &DesignWindow::serviceClassChosen);
-    connect(kcrlok_, &QComboBox::textActivated, this, &DesignWindow::shearFactorChosen);
-    connect(lattialok_, &QComboBox::activated, this,
+    connect(familyList_, &QComboBox::activated, this, [this] { selectFamily(); });
+    connect(durationOrGradeList_, &QComboBox::textActivated, this, &DesignWindow::durationOrGradeChosen);
+    connect(serviceClassList_, &QComboBox::textActivated, this, &DesignWindow::serviceClassChosen);
+    connect(kcrList_, &QComboBox::textActivated, this, &DesignWindow::shearFactorChosen);
+    connect(floorGluingList_, &QComboBox::activated, this,
             [this](int index) { main_.workflow().editor().chooseFloorGluing(index); });
-    connect(taiplok_, &QComboBox::editTextChanged, this, &DesignWindow::deflectionLimitTyped);
-    connect(laskentanappula_, &QPushButton::clicked, this, &DesignWindow::RunDesign);
-    connect(tulostusnappula_, &QPushButton::clicked, this, &DesignWindow::PrintDesignReport);
-    connect(command3_, &QPushButton::clicked, this, &DesignWindow::ShowExtraInformation);
-    connect(command2_, &QPushButton::clicked, &main_, &MainWindow::confirmExit);
-    connect(command1_, &QPushButton::clicked, this, [this] {
+    connect(deflectionLimitList_, &QComboBox::editTextChanged, this, &DesignWindow::deflectionLimitTyped);
+    connect(calculateButton_, &QPushButton::clicked, this, &DesignWindow::runDesign);
+    connect(printButton_, &QPushButton::clicked, this, &DesignWindow::printReport);
+    connect(extraInformationButton_, &QPushButton::clicked, this, &DesignWindow::showExtraInformation);
+    connect(quitButton_, &QPushButton::clicked, &main_, &MainWindow::confirmExit);
+    connect(backButton_, &QPushButton::clicked, this, [this] {
         if (DiagramsWindow* diagrams = main_.diagramsWindow()) {
             diagrams->setWindowEnabled(true);
             diagrams->showInFront();
@@ -269,27 +269,27 @@ void DesignWindow::buildSketches() {
         picture->hide();
         pictures_[static_cast<std::size_t>(n - 1)] = picture;
     }
-    text3_ = new QLabel(QStringLiteral("Voit antaa\nmyös:\n2x170\n3x170 jne.\njne.\n"), this);
-    text3_->setObjectName(QStringLiteral("Text3"));
-    text3_->setGeometry(Twips(4800), Twips(120), Twips(975), Twips(975));
-    text3_->setAutoFillBackground(true);
-    text3_->hide();
+    logSizeHint_ = new QLabel(QStringLiteral("Voit antaa\nmyös:\n2x170\n3x170 jne.\njne.\n"), this);
+    logSizeHint_->setObjectName(QStringLiteral("Text3"));
+    logSizeHint_->setGeometry(Twips(4800), Twips(120), Twips(975), Twips(975));
+    logSizeHint_->setAutoFillBackground(true);
+    logSizeHint_->hide();
 }
 
 void DesignWindow::layOut() {
     // Columns left to right; a wider column moves every control right of it.
-    const int column1 = std::max({WidthFor(palkkivalinta_, AllFamilyEntries()),
-                                  WidthFor(ailok_, kOldDurations + kEurocodeDurations + kSteelGrades +
+    const int column1 = std::max({WidthFor(familyList_, AllFamilyEntries()),
+                                  WidthFor(durationOrGradeList_, kOldDurations + kEurocodeDurations + kSteelGrades +
                                                        QStringList{kEurocodeDurationsChosen, kEurocodeDurationsRestored}),
-                                  WidthFor(koslok_, kOldMoisture + kServiceClasses),
-                                  taipsel_->fontMetrics().horizontalAdvance(taipsel_->text()) + 12});
-    const int grow1 = column1 - palkkivalinta_->width();
-    const int grow2 = std::max(WidthFor(kcrlok_, kKcr) - kcrlok_->width(),
-                               WidthFor(taiplok_, kDeflectionDivisors) - taiplok_->width());
+                                  WidthFor(serviceClassList_, kOldMoisture + kServiceClasses),
+                                  deflectionLimitLabel_->fontMetrics().horizontalAdvance(deflectionLimitLabel_->text()) + 12});
+    const int grow1 = column1 - familyList_->width();
+    const int grow2 = std::max(WidthFor(kcrList_, kKcr) - kcrList_->width(),
+                               WidthFor(deflectionLimitList_, kDeflectionDivisors) - deflectionLimitList_->width());
     // Round logs are typed as "N x D": ten logs of the largest diameter.
-    const int grow3 = WidthFor(beelok_, AllSizeEntries(true) << QStringLiteral("10x230")) - beelok_->width();
-    const int grow4 = std::max(WidthFor(lattialok_, kFloorGluing) - lattialok_->width(),
-                               WidthFor(hoolok_, AllSizeEntries(false)) - hoolok_->width());
+    const int grow3 = WidthFor(widthBox_, AllSizeEntries(true) << QStringLiteral("10x230")) - widthBox_->width();
+    const int grow4 = std::max(WidthFor(floorGluingList_, kFloorGluing) - floorGluingList_->width(),
+                               WidthFor(heightList_, AllSizeEntries(false)) - heightList_->width());
     const auto shiftOf = [&](int left) {
         int shift = 0;
         if (left >= Twips(2880)) shift += grow1;
@@ -300,40 +300,40 @@ void DesignWindow::layOut() {
     };
     for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         control->move(control->x() + shiftOf(control->x()), control->y());
-    for (QWidget* box : std::initializer_list<QWidget*>{palkkivalinta_, taipsel_, ailok_, koslok_})
+    for (QWidget* box : std::initializer_list<QWidget*>{familyList_, deflectionLimitLabel_, durationOrGradeList_, serviceClassList_})
         box->resize(column1, box->height());
-    for (QWidget* box : std::initializer_list<QWidget*>{kcrlok_, taiplok_, beelok_, lattialok_, hoolok_, text1_2_}) {
-        const int grow = box == beelok_ ? grow3 : box == lattialok_ || box == hoolok_ || box == text1_2_ ? grow4 : grow2;
+    for (QWidget* box : std::initializer_list<QWidget*>{kcrList_, deflectionLimitList_, widthBox_, floorGluingList_, heightList_, heightBox_}) {
+        const int grow = box == widthBox_ ? grow3 : box == floorGluingList_ || box == heightList_ || box == heightBox_ ? grow4 : grow2;
         box->resize(box->width() + grow, box->height());
     }
     // The wall box sits under the height box and ends with it.
-    teelok_->resize(hoolok_->geometry().right() + 1 - teelok_->x(), teelok_->height());
+    wallThicknessBox_->resize(heightList_->geometry().right() + 1 - wallThicknessBox_->x(), wallThicknessBox_->height());
     // The sketch stands above the width box and ends where the box begins.
-    sketchBottom_ = beelok_->y() - 2;
+    sketchBottom_ = widthBox_->y() - 2;
     int right = 0;
     for (const QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         right = std::max(right, control->geometry().right());
-    tulruutu_->resize(std::max(tulruutu_->width(), right + 1 - tulruutu_->x()), tulruutu_->height());
+    reportBox_->resize(std::max(reportBox_->width(), right + 1 - reportBox_->x()), reportBox_->height());
     setMinimumSize(windowWidth(), Twips(6400));
 }
 
 int DesignWindow::windowWidth() const {
-    return std::max(Twips(9000), tulruutu_->geometry().right() + 1 + Twips(105));
+    return std::max(Twips(9000), reportBox_->geometry().right() + 1 + Twips(105));
 }
 
 void DesignWindow::fitReport() {
     // The report's columns are laid out for a wide page: the box takes the
     // widest line and the window the box, so no line hides behind the edge.
-    const QFontMetrics metrics = tulruutu_->fontMetrics();
+    const QFontMetrics metrics = reportBox_->fontMetrics();
     int widest = 0;
-    const int tabStop = static_cast<int>(std::ceil(tulruutu_->tabStopDistance()));
-    for (const QString& line : tulruutu_->toPlainText().split(QLatin1Char('\n')))
+    const int tabStop = static_cast<int>(std::ceil(reportBox_->tabStopDistance()));
+    for (const QString& line : reportBox_->toPlainText().split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, line, tabStop).width());
-    const int chrome = tulruutu_->width() - tulruutu_->viewport()->width();
-    const int margins = 2 * static_cast<int>(std::ceil(tulruutu_->document()->documentMargin())) + 4;
-    const int needed = widest + margins + chrome + tulruutu_->verticalScrollBar()->sizeHint().width();
-    if (needed <= tulruutu_->width()) return;
-    tulruutu_->resize(needed, tulruutu_->height());
+    const int chrome = reportBox_->width() - reportBox_->viewport()->width();
+    const int margins = 2 * static_cast<int>(std::ceil(reportBox_->document()->documentMargin())) + 4;
+    const int needed = widest + margins + chrome + reportBox_->verticalScrollBar()->sizeHint().width();
+    if (needed <= reportBox_->width()) return;
+    reportBox_->resize(needed, reportBox_->height());
     setMinimumWidth(windowWidth());
     if (width() >= windowWidth()) return;
     if (QMdiSubWindow* f = frame())
@@ -349,16 +349,16 @@ void DesignWindow::showStage(Workflow::Stage stage) {
 }
 
 void DesignWindow::setKcrText(const QString& text) {
-    kcrlok_->setEditText(text);
+    kcrList_->setEditText(text);
     showKcrFromStart();
 }
 
 // The box is narrow: shown from its end, "kcr=1.00" would lose its "k".
 void DesignWindow::showKcrOf(float kcr) { setKcrText(kKcr[KcrIndexOf(kcr)]); }
 
-void DesignWindow::showKcrFromStart() { kcrlok_->lineEdit()->setCursorPosition(0); }
+void DesignWindow::showKcrFromStart() { kcrList_->lineEdit()->setCursorPosition(0); }
 
-QString DesignWindow::kcrText() const { return kcrlok_->currentText(); }
+QString DesignWindow::kcrText() const { return kcrList_->currentText(); }
 
 bool DesignWindow::openFromDiagrams() {
     if (NothingToDesign(main_.session().results)) {
@@ -366,11 +366,11 @@ bool DesignWindow::openFromDiagrams() {
         return false;
     }
     if (!loaded_) {
-        LoadDesignWindow();
+        load();
         // The report is shown again whenever the window becomes the active one.
         if (frame()) connect(frame(), &QMdiSubWindow::aboutToActivate, this, &DesignWindow::showReport);
     }
-    RefillDesignLists();
+    refillLists();
     if (frame()) frame()->resize(windowWidth() + frame()->width() - width(), frame()->height());
     setWindowEnabled(true);
     showInFront();
@@ -381,31 +381,31 @@ bool DesignWindow::openFromDiagrams() {
 
 void DesignWindow::fillFamilies() {
     const bool eurocode = main_.session().model.isEurocode();
-    palkkivalinta_->clear();
+    familyList_->clear();
     for (int code = 0; code < kFamilyCount; ++code) {
         const SectionFamilyInfo family = *FamilyByCode(code);
-        palkkivalinta_->addItem(QString::fromUtf8(eurocode ? family.eurocodeEntry : family.oldEntry));
+        familyList_->addItem(QString::fromUtf8(eurocode ? family.eurocodeEntry : family.oldEntry));
     }
-    palkkivalinta_->setCurrentIndex(main_.session().design.selection.family);
+    familyList_->setCurrentIndex(main_.session().design.selection.family);
 }
 
 void DesignWindow::fillOldDurations() {
-    ailok_->clear();
-    ailok_->addItems(kOldDurations);
-    ailok_->setCurrentIndex(main_.session().design.selection.oldDurationIndex);
-    durationOrGradeChosen(ailok_->currentText());
+    durationOrGradeList_->clear();
+    durationOrGradeList_->addItems(kOldDurations);
+    durationOrGradeList_->setCurrentIndex(main_.session().design.selection.oldDurationIndex);
+    durationOrGradeChosen(durationOrGradeList_->currentText());
 }
 
 void DesignWindow::fillServiceClasses() {
     const DesignSelection& sel = main_.session().design.selection;
     const bool eurocode = main_.session().model.isEurocode();
-    koslok_->clear();
-    koslok_->addItems(eurocode ? kServiceClasses : kOldMoisture);
-    koslok_->setCurrentIndex(eurocode ? sel.ecServiceIndex : sel.oldMoistureIndex);
-    serviceClassChosen(koslok_->currentText());
+    serviceClassList_->clear();
+    serviceClassList_->addItems(eurocode ? kServiceClasses : kOldMoisture);
+    serviceClassList_->setCurrentIndex(eurocode ? sel.ecServiceIndex : sel.oldMoistureIndex);
+    serviceClassChosen(serviceClassList_->currentText());
 }
 
-void DesignWindow::LoadDesignWindow() {
+void DesignWindow::load() {
     loaded_ = true;
     const Session& s = main_.session();
     const DesignSelection& sel = s.design.selection;
@@ -415,69 +415,69 @@ void DesignWindow::LoadDesignWindow() {
     const bool durationPutRight = !eurocode && sel.oldDuration == OldDurationClass::None;
     main_.workflow().editor().startDesignChoices(eurocode);
     moveWindowLeft(Twips(300));
-    text2_->hide();
-    teelok_->hide();
-    lattialok_->hide();
-    if (eurocode) kcrlok_->addItems(kKcr);
-    lattialok_->addItems(kFloorGluing);
-    lattialok_->setCurrentIndex(0);
+    wallThicknessLabel_->hide();
+    wallThicknessBox_->hide();
+    floorGluingList_->hide();
+    if (eurocode) kcrList_->addItems(kKcr);
+    floorGluingList_->addItems(kFloorGluing);
+    floorGluingList_->setCurrentIndex(0);
     fillFamilies();
     gradeListKind_ = QStringLiteral("puu");
     if (eurocode) {
-        ailok_->addItems(kEurocodeDurations);
-        ailok_->setCurrentIndex(sel.referenceDurationIndex);
-        durationOrGradeChosen(ailok_->currentText());
+        durationOrGradeList_->addItems(kEurocodeDurations);
+        durationOrGradeList_->setCurrentIndex(sel.referenceDurationIndex);
+        durationOrGradeChosen(durationOrGradeList_->currentText());
     } else {
         fillOldDurations();
     }
     fillServiceClasses();
-    taiplok_->addItems(kDeflectionDivisors);
-    if (classPutRight) koslok_->setCurrentIndex(1);
-    if (durationPutRight) ailok_->setCurrentIndex(1);
-    text1_2_->clear();
-    LoadSizeLists(SizeListKind::Sawn);
-    taiplok_->setEditText(QStringLiteral("300"));
-    SelectFamily();
+    deflectionLimitList_->addItems(kDeflectionDivisors);
+    if (classPutRight) serviceClassList_->setCurrentIndex(1);
+    if (durationPutRight) durationOrGradeList_->setCurrentIndex(1);
+    heightBox_->clear();
+    loadSizeLists(SizeListKind::Sawn);
+    deflectionLimitList_->setEditText(QStringLiteral("300"));
+    selectFamily();
 }
 
 void DesignWindow::showRestoredChoices(Changes changes) {
     if (!loaded_ || !changes.has(Change::DesignChoices)) return;
     const DesignSelection& sel = main_.session().design.selection;
-    RefillDesignLists();
-    SelectFamily();
-    lattialok_->setCurrentIndex(sel.floorGluing);
-    taiplok_->setEditText(BoxNumber(sel.deflectionDivisor));
+    refillLists();
+    selectFamily();
+    floorGluingList_->setCurrentIndex(sel.floorGluing);
+    deflectionLimitList_->setEditText(BoxNumber(sel.deflectionDivisor));
 }
 
-void DesignWindow::RefillDesignLists() {
+void DesignWindow::refillLists() {
     const Session& s = main_.session();
     const DesignSelection& sel = s.design.selection;
     const bool eurocode = s.model.isEurocode();
-    kcrlok_->setEnabled(true);
+    kcrList_->setEnabled(true);
     if (!eurocode) {
-        kcrlok_->hide();
+        kcrList_->hide();
     } else if (sel.family >= 0 && sel.family <= 5) {
-        kcrlok_->clear();
-        kcrlok_->addItems(kKcr);
-        kcrlok_->setCurrentIndex(sel.kcrIndex);
+        kcrList_->clear();
+        kcrList_->addItems(kKcr);
+        kcrList_->setCurrentIndex(sel.kcrIndex);
         showKcrFromStart();
-        kcrlok_->show();
+        kcrList_->show();
     } else {
-        kcrlok_->hide();
+        kcrList_->hide();
     }
     fillFamilies();
     if (eurocode) {
-        ailok_->clear();
-        ailok_->addItem(kEurocodeDurationsChosen);
+        durationOrGradeList_->clear();
+        durationOrGradeList_->addItem(kEurocodeDurationsChosen);
     } else {
         fillOldDurations();
     }
     fillServiceClasses();
     if (gradeListKind_ == QStringLiteral("ter")) {
-        ailok_->clear();
-        ailok_->addItems(kSteelGrades);
-        ailok_->setCurrentIndex(sel.steelGradeIndex);
-        durationOrGradeChosen(ailok_->currentText());
+        durationOrGradeList_->clear();
+        durationOrGradeList_->addItems(kSteelGrades);
+        durationOrGradeList_->setCurrentIndex(sel.steelGradeIndex);
+        durationOrGradeChosen(durationOrGradeList_->currentText());
     }
     showReport();
 }
@@ -486,9 +486,9 @@ void DesignWindow::RefillDesignLists() {
 
 void DesignWindow::timberDurationRestore() {
     if (gradeListKind_ != QStringLiteral("ter")) return;
-    ailok_->clear();
+    durationOrGradeList_->clear();
     if (main_.session().model.isEurocode())
-        ailok_->addItem(kEurocodeDurationsRestored);
+        durationOrGradeList_->addItem(kEurocodeDurationsRestored);
     else
         fillOldDurations();
     gradeListKind_ = QStringLiteral("puu");
@@ -496,10 +496,10 @@ void DesignWindow::timberDurationRestore() {
 
 void DesignWindow::steelGrades() {
     if (gradeListKind_ != QStringLiteral("puu")) return;
-    ailok_->clear();
-    ailok_->addItems(kSteelGrades);
-    ailok_->setCurrentIndex(main_.session().design.selection.steelGradeIndex);
-    durationOrGradeChosen(ailok_->currentText());
+    durationOrGradeList_->clear();
+    durationOrGradeList_->addItems(kSteelGrades);
+    durationOrGradeList_->setCurrentIndex(main_.session().design.selection.steelGradeIndex);
+    durationOrGradeChosen(durationOrGradeList_->currentText());
     gradeListKind_ = QStringLiteral("ter");
 }
 
@@ -510,28 +510,28 @@ void DesignWindow::showSketch(int family) {
     PictureBox* picture = sectionSketch(n);
     int height = Twips(FamilyForCode(family, true) == SectionFamily::HEM ? 1299 : 1200);
     // Drawn at full height the sketch would lie over the top of the width box.
-    if (!beelok_->isHidden()) height = std::min(height, sketchBottom_ - picture->y());
+    if (!widthBox_->isHidden()) height = std::min(height, sketchBottom_ - picture->y());
     picture->resize(Twips(615), height);
     picture->show();
-    text3_->setVisible(family == 8);
+    logSizeHint_->setVisible(family == 8);
 }
 
-void DesignWindow::SelectFamily() {
+void DesignWindow::selectFamily() {
     const Session& s = main_.session();
     const DesignSelection& sel = s.design.selection;
     const bool eurocode = s.model.isEurocode();
     main_.notesWindow()->setText(QStringLiteral("  "));
-    beelok_->show();
-    hoolok_->show();
-    text1_2_->show();
-    text1_2_->clear();
+    widthBox_->show();
+    heightList_->show();
+    heightBox_->show();
+    heightBox_->clear();
     for (PictureBox* picture : pictures_) picture->hide();
-    text3_->hide();
-    lattialok_->hide();
+    logSizeHint_->hide();
+    floorGluingList_->hide();
 
-    const int position = palkkivalinta_->currentIndex();
+    const int position = familyList_->currentIndex();
     const auto family = FamilyByCode(position);
-    if (!family || palkkivalinta_->currentText() != QString::fromUtf8(eurocode ? family->eurocodeEntry
+    if (!family || familyList_->currentText() != QString::fromUtf8(eurocode ? family->eurocodeEntry
                                                                                 : family->oldEntry)) {
         main_.messages().inform(QStringLiteral(" Palkkivalinta ei kelvollinen. valitse uudelleen."));
         return;
@@ -543,60 +543,60 @@ void DesignWindow::SelectFamily() {
     const bool narrowFloor = s.model.loadWidth <= 600;
     const SizeListKind kind = traits.sizeLists;
     if (sel.material == MaterialKind::Timber) {
-        text2_->hide();
-        teelok_->hide();
-        kcrlok_->setVisible(traits.kcrChoosable);
-        lattialok_->setVisible(narrowFloor && (IsEurocodeSawn(chosen) || IsEurocodeGlulam(chosen) || IsKerto(chosen)));
+        wallThicknessLabel_->hide();
+        wallThicknessBox_->hide();
+        kcrList_->setVisible(traits.kcrChoosable);
+        floorGluingList_->setVisible(narrowFloor && (IsEurocodeSawn(chosen) || IsEurocodeGlulam(chosen) || IsKerto(chosen)));
         timberDurationRestore();
-        LoadSizeLists(kind);
+        loadSizeLists(kind);
         if (IsRoundLog(chosen)) {
-            hoolok_->hide();
-            text1_2_->hide();
+            heightList_->hide();
+            heightBox_->hide();
         }
     } else {
-        kcrlok_->hide();
+        kcrList_->hide();
         steelGrades();
         const bool typedTube = traits.typedSizes;
-        text2_->setVisible(typedTube);
-        teelok_->setVisible(typedTube);
-        if (chosen != SectionFamily::PPU) LoadSizeLists(kind);
-        beelok_->setVisible(!IsRolled(chosen));
-        hoolok_->setVisible(chosen != SectionFamily::RNPU && chosen != SectionFamily::PPU);
+        wallThicknessLabel_->setVisible(typedTube);
+        wallThicknessBox_->setVisible(typedTube);
+        if (chosen != SectionFamily::PPU) loadSizeLists(kind);
+        widthBox_->setVisible(!IsRolled(chosen));
+        heightList_->setVisible(chosen != SectionFamily::RNPU && chosen != SectionFamily::PPU);
         if (typedTube) {
-            koslok_->hide();
-            text1_2_->hide();
+            serviceClassList_->hide();
+            heightBox_->hide();
         }
         // The stored sizes come into the boxes when the family is chosen;
         // "&LASKE" chooses it again and must read the boxes as typed.
         if (chosen == SectionFamily::SPU && previous != chosen) {
-            teelok_->setText(BoxNumber(sel.wallThickness));
-            hoolok_->clear();
-            hoolok_->setEditText(BoxNumber(sel.height));
+            wallThicknessBox_->setText(BoxNumber(sel.wallThickness));
+            heightList_->clear();
+            heightList_->setEditText(BoxNumber(sel.height));
         }
     }
     showSketch(sel.family);
 }
 
-void DesignWindow::LoadSizeLists(SizeListKind kind) {
+void DesignWindow::loadSizeLists(SizeListKind kind) {
     const DesignSelection& sel = main_.session().design.selection;
     const bool timber = kind == SizeListKind::Sawn || kind == SizeListKind::Glulam || kind == SizeListKind::Kerto ||
                         kind == SizeListKind::Log;
     if (kind != loadedListKind_) {
         const SizeLists& lists = SizeCatalogue(kind);
-        beelok_->clear();
-        beelok_->addItems(Texts(lists.widths));
-        hoolok_->clear();
-        hoolok_->addItems(Texts(lists.heights));
+        widthBox_->clear();
+        widthBox_->addItems(Texts(lists.widths));
+        heightList_->clear();
+        heightList_->addItems(Texts(lists.heights));
         QString width = FromUtf8(lists.widthText);
         if (kind == SizeListKind::Sawn) width = sel.width > 0 ? BoxNumber(sel.width) : QStringLiteral("50");
-        beelok_->setEditText(width);
-        hoolok_->setEditText(FromUtf8(lists.heightText));
+        widthBox_->setEditText(width);
+        heightList_->setEditText(FromUtf8(lists.heightText));
         if (kind == SizeListKind::Log || !timber) main_.workflow().editor().forgetWidth();
-        if (kind == SizeListKind::Unp) hoolok_->setFocus();
+        if (kind == SizeListKind::Unp) heightList_->setFocus();
         loadedListKind_ = kind;
     }
-    koslok_->setVisible(timber);
-    ailok_->show();
+    serviceClassList_->setVisible(timber);
+    durationOrGradeList_->show();
 }
 
 // --- Choice handlers ---------------------------------------------------------
@@ -638,31 +638,31 @@ void DesignWindow::deflectionLimitTyped(const QString& text) {
 
 // A size that is no number is not stored; "&LASKE" refuses it.
 void DesignWindow::heightLeft() {
-    if (const auto height = SizeOf(hoolok_->currentText())) main_.workflow().editor().chooseHeight(*height);
+    if (const auto height = SizeOf(heightList_->currentText())) main_.workflow().editor().chooseHeight(*height);
 }
 
 void DesignWindow::wallThicknessLeft() {
-    if (const auto wall = SizeOf(teelok_->text())) main_.workflow().editor().chooseWallThickness(*wall);
+    if (const auto wall = SizeOf(wallThicknessBox_->text())) main_.workflow().editor().chooseWallThickness(*wall);
 }
 
 bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == hoolok_ && event->type() == QEvent::FocusOut) heightLeft();
+    if (watched == heightList_ && event->type() == QEvent::FocusOut) heightLeft();
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Typing in a list does not choose from it: the lists are chosen
         // from with the mouse or the arrow keys, so a typed key is swallowed
         // after the message.
         if (!key->text().isEmpty() && key->text().at(0).isPrint()) {
-            if (watched == palkkivalinta_) {
+            if (watched == familyList_) {
                 main_.messages().inform(QStringLiteral("Valitse alasvetovalikolla!Mene takaisin kuormituslomakkeelle"));
                 return true;
             }
-            if (watched == ailok_ || watched == koslok_) {
+            if (watched == durationOrGradeList_ || watched == serviceClassList_) {
                 main_.messages().inform(
                     QStringLiteral("Valitse alasvetovalikolla! Mene takaisin kuormituslomakkeelle."));
                 return true;
             }
-            if (watched == taipsel_) {
+            if (watched == deflectionLimitLabel_) {
                 main_.messages().inform(QStringLiteral("Valitse alasvetovalikolla!"));
                 return true;
             }
@@ -680,37 +680,37 @@ void DesignWindow::changeEvent(QEvent* event) {
 
 Refusal DesignWindow::readSizes(DesignSelection& sel) {
     if (IsRoundLog(sel.sectionFamily)) {
-        logSizeText_ = beelok_->currentText().trimmed();
+        logSizeText_ = widthBox_->currentText().trimmed();
         return std::nullopt;
     }
     if (sel.material == MaterialKind::Timber) {
         std::optional<TypedNumber> width, height;
-        if (Refusal r = ReadSize(beelok_->currentText(), width)) return r;
-        if (Refusal r = ReadSize(hoolok_->currentText(), height)) return r;
+        if (Refusal r = ReadSize(widthBox_->currentText(), width)) return r;
+        if (Refusal r = ReadSize(heightList_->currentText(), height)) return r;
         return ChooseTimberSizes(sel, width, height);
     }
     const SteelSizeUse uses = TraitsOf(sel.sectionFamily).reads;
     SteelSizes sizes;
     if (uses.width)
-        if (Refusal r = ReadSize(beelok_->currentText(), sizes.width)) return r;
+        if (Refusal r = ReadSize(widthBox_->currentText(), sizes.width)) return r;
     if (uses.height)
-        if (Refusal r = ReadSize(hoolok_->currentText(), sizes.height)) return r;
+        if (Refusal r = ReadSize(heightList_->currentText(), sizes.height)) return r;
     if (uses.wall)
-        if (Refusal r = ReadSize(teelok_->text(), sizes.wall)) return r;
+        if (Refusal r = ReadSize(wallThicknessBox_->text(), sizes.wall)) return r;
     if (uses.diameter)
-        if (Refusal r = ReadSize(beelok_->currentText(), sizes.diameter)) return r;
+        if (Refusal r = ReadSize(widthBox_->currentText(), sizes.diameter)) return r;
     return ChooseSteelSizes(sel, sizes);
 }
 
 Refusal DesignWindow::readChoices(DesignSelection& selection) {
     if (Refusal refusal = readSizes(selection)) return refusal;
-    return ReadDeflectionDivisor(selection, taiplok_->currentText());
+    return ReadDeflectionDivisor(selection, deflectionLimitList_->currentText());
 }
 
 bool DesignWindow::readShearFactor(DesignSelection& selection) const {
     // A typed kcr that is neither entry would be read as 0.67 without a word.
-    if (!kcrlok_->isHidden() && !kKcr.contains(kcrlok_->currentText())) return false;
-    return !ChooseShearFactor(selection, kcrlok_->currentText() == kKcr[1] ? 1.0 : 0.67);
+    if (!kcrList_->isHidden() && !kKcr.contains(kcrList_->currentText())) return false;
+    return !ChooseShearFactor(selection, kcrList_->currentText() == kKcr[1] ? 1.0 : 0.67);
 }
 
 void DesignWindow::readRunInput(DesignRequest& request) const {
@@ -742,16 +742,16 @@ void DesignWindow::refuseDesign(const QString& message, const QString& title) {
 void DesignWindow::clearShownResult() {
     // The strips and the height of the last design belong to the values it
     // was made with; beside a refused value they would pass for its result.
-    Unpaint(lujuusvaroitus_);
-    Unpaint(taipumavaroitus_);
-    text1_2_->clear();
+    Unpaint(strengthStrip_);
+    Unpaint(deflectionStrip_);
+    heightBox_->clear();
 }
 
-void DesignWindow::RunDesign() {
+void DesignWindow::runDesign() {
     const Session& s = main_.session();
     const bool eurocode = s.model.isEurocode();
-    palkkivalinta_->setCurrentIndex(s.design.selection.family);
-    SelectFamily();
+    familyList_->setCurrentIndex(s.design.selection.family);
+    selectFamily();
     DesignRequest request;
     request.choices = s.design.selection;
     if (!readShearFactor(request.choices)) {
@@ -769,7 +769,7 @@ void DesignWindow::RunDesign() {
 
     const DesignOutcome outcome = main_.workflow().runDesign(request);
     if (!outcome.ran()) {
-        if (IsRoundLog(settled.sectionFamily)) beelok_->setEditText(QStringLiteral("?"));
+        if (IsRoundLog(settled.sectionFamily)) widthBox_->setEditText(QStringLiteral("?"));
         refuseDesign(FromUtf8(*outcome.refusal), FromUtf8(outcome.title));
         return;
     }
@@ -780,8 +780,8 @@ void DesignWindow::RunDesign() {
 void DesignWindow::afterRun() {
     const Session& s = main_.session();
     const DesignSelection& sel = s.design.ranWith;
-    text1_2_->setText(BoxNumber(sel.height));
-    if (TraitsOf(sel.sectionFamily).typedSizes) teelok_->setText(BoxNumber(sel.wallThickness));
+    heightBox_->setText(BoxNumber(sel.height));
+    if (TraitsOf(sel.sectionFamily).typedSizes) wallThicknessBox_->setText(BoxNumber(sel.wallThickness));
     showReport();
     colourStrips();
     NotesWindow* steel = main_.notesWindow();
@@ -808,18 +808,18 @@ void DesignWindow::prefillTimberCalculator(const DesignState& design, const Desi
 }
 
 void DesignWindow::refreshInformation() {
-    if ((timberNotesWindow_ && timberNotesWindow_->isVisible()) || main_.notesWindow()->isVisible()) ShowExtraInformation();
+    if ((timberNotesWindow_ && timberNotesWindow_->isVisible()) || main_.notesWindow()->isVisible()) showExtraInformation();
 }
 
 void DesignWindow::showReport() {
-    tulruutu_->setPlainText(WithoutCarriageReturns(FromUtf8(main_.session().design.selection.reportText)));
+    reportBox_->setPlainText(WithoutCarriageReturns(FromUtf8(main_.session().design.selection.reportText)));
     fitReport();
 }
 
 void DesignWindow::colourStrips() {
     const DesignIndicators& indicators = main_.session().design.indicators;
-    Paint(lujuusvaroitus_, indicators.strengthOk ? kGreen : kRed);
-    Paint(taipumavaroitus_, indicators.deflectionOk ? kGreen : kRed);
+    Paint(strengthStrip_, indicators.strengthOk ? kGreen : kRed);
+    Paint(deflectionStrip_, indicators.deflectionOk ? kGreen : kRed);
 }
 
 // --- Information windows and printing ---------------------------------------
@@ -829,7 +829,7 @@ TimberNotesWindow* DesignWindow::timberNotesWindow() {
     return timberNotesWindow_;
 }
 
-void DesignWindow::ShowExtraInformation() {
+void DesignWindow::showExtraInformation() {
     const Session& s = main_.session();
     const bool eurocode = s.model.isEurocode();
     // No design since the calculation (it empties the report): the window
@@ -878,7 +878,7 @@ void DesignWindow::ShowExtraInformation() {
     }
 }
 
-void DesignWindow::PrintDesignReport() {
+void DesignWindow::printReport() {
     const std::string& report = main_.session().design.selection.reportText;
     if (report.empty()) {
         main_.messages().inform(QStringLiteral("Ei tulostettavaa!"));

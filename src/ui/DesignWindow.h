@@ -54,17 +54,17 @@ public:
     bool openFromDiagrams();
 
     // The operations of the window.
-    void LoadDesignWindow();
-    void RefillDesignLists();
-    void SelectFamily();
-    void LoadSizeLists(SizeListKind kind);
+    void load();
+    void refillLists();
+    void selectFamily();
+    void loadSizeLists(SizeListKind kind);
     /// "&LASKE".
-    void RunDesign();
+    void runDesign();
     /// "Lisätietoa ".
-    void ShowExtraInformation();
+    void showExtraInformation();
     /// "&Tulosta": refuses when there is nothing to print, else the main
     /// window's design printing.
-    void PrintDesignReport();
+    void printReport();
 
     // Public methods that other windows call.
     void showSteelBucklingCalculator();
@@ -78,29 +78,29 @@ public:
     void clearTimberNotes();
 
     // Controls, by their names.
-    QComboBox* familyList() const { return palkkivalinta_; }
-    QComboBox* durationOrGradeList() const { return ailok_; }
-    QComboBox* serviceClassList() const { return koslok_; }
-    QComboBox* kcrList() const { return kcrlok_; }
-    QComboBox* floorGluingList() const { return lattialok_; }
-    QLineEdit* deflectionLimitLabel() const { return taipsel_; }
-    QComboBox* deflectionLimitList() const { return taiplok_; }
-    QComboBox* widthBox() const { return beelok_; }
-    QComboBox* heightList() const { return hoolok_; }
-    QLineEdit* heightBox() const { return text1_2_; }
-    QLabel* wallThicknessLabel() const { return text2_; }
-    QLineEdit* wallThicknessBox() const { return teelok_; }
-    QPushButton* calculateButton() const { return laskentanappula_; }
-    QPushButton* backButton() const { return command1_; }
-    QPushButton* printButton() const { return tulostusnappula_; }
-    QPushButton* quitButton() const { return command2_; }
-    QPushButton* extraInformationButton() const { return command3_; }
-    QPlainTextEdit* reportBox() const { return tulruutu_; }
-    QWidget* strengthStrip() const { return lujuusvaroitus_; }
-    QWidget* deflectionStrip() const { return taipumavaroitus_; }
+    QComboBox* familyList() const { return familyList_; }
+    QComboBox* durationOrGradeList() const { return durationOrGradeList_; }
+    QComboBox* serviceClassList() const { return serviceClassList_; }
+    QComboBox* kcrList() const { return kcrList_; }
+    QComboBox* floorGluingList() const { return floorGluingList_; }
+    QLineEdit* deflectionLimitLabel() const { return deflectionLimitLabel_; }
+    QComboBox* deflectionLimitList() const { return deflectionLimitList_; }
+    QComboBox* widthBox() const { return widthBox_; }
+    QComboBox* heightList() const { return heightList_; }
+    QLineEdit* heightBox() const { return heightBox_; }
+    QLabel* wallThicknessLabel() const { return wallThicknessLabel_; }
+    QLineEdit* wallThicknessBox() const { return wallThicknessBox_; }
+    QPushButton* calculateButton() const { return calculateButton_; }
+    QPushButton* backButton() const { return backButton_; }
+    QPushButton* printButton() const { return printButton_; }
+    QPushButton* quitButton() const { return quitButton_; }
+    QPushButton* extraInformationButton() const { return extraInformationButton_; }
+    QPlainTextEdit* reportBox() const { return reportBox_; }
+    QWidget* strengthStrip() const { return strengthStrip_; }
+    QWidget* deflectionStrip() const { return deflectionStrip_; }
     /// The section sketch Picture1 … Picture10 and the log hint Text3.
     PictureBox* sectionSketch(int n) const { return pictures_.at(static_cast<std::size_t>(n - 1)); }
-    QLabel* logSizeHint() const { return text3_; }
+    QLabel* logSizeHint() const { return logSizeHint_; }
     /// The timber information window, loaded on first use.
     TimberNotesWindow* timberNotesWindow();
     bool loaded() const { return loaded_; }
@@ -167,28 +167,28 @@ private:
     QString gradeListKind_ = QStringLiteral("puu");
     QString logSizeText_ = QStringLiteral("?");
 
-    QComboBox* palkkivalinta_ = nullptr;
-    QComboBox* ailok_ = nullptr;
-    QComboBox* koslok_ = nullptr;
-    QComboBox* kcrlok_ = nullptr;
-    QComboBox* lattialok_ = nullptr;
-    QLineEdit* taipsel_ = nullptr;
-    QComboBox* taiplok_ = nullptr;
-    QComboBox* beelok_ = nullptr;
-    QComboBox* hoolok_ = nullptr;
-    QLineEdit* text1_2_ = nullptr;
-    QLabel* text2_ = nullptr;
-    QLineEdit* teelok_ = nullptr;
-    QPushButton* laskentanappula_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* tulostusnappula_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QPushButton* command3_ = nullptr;
-    QPlainTextEdit* tulruutu_ = nullptr;
-    QWidget* lujuusvaroitus_ = nullptr;
-    QWidget* taipumavaroitus_ = nullptr;
+    QComboBox* familyList_ = nullptr;
+    QComboBox* durationOrGradeList_ = nullptr;
+    QComboBox* serviceClassList_ = nullptr;
+    QComboBox* kcrList_ = nullptr;
+    QComboBox* floorGluingList_ = nullptr;
+    QLineEdit* deflectionLimitLabel_ = nullptr;
+    QComboBox* deflectionLimitList_ = nullptr;
+    QComboBox* widthBox_ = nullptr;
+    QComboBox* heightList_ = nullptr;
+    QLineEdit* heightBox_ = nullptr;
+    QLabel* wallThicknessLabel_ = nullptr;
+    QLineEdit* wallThicknessBox_ = nullptr;
+    QPushButton* calculateButton_ = nullptr;
+    QPushButton* backButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* quitButton_ = nullptr;
+    QPushButton* extraInformationButton_ = nullptr;
+    QPlainTextEdit* reportBox_ = nullptr;
+    QWidget* strengthStrip_ = nullptr;
+    QWidget* deflectionStrip_ = nullptr;
     std::array<PictureBox*, 10> pictures_{};
-    QLabel* text3_ = nullptr;
+    QLabel* logSizeHint_ = nullptr;
     EntryBoxGroup* boxes_ = nullptr;
     TimberNotesWindow* timberNotesWindow_ = nullptr;
     std::string extraInformationText_;  // of the last design run that ran

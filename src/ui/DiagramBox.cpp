@@ -39,10 +39,10 @@ QRect DiagramBox::lineStrip(double x) const {
 }
 
 void DiagramBox::setCrossHair(std::optional<double> x) {
-    if (x == crossHairX_) return;
-    if (crossHairX_) update(lineStrip(*crossHairX_));
-    crossHairX_ = x;
-    if (crossHairX_) update(lineStrip(*crossHairX_));
+    if (x == crossHair_) return;
+    if (crossHair_) update(lineStrip(*crossHair_));
+    crossHair_ = x;
+    if (crossHair_) update(lineStrip(*crossHair_));
 }
 
 void DiagramBox::paintEvent(QPaintEvent* event) {
@@ -50,12 +50,12 @@ void DiagramBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRect(event->rect() & contentsRect());
     painter.drawImage(contentsRect().topLeft(), cachedImage());
-    if (crossHairX_) {
+    if (crossHair_) {
         // Half the picture's height either side of the axis.
         const CanvasScale& s = canvas().scale();
         const double half = (s.top - s.bottom) / 2;
-        const QPointF top = toPixel(*crossHairX_, half);
-        const QPointF bottom = toPixel(*crossHairX_, -half);
+        const QPointF top = toPixel(*crossHair_, half);
+        const QPointF bottom = toPixel(*crossHair_, -half);
         const Rgb gray = QBColor(8);
         painter.setPen(QPen(QColor(gray.r, gray.g, gray.b), 1));
         const int px = static_cast<int>(std::lround(top.x()));

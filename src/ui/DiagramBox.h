@@ -20,7 +20,7 @@ public:
 
     /// Puts the one cross-hair line at user x (mm), or removes it.
     void setCrossHair(std::optional<double> x);
-    std::optional<double> crossHair() const { return crossHairX_; }
+    std::optional<double> crossHair() const { return crossHair_; }
     /// The cached picture, rendered when it is out of date.
     const QImage& cachedImage();
     /// How many times the diagram was rendered into the cache.
@@ -37,7 +37,7 @@ private:
 
     QImage cache_;
     bool dirty_ = true;
-    std::optional<double> crossHairX_;
+    std::optional<double> crossHair_;
     int renders_ = 0;
 };
 

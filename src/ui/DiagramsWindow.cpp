@@ -56,14 +56,14 @@ DiagramsWindow::DiagramsWindow(MainWindow& main) : main_(main) {
     setObjectName(QStringLiteral("Raskuviot"));
     setWindowTitle(designCaption());
 
-    momkuva_ = new DiagramBox(this);
-    momkuva_->setObjectName(QStringLiteral("Momkuva"));
-    leikkuva_ = new DiagramBox(this);
-    leikkuva_->setObjectName(QStringLiteral("Leikkuva"));
-    for (DiagramBox* box : {momkuva_, leikkuva_}) box->setFixedSize(kDiagramWidth, kDiagramHeight);
+    momentDiagram_ = new DiagramBox(this);
+    momentDiagram_->setObjectName(QStringLiteral("Momkuva"));
+    shearDiagram_ = new DiagramBox(this);
+    shearDiagram_->setObjectName(QStringLiteral("Leikkuva"));
+    for (DiagramBox* box : {momentDiagram_, shearDiagram_}) box->setFixedSize(kDiagramWidth, kDiagramHeight);
     const char* const* labelTexts = kReadOutCaptions;
     for (int i = 1; i <= 5; ++i) {
-        QWidget* owner = i <= 2 ? static_cast<QWidget*>(leikkuva_) : static_cast<QWidget*>(momkuva_);
+        QWidget* owner = i <= 2 ? static_cast<QWidget*>(shearDiagram_) : static_cast<QWidget*>(momentDiagram_);
         auto* label = new QLabel(QString::fromLatin1(labelTexts[i]), owner);
         label->setObjectName(QStringLiteral("Label%1").arg(i));
         label->setAutoFillBackground(true);
@@ -73,50 +73,50 @@ DiagramsWindow::DiagramsWindow(MainWindow& main) : main_(main) {
         labels_[static_cast<std::size_t>(i)] = label;
     }
     placeReadOuts();
-    connect(momkuva_, &PictureBox::mouseMoved, this, [this](double x, double) { readOut(x, true); });
-    connect(leikkuva_, &PictureBox::mouseMoved, this, [this](double x, double) { readOut(x, false); });
-    connect(momkuva_, &PictureBox::mousePressed, this, [this] {
+    connect(momentDiagram_, &PictureBox::mouseMoved, this, [this](double x, double) { readOut(x, true); });
+    connect(shearDiagram_, &PictureBox::mouseMoved, this, [this](double x, double) { readOut(x, false); });
+    connect(momentDiagram_, &PictureBox::mousePressed, this, [this] {
         main_.notesWindow()->hide();
         hideDesignCalculators();
     });
-    connect(leikkuva_, &PictureBox::mousePressed, this, [this] {
+    connect(shearDiagram_, &PictureBox::mousePressed, this, [this] {
         NotesWindow* notes = main_.notesWindow();
         notes->setTextHeightTwips(6900);
         notes->showInFront();
         hideDesignCalculators();
     });
 
-    voimasuureet_ = new QComboBox(this);
-    voimasuureet_->setObjectName(QStringLiteral("Voimasuureet"));
-    for (const char* text : kQuantityTexts) voimasuureet_->addItem(QString::fromUtf8(text));
-    voimasuureet_->setCurrentIndex(0);
-    connect(voimasuureet_, &QComboBox::currentIndexChanged, this, [this] { ShowQuantity(); });
-    text1_ = new QPlainTextEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setReadOnly(true);
-    text1_->setFixedWidth(28);
-    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    numturuutu_ = new QTextEdit(this);
-    numturuutu_->setObjectName(QStringLiteral("Numturuutu"));
-    numturuutu_->setReadOnly(true);
-    numturuutu_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    quantityList_ = new QComboBox(this);
+    quantityList_->setObjectName(QStringLiteral("Voimasuureet"));
+    for (const char* text : kQuantityTexts) quantityList_->addItem(QString::fromUtf8(text));
+    quantityList_->setCurrentIndex(0);
+    connect(quantityList_, &QComboBox::currentIndexChanged, this, [this] { showQuantity(); });
+    rowNumberList_ = new QPlainTextEdit(this);
+    rowNumberList_->setObjectName(QStringLiteral("Text1"));
+    rowNumberList_->setReadOnly(true);
+    rowNumberList_->setFixedWidth(28);
+    rowNumberList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    valueList_ = new QTextEdit(this);
+    valueList_->setObjectName(QStringLiteral("Numturuutu"));
+    valueList_->setReadOnly(true);
+    valueList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(0);
-    columns->addWidget(text1_);
-    columns->addWidget(numturuutu_, 1);
+    columns->addWidget(rowNumberList_);
+    columns->addWidget(valueList_, 1);
     auto* side = new QVBoxLayout;
-    side->addWidget(voimasuureet_);
+    side->addWidget(quantityList_);
     side->addLayout(columns, 1);
     side->addWidget(buildButtons());
     auto* diagrams = new QVBoxLayout;
-    diagrams->addWidget(momkuva_);
-    diagrams->addWidget(leikkuva_);
+    diagrams->addWidget(momentDiagram_);
+    diagrams->addWidget(shearDiagram_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(diagrams);
     layout->addLayout(side, 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{voimasuureet_, numturuutu_}) w->setMaximumWidth(kSideWidth);
+    for (QWidget* w : std::initializer_list<QWidget*>{quantityList_, valueList_}) w->setMaximumWidth(kSideWidth);
     setFixedSize(sizeHint());
 
     connect(&main_.workflow(), &Workflow::changed, this, &DiagramsWindow::showStage);
@@ -136,21 +136,21 @@ QWidget* DiagramsWindow::buildButtons() {
     jatku->setObjectName(QStringLiteral("JatkuNappula"));
     auto* pistek = new QPushButton(QStringLiteral("&Pistekuormat"), area);
     pistek->setObjectName(QStringLiteral("PistekNappula"));
-    tulostus_ = new QPushButton(QStringLiteral("G&raafinen tulostus"), area);
-    tulostus_->setObjectName(QStringLiteral("Tulostusnappula"));
-    laatu_ = new QPushButton(QStringLiteral("P&alkin laatu"), area);
-    laatu_->setObjectName(QStringLiteral("Palkinmitnappula"));
+    printButton_ = new QPushButton(QStringLiteral("G&raafinen tulostus"), area);
+    printButton_->setObjectName(QStringLiteral("Tulostusnappula"));
+    spansButton_ = new QPushButton(QStringLiteral("P&alkin laatu"), area);
+    spansButton_->setObjectName(QStringLiteral("Palkinmitnappula"));
     auto* lopetus = new QPushButton(QStringLiteral("&Lopeta laskenta"), area);
     lopetus->setObjectName(QStringLiteral("Lopetusnappula"));
-    QPushButton* const order[] = {malli, jatku, pistek, tulostus_, laatu_, lopetus};
+    QPushButton* const order[] = {malli, jatku, pistek, printButton_, spansButton_, lopetus};
     for (int i = 0; i < 6; ++i) grid->addWidget(order[i], i, 0);
     connect(malli, &QPushButton::clicked, this, [this] { main_.spansWindow()->showInFront(); });
     connect(jatku, &QPushButton::clicked, this,
             [this] { main_.showLoadWindow(MainWindow::LoadWindow::Distributed, 2, false); });
     connect(pistek, &QPushButton::clicked, this,
             [this] { main_.showLoadWindow(MainWindow::LoadWindow::Point, 1, false); });
-    connect(tulostus_, &QPushButton::clicked, this, &DiagramsWindow::printGraphic);
-    connect(laatu_, &QPushButton::clicked, this, &DiagramsWindow::designSection);
+    connect(printButton_, &QPushButton::clicked, this, &DiagramsWindow::printGraphic);
+    connect(spansButton_, &QPushButton::clicked, this, &DiagramsWindow::designSection);
     connect(lopetus, &QPushButton::clicked, this, [this] { main_.confirmExit(); });
     area->setMaximumWidth(kSideWidth);
     return area;
@@ -179,11 +179,11 @@ void DiagramsWindow::drawDiagrams() {
     const char separator = SystemDecimalSeparator();
     // One hatch line per pixel column is all the screen can show.
     const double L = session.model.totalLength;
-    const double pixel = 1.1 * L / std::max(1, momkuva_->contentsRect().width());
-    momentScale_ = PlotMomentDiagram(momkuva_->canvas(), session.model, session.results, separator, pixel);
-    shearScale_ = PlotShearDiagram(leikkuva_->canvas(), session.model, session.results, separator, pixel);
-    momkuva_->setCrossHair(std::nullopt);
-    leikkuva_->setCrossHair(std::nullopt);
+    const double pixel = 1.1 * L / std::max(1, momentDiagram_->contentsRect().width());
+    momentScale_ = PlotMomentDiagram(momentDiagram_->canvas(), session.model, session.results, separator, pixel);
+    shearScale_ = PlotShearDiagram(shearDiagram_->canvas(), session.model, session.results, separator, pixel);
+    momentDiagram_->setCrossHair(std::nullopt);
+    shearDiagram_->setCrossHair(std::nullopt);
     // The read-outs belong to the cross-hair just taken away.
     for (int i = 1; i <= 5; ++i) labels_[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(kReadOutCaptions[i]));
 }
@@ -193,17 +193,17 @@ void DiagramsWindow::showResults() {
     setWindowTitle(resultsCaption());
     showInFront();
     setWindowEnabled(true);
-    numturuutu_->clear();
+    valueList_->clear();
     drawDiagrams();
-    voimasuureet_->setFocus();
-    ShowQuantity();
+    quantityList_->setFocus();
+    showQuantity();
 }
 
-void DiagramsWindow::ShowQuantity() {
+void DiagramsWindow::showQuantity() {
     const Session& session = main_.session();
     const CalculationResults& r = session.results;
     const char separator = SystemDecimalSeparator();
-    const auto listed = static_cast<Listed>(std::max(voimasuureet_->currentIndex(), 0));
+    const auto listed = static_cast<Listed>(std::max(quantityList_->currentIndex(), 0));
     QString values;
     const auto perSupport = [&](const SupportArray& a, int count, Quantity q) {
         QString numbers;
@@ -211,15 +211,15 @@ void DiagramsWindow::ShowQuantity() {
             numbers += QString::number(i) + QStringLiteral("\n");
             values += Text(ResultValueText(a[Index(i)], q, separator)) + QStringLiteral("\n");
         }
-        text1_->setPlainText(numbers);
-        text1_->show();
+        rowNumberList_->setPlainText(numbers);
+        rowNumberList_->show();
     };
     const auto perStation = [&](const StationArray& a, Quantity q) {
         for (int j = 1; j <= r.stationCount; ++j)
             values += Text(StationValueLine(StationValue(r.stationX, j), StationValue(a, j), q, separator)) +
                       QStringLiteral("\n");
         // The values with their positions cover the number column.
-        text1_->hide();
+        rowNumberList_->hide();
     };
     const int supports = SupportCountOf(session.model);
     SupportArray spans{};
@@ -235,8 +235,8 @@ void DiagramsWindow::ShowQuantity() {
         case Listed::ShearMax: perStation(r.envelope.shearMax, Quantity::Force); break;
         case Listed::ShearMin: perStation(r.envelope.shearMin, Quantity::Force); break;
     }
-    numturuutu_->setPlainText(values);
-    QTextCursor all(numturuutu_->document());
+    valueList_->setPlainText(values);
+    QTextCursor all(valueList_->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat right;
     right.setAlignment(Qt::AlignRight);
@@ -260,8 +260,8 @@ void DiagramsWindow::readOut(double x, bool overMoments) {
         readoutLabel(2)->setText(QStringLiteral("Vxmin="));
         return;
     }
-    momkuva_->setCrossHair(x);
-    leikkuva_->setCrossHair(x);
+    momentDiagram_->setCrossHair(x);
+    shearDiagram_->setCrossHair(x);
     const DiagramReading reading = ReadDiagrams(session.model, r, x);
     readoutLabel(5)->setText(QStringLiteral("X=%1 (%2 )")
                           .arg(QString::number(std::floor(x), 'f', 0), QString::number(std::floor(reading.distance), 'f', 0)));

@@ -37,18 +37,18 @@ public:
     /// Draws both diagrams from the session's results.
     void drawDiagrams();
     /// Fills the number column and the value column for the chosen quantity.
-    void ShowQuantity();
+    void showQuantity();
     /// The cross-hair and the read-out for the mouse at user x over a diagram.
     void readOut(double x, bool overMoments);
 
-    DiagramBox* momentDiagram() const { return momkuva_; }
-    DiagramBox* shearDiagram() const { return leikkuva_; }
-    QComboBox* quantityList() const { return voimasuureet_; }
-    QPlainTextEdit* rowNumberList() const { return text1_; }
-    QTextEdit* valueList() const { return numturuutu_; }
+    DiagramBox* momentDiagram() const { return momentDiagram_; }
+    DiagramBox* shearDiagram() const { return shearDiagram_; }
+    QComboBox* quantityList() const { return quantityList_; }
+    QPlainTextEdit* rowNumberList() const { return rowNumberList_; }
+    QTextEdit* valueList() const { return valueList_; }
     QLabel* readoutLabel(int index) const;
-    QPushButton* spansButton() const { return laatu_; }
-    QPushButton* printButton() const { return tulostus_; }
+    QPushButton* spansButton() const { return spansButton_; }
+    QPushButton* printButton() const { return printButton_; }
     const MomentDiagramScale& momentScale() const { return momentScale_; }
     const ShearDiagramScale& shearScale() const { return shearScale_; }
 
@@ -60,14 +60,14 @@ private:
     void printGraphic();
 
     MainWindow& main_;
-    DiagramBox* momkuva_ = nullptr;
-    DiagramBox* leikkuva_ = nullptr;
-    QComboBox* voimasuureet_ = nullptr;
-    QPlainTextEdit* text1_ = nullptr;
-    QTextEdit* numturuutu_ = nullptr;
+    DiagramBox* momentDiagram_ = nullptr;
+    DiagramBox* shearDiagram_ = nullptr;
+    QComboBox* quantityList_ = nullptr;
+    QPlainTextEdit* rowNumberList_ = nullptr;
+    QTextEdit* valueList_ = nullptr;
     std::array<QLabel*, 6> labels_{};  // Label1…Label5 at 1…5
-    QPushButton* laatu_ = nullptr;
-    QPushButton* tulostus_ = nullptr;
+    QPushButton* spansButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
     MomentDiagramScale momentScale_;
     ShearDiagramScale shearScale_;
 };

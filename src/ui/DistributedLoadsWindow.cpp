@@ -106,7 +106,7 @@ DistributedLoadsWindow::DistributedLoadsWindow(MainWindow& main)
     setObjectName(QStringLiteral("JatkKuormat"));
     setWindowTitle(designCaption());
     confirmEnablesOther_ = true;
-    correctDisablesLaske_ = true;
+    correctDisablesCalculate_ = true;
     buildControls();
 
     // The load-combination part of the window shows the beam's categories
@@ -114,10 +114,10 @@ DistributedLoadsWindow::DistributedLoadsWindow(MainWindow& main)
     const BeamModel& model = main_.session().model;
     lastRunCodeFamily_ = 0;
     fillLists();
-    combo1_->setCurrentIndex(FindQk1Category(model.qk1Category).value_or(kDefaultQk1CategoryRow));
-    combo3_->setCurrentIndex(FindQk2Category(model.qk2Category).value_or(kDefaultQk2CategoryRow));
-    pysoslok_->setEditText(BoxNumber(model.gammaG));
-    muuoslok_->setEditText(BoxNumber(model.gammaQ));
+    qk1CategoryList_->setCurrentIndex(FindQk1Category(model.qk1Category).value_or(kDefaultQk1CategoryRow));
+    qk2CategoryList_->setCurrentIndex(FindQk2Category(model.qk2Category).value_or(kDefaultQk2CategoryRow));
+    permanentFactorBox_->setEditText(BoxNumber(model.gammaG));
+    variableFactorBox_->setEditText(BoxNumber(model.gammaQ));
 
     connect(&main_.workflow(), &Workflow::modelReplaced, this, &DistributedLoadsWindow::showReplacedModel);
     showStage(main_.workflow().stage());
@@ -129,49 +129,49 @@ QWidget* DistributedLoadsWindow::buildTopStrip() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
-    combo1_ = new QComboBox(strip);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setToolTip(QStringLiteral("Hyötykuorman qk1 tyyppi(luokka)"));
-    combo3_ = new QComboBox(strip);
-    combo3_->setObjectName(QStringLiteral("Combo3"));
-    combo3_->setToolTip(QStringLiteral("Hyötykuorman qk2 tyyppi (luokka). (Esim. lumi)"));
-    for (QComboBox* c : {combo1_, combo3_}) {
+    qk1CategoryList_ = new QComboBox(strip);
+    qk1CategoryList_->setObjectName(QStringLiteral("Combo1"));
+    qk1CategoryList_->setToolTip(QStringLiteral("Hyötykuorman qk1 tyyppi(luokka)"));
+    qk2CategoryList_ = new QComboBox(strip);
+    qk2CategoryList_->setObjectName(QStringLiteral("Combo3"));
+    qk2CategoryList_->setToolTip(QStringLiteral("Hyötykuorman qk2 tyyppi (luokka). (Esim. lumi)"));
+    for (QComboBox* c : {qk1CategoryList_, qk2CategoryList_}) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setMinimumContentsLength(22);
     }
     auto* label2 = new QLabel(QStringLiteral("qk1"), strip);
-    label3_ = new QLabel(QStringLiteral("qk2"), strip);
-    label3_->setObjectName(QStringLiteral("Label3"));
-    label4_ = new QLabel(QStringLiteral("Pysyvän kuorman   osavarm. kerroin  1,15xKfi ="), strip);
-    label4_->setObjectName(QStringLiteral("Label4"));
-    label5_ = new QLabel(QStringLiteral("Muuttuvan kuorman osavarm.kerroin 1,5xKfi ="), strip);
-    label5_->setObjectName(QStringLiteral("Label5"));
-    pysoslok_ = new QComboBox(strip);
-    pysoslok_->setObjectName(QStringLiteral("pysoslok"));
-    muuoslok_ = new QComboBox(strip);
-    muuoslok_->setObjectName(QStringLiteral("muuoslok"));
-    for (QComboBox* c : {pysoslok_, muuoslok_}) {
+    qk2Label_ = new QLabel(QStringLiteral("qk2"), strip);
+    qk2Label_->setObjectName(QStringLiteral("Label3"));
+    permanentFactorLabel_ = new QLabel(QStringLiteral("Pysyvän kuorman   osavarm. kerroin  1,15xKfi ="), strip);
+    permanentFactorLabel_->setObjectName(QStringLiteral("Label4"));
+    variableFactorLabel_ = new QLabel(QStringLiteral("Muuttuvan kuorman osavarm.kerroin 1,5xKfi ="), strip);
+    variableFactorLabel_->setObjectName(QStringLiteral("Label5"));
+    permanentFactorBox_ = new QComboBox(strip);
+    permanentFactorBox_->setObjectName(QStringLiteral("pysoslok"));
+    variableFactorBox_ = new QComboBox(strip);
+    variableFactorBox_->setObjectName(QStringLiteral("muuoslok"));
+    for (QComboBox* c : {permanentFactorBox_, variableFactorBox_}) {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setMinimumContentsLength(5);
     }
-    muuoslok_->setEnabled(false);
+    variableFactorBox_->setEnabled(false);
     grid->addWidget(label2, 0, 0);
-    grid->addWidget(combo1_, 0, 1);
-    grid->addWidget(label4_, 0, 2, Qt::AlignRight);
-    grid->addWidget(pysoslok_, 0, 3);
-    grid->addWidget(label3_, 1, 0);
-    grid->addWidget(combo3_, 1, 1);
-    grid->addWidget(label5_, 1, 2, Qt::AlignRight);
-    grid->addWidget(muuoslok_, 1, 3);
+    grid->addWidget(qk1CategoryList_, 0, 1);
+    grid->addWidget(permanentFactorLabel_, 0, 2, Qt::AlignRight);
+    grid->addWidget(permanentFactorBox_, 0, 3);
+    grid->addWidget(qk2Label_, 1, 0);
+    grid->addWidget(qk2CategoryList_, 1, 1);
+    grid->addWidget(variableFactorLabel_, 1, 2, Qt::AlignRight);
+    grid->addWidget(variableFactorBox_, 1, 3);
     grid->setColumnStretch(1, 1);
 
-    connect(combo1_, &QComboBox::activated, this, &DistributedLoadsWindow::qk1Chosen);
-    connect(combo3_, &QComboBox::activated, this, &DistributedLoadsWindow::qk2Chosen);
-    connect(pysoslok_, &QComboBox::activated, this, &DistributedLoadsWindow::factorChosen);
-    connect(pysoslok_->lineEdit(), &QLineEdit::textEdited, this, &DistributedLoadsWindow::factorTyped);
-    connect(muuoslok_->lineEdit(), &QLineEdit::textEdited, this, &DistributedLoadsWindow::factorTyped);
-    for (QComboBox* c : {pysoslok_, muuoslok_})
+    connect(qk1CategoryList_, &QComboBox::activated, this, &DistributedLoadsWindow::qk1Chosen);
+    connect(qk2CategoryList_, &QComboBox::activated, this, &DistributedLoadsWindow::qk2Chosen);
+    connect(permanentFactorBox_, &QComboBox::activated, this, &DistributedLoadsWindow::factorChosen);
+    connect(permanentFactorBox_->lineEdit(), &QLineEdit::textEdited, this, &DistributedLoadsWindow::factorTyped);
+    connect(variableFactorBox_->lineEdit(), &QLineEdit::textEdited, this, &DistributedLoadsWindow::factorTyped);
+    for (QComboBox* c : {permanentFactorBox_, variableFactorBox_})
         connect(c->lineEdit(), &QLineEdit::editingFinished, this, [this] { applyFactors(true); });
     return strip;
 }
@@ -199,16 +199,16 @@ void DistributedLoadsWindow::buildControls() {
     connect(entry_, &LoadEntryRow::keyTyped, this, &DistributedLoadsWindow::entryTyped);
     connect(entry_, &LoadEntryRow::edited, this, &DistributedLoadsWindow::entryEdited);
 
-    kuva1_->canvas().setBackColor(kLoadPictureBack);
-    kuva1_->setMinimumHeight(170);
-    connect(kuva2_, &PictureBox::mousePressed, this, [this] { showHelp(); });
+    loadPicture_->canvas().setBackColor(kLoadPictureBack);
+    loadPicture_->setMinimumHeight(170);
+    connect(beamStrip_, &PictureBox::mousePressed, this, [this] { showHelp(); });
     connect(other_, &QPushButton::clicked, this, [this] {
         leaveFor([this] { main_.showLoadWindow(MainWindow::LoadWindow::Point, 1, true); });
     });
     auto* lopetus = new QPushButton(QStringLiteral("L&opeta laskenta"), this);
     lopetus->setObjectName(QStringLiteral("Lopetus"));
     connect(lopetus, &QPushButton::clicked, this, [this] { main_.confirmExit(); });
-    connect(laske_, &QPushButton::clicked, this, &DistributedLoadsWindow::calculate);
+    connect(calculateButton_, &QPushButton::clicked, this, &DistributedLoadsWindow::calculate);
 
     auto* headings = new QWidget(this);
     auto* headingRow = new QHBoxLayout(headings);
@@ -224,31 +224,31 @@ QSize DistributedLoadsWindow::sizeHint() const { return {Twips(11300), Twips(810
 
 void DistributedLoadsWindow::fillLists() {
     for (int row = 0; row < kLoadCategoryCount; ++row) {
-        combo1_->addItem(FromUtf8(Qk1CategoryText(row)));
-        combo3_->addItem(FromUtf8(Qk2CategoryText(row)));
+        qk1CategoryList_->addItem(FromUtf8(Qk1CategoryText(row)));
+        qk2CategoryList_->addItem(FromUtf8(Qk2CategoryText(row)));
     }
-    for (const char* text : {"1.0", "1.04", "1.15", "1.27", "1.20"}) pysoslok_->addItem(QString::fromLatin1(text));
-    for (const char* text : {"1.0", "1.35", "1.5", "1.65", "1.60"}) muuoslok_->addItem(QString::fromLatin1(text));
+    for (const char* text : {"1.0", "1.04", "1.15", "1.27", "1.20"}) permanentFactorBox_->addItem(QString::fromLatin1(text));
+    for (const char* text : {"1.0", "1.35", "1.5", "1.65", "1.60"}) variableFactorBox_->addItem(QString::fromLatin1(text));
 }
 
 void DistributedLoadsWindow::drawTable() {
     const BeamModel& model = main_.session().model;
     if (model.totalLength <= 0) {
-        kuva1_->canvas().clear();
+        loadPicture_->canvas().clear();
         return;
     }
     // The picture needs the rows in order; the note comes after it is drawn.
     const EditOutcome settled = main_.workflow().editor().settleDistributedRows();
-    DrawDistributedLoads(kuva1_->canvas(), model, SystemDecimalSeparator());
+    DrawDistributedLoads(loadPicture_->canvas(), model, SystemDecimalSeparator());
     inform(settled);
 }
 
 void DistributedLoadsWindow::drawSettledTable() {
     const BeamModel& model = main_.session().model;
     if (model.totalLength <= 0)
-        kuva1_->canvas().clear();
+        loadPicture_->canvas().clear();
     else
-        DrawDistributedLoads(kuva1_->canvas(), model, SystemDecimalSeparator());
+        DrawDistributedLoads(loadPicture_->canvas(), model, SystemDecimalSeparator());
 }
 
 void DistributedLoadsWindow::backgroundPressed() {
@@ -260,14 +260,14 @@ void DistributedLoadsWindow::showReplacedModel() {
     entry_->forgetTyping();
     refreshRow();
     const BeamModel& model = main_.session().model;
-    pysoslok_->setEditText(BoxNumber(model.gammaG));
-    muuoslok_->setEditText(BoxNumber(model.gammaQ));
+    permanentFactorBox_->setEditText(BoxNumber(model.gammaG));
+    variableFactorBox_->setEditText(BoxNumber(model.gammaQ));
     // The labels name the method of the opened beam, not of the last one.
     showDesignCodeLabels(model.designCode);
 }
 
 void DistributedLoadsWindow::entryTyped() {
-    laske_->setEnabled(false);
+    calculateButton_->setEnabled(false);
     other_->setEnabled(false);
 }
 
@@ -283,16 +283,16 @@ void DistributedLoadsWindow::chooseDesignCodeLabels() {
 void DistributedLoadsWindow::showDesignCodeLabels(DesignCode code) {
     switch (code) {
         case DesignCode::PermissibleStress:
-            label4_->setText(QStringLiteral("Pysyvän kuorman    kerroin (SALL)="));
-            label5_->setText(QStringLiteral("Muuttuvan kuorman  kerroin (SALL)="));
+            permanentFactorLabel_->setText(QStringLiteral("Pysyvän kuorman    kerroin (SALL)="));
+            variableFactorLabel_->setText(QStringLiteral("Muuttuvan kuorman  kerroin (SALL)="));
             break;
         case DesignCode::LimitState:
-            label4_->setText(QStringLiteral("Pysyvän kuorman    kerroin (RAJA) "));
-            label5_->setText(QStringLiteral("Muuttuvan kuorman kerroin  (RAJA)="));
+            permanentFactorLabel_->setText(QStringLiteral("Pysyvän kuorman    kerroin (RAJA) "));
+            variableFactorLabel_->setText(QStringLiteral("Muuttuvan kuorman kerroin  (RAJA)="));
             break;
         default:
-            label4_->setText(QStringLiteral("Pysyvän kuorman kerroin  1,15xKfi ="));
-            label5_->setText(QStringLiteral("Muuttuvan kuorman kerroin 1,5xKfi ="));
+            permanentFactorLabel_->setText(QStringLiteral("Pysyvän kuorman kerroin  1,15xKfi ="));
+            variableFactorLabel_->setText(QStringLiteral("Muuttuvan kuorman kerroin 1,5xKfi ="));
             break;
     }
 }
@@ -335,7 +335,7 @@ void DistributedLoadsWindow::factorTyped() {
 
 bool DistributedLoadsWindow::applyFactors(bool tell) {
     std::array<double, 2> factors{};
-    const std::array<QComboBox*, 2> boxes{pysoslok_, muuoslok_};
+    const std::array<QComboBox*, 2> boxes{permanentFactorBox_, variableFactorBox_};
     std::optional<std::string> refusal;
     std::size_t refused = 0;
     for (std::size_t i = 0; i < boxes.size() && !refusal; ++i) {
@@ -368,34 +368,34 @@ bool DistributedLoadsWindow::applyFactors(bool tell) {
 
 void DistributedLoadsWindow::factorChosen() {
     main_.workflow().loadsEdited();
-    kuva1_->setEnabled(false);
+    loadPicture_->setEnabled(false);
     main_.notesWindow()->setText(QString());
     DesignWindow* design = main_.designWindow();
     if (design) {
         design->clearTimberNotes();
         design->hideCalculators();
     }
-    const QString chosen = pysoslok_->currentText();
+    const QString chosen = permanentFactorBox_->currentText();
     main_.workflow().editor().chooseFactorPair(ToUtf8(chosen));
     for (std::size_t i = 0; i < kOfferedFactorPairs.size(); ++i) {
         if (chosen != QString::fromLatin1(kOfferedFactorPairs[i].permanent)) continue;
         const FactorPairLabels& pair = kFactorPairLabels[i];
-        muuoslok_->setEditText(QString::fromLatin1(kOfferedFactorPairs[i].variable));
+        variableFactorBox_->setEditText(QString::fromLatin1(kOfferedFactorPairs[i].variable));
         codeFamily_ = pair.codeFamily;
-        label4_->setText(QString::fromUtf8(pair.label4));
-        label5_->setText(QString::fromUtf8(pair.label5));
+        permanentFactorLabel_->setText(QString::fromUtf8(pair.label4));
+        variableFactorLabel_->setText(QString::fromUtf8(pair.label5));
         setCategoriesVisible(pair.categories);
         if (design && pair.durationList != DurationList::Keep)
             design->durationOrGradeList()->setEnabled(pair.durationList == DurationList::Enable);
         return;
     }
-    combo1_->show();
+    qk1CategoryList_->show();
 }
 
 void DistributedLoadsWindow::setCategoriesVisible(bool visible) {
-    combo1_->setVisible(visible);
-    combo3_->setVisible(visible);
-    label3_->setVisible(visible);
+    qk1CategoryList_->setVisible(visible);
+    qk2CategoryList_->setVisible(visible);
+    qk2Label_->setVisible(visible);
 }
 
 void DistributedLoadsWindow::showHelp() {
@@ -407,10 +407,10 @@ void DistributedLoadsWindow::showHelp() {
 
 void DistributedLoadsWindow::showProjectValues() {
     const BeamModel& model = main_.session().model;
-    if (const auto row = FindQk1Category(model.qk1Category)) combo1_->setCurrentIndex(*row);
-    if (const auto row = FindQk2Category(model.qk2Category)) combo3_->setCurrentIndex(*row);
-    pysoslok_->setEditText(BoxNumber(model.gammaG));
-    muuoslok_->setEditText(BoxNumber(model.gammaQ));
+    if (const auto row = FindQk1Category(model.qk1Category)) qk1CategoryList_->setCurrentIndex(*row);
+    if (const auto row = FindQk2Category(model.qk2Category)) qk2CategoryList_->setCurrentIndex(*row);
+    permanentFactorBox_->setEditText(BoxNumber(model.gammaG));
+    variableFactorBox_->setEditText(BoxNumber(model.gammaQ));
     drawTable();
     // The factor boxes read their texts back as an edit would.
     main_.workflow().loadsEdited();

@@ -21,13 +21,13 @@ public:
     static QString loadHelpText();
 
     QPushButton* pointLoadsButton() const { return other_; }
-    QPushButton* spansButton() const { return malli_; }
-    QComboBox* qk1CategoryList() const { return combo1_; }
-    QComboBox* qk2CategoryList() const { return combo3_; }
-    QComboBox* permanentFactorBox() const { return pysoslok_; }
-    QComboBox* variableFactorBox() const { return muuoslok_; }
-    QLabel* permanentFactorLabel() const { return label4_; }
-    QLabel* variableFactorLabel() const { return label5_; }
+    QPushButton* spansButton() const { return spansButton_; }
+    QComboBox* qk1CategoryList() const { return qk1CategoryList_; }
+    QComboBox* qk2CategoryList() const { return qk2CategoryList_; }
+    QComboBox* permanentFactorBox() const { return permanentFactorBox_; }
+    QComboBox* variableFactorBox() const { return variableFactorBox_; }
+    QLabel* permanentFactorLabel() const { return permanentFactorLabel_; }
+    QLabel* variableFactorLabel() const { return variableFactorLabel_; }
 
     /// After a project file was read: the load diagram and the factor and
     /// category texts of the model.
@@ -67,13 +67,13 @@ private:
     void showHelp();
     void setCategoriesVisible(bool visible);
 
-    QComboBox* combo1_ = nullptr;
-    QComboBox* combo3_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLabel* label4_ = nullptr;
-    QLabel* label5_ = nullptr;
-    QComboBox* pysoslok_ = nullptr;
-    QComboBox* muuoslok_ = nullptr;
+    QComboBox* qk1CategoryList_ = nullptr;
+    QComboBox* qk2CategoryList_ = nullptr;
+    QLabel* qk2Label_ = nullptr;
+    QLabel* permanentFactorLabel_ = nullptr;
+    QLabel* variableFactorLabel_ = nullptr;
+    QComboBox* permanentFactorBox_ = nullptr;
+    QComboBox* variableFactorBox_ = nullptr;
     int codeFamily_ = 2;
     QString refusedFactor_;  // the factor text last refused
     int lastRunCodeFamily_ = 0;

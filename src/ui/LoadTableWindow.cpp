@@ -36,11 +36,11 @@ LoadTableWindow::LoadTableWindow(MainWindow& main, const LoadTable& table, const
     connect(entry_, &LoadEntryRow::lostFocus, this, [this] { storeTypedBoxes(); });
     connect(entry_, &LoadEntryRow::stepped, this, &LoadTableWindow::stepRow);
 
-    text1_ = new QLineEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text2_ = new QLineEdit(this);
-    text2_->setObjectName(QStringLiteral("Text2"));
-    for (QLineEdit* readOut : {text1_, text2_}) {
+    positionReadout_ = new QLineEdit(this);
+    positionReadout_->setObjectName(QStringLiteral("Text1"));
+    supportDistanceReadout_ = new QLineEdit(this);
+    supportDistanceReadout_->setObjectName(QStringLiteral("Text2"));
+    for (QLineEdit* readOut : {positionReadout_, supportDistanceReadout_}) {
         readOut->setReadOnly(true);
         readOut->setFocusPolicy(Qt::NoFocus);
         readOut->setMaximumWidth(70);
@@ -51,42 +51,42 @@ LoadTableWindow::LoadTableWindow(MainWindow& main, const LoadTable& table, const
     line->addWidget(entry_, 1);
     line->addSpacing(8);
     line->addWidget(new QLabel(QStringLiteral("X="), entryLine_));
-    line->addWidget(text1_);
+    line->addWidget(positionReadout_);
     if (!captions.secondReadout.isEmpty()) line->addWidget(new QLabel(captions.secondReadout, entryLine_));
-    line->addWidget(text2_);
+    line->addWidget(supportDistanceReadout_);
 
-    kuva1_ = new PictureBox(this);
-    kuva1_->setObjectName(QStringLiteral("Kuva1"));
-    kuva1_->setInset(2);
-    kuva2_ = new PictureBox(this);
-    kuva2_->setObjectName(QStringLiteral("Kuva2"));
-    kuva2_->setFixedHeight(70);
-    kuva2_->setInset(2);
-    kuva3_ = new PictureBox(this);
-    kuva3_->setObjectName(QStringLiteral("Kuva3"));
-    kuva3_->setMinimumSize(290, 52);
-    connect(kuva1_, &PictureBox::mouseMoved, this, [this](double x, double) { pictureMoved(x); });
-    connect(kuva1_, &PictureBox::mousePressed, this, [this](double x, double, Qt::MouseButton) { picturePressed(x); });
+    loadPicture_ = new PictureBox(this);
+    loadPicture_->setObjectName(QStringLiteral("Kuva1"));
+    loadPicture_->setInset(2);
+    beamStrip_ = new PictureBox(this);
+    beamStrip_->setObjectName(QStringLiteral("Kuva2"));
+    beamStrip_->setFixedHeight(70);
+    beamStrip_->setInset(2);
+    infoBox_ = new PictureBox(this);
+    infoBox_->setObjectName(QStringLiteral("Kuva3"));
+    infoBox_->setMinimumSize(290, 52);
+    connect(loadPicture_, &PictureBox::mouseMoved, this, [this](double x, double) { pictureMoved(x); });
+    connect(loadPicture_, &PictureBox::mousePressed, this, [this](double x, double, Qt::MouseButton) { picturePressed(x); });
 
-    kuittaa_ = new QPushButton(captions.kuittaa, this);
-    kuittaa_->setObjectName(QStringLiteral("KuittausNappula"));
-    kuittaa_->setDefault(true);
-    korjaa_ = new QPushButton(QStringLiteral(" Ko&rjaa"), this);
-    korjaa_->setObjectName(QStringLiteral("PeruutaNappula"));
+    confirmButton_ = new QPushButton(captions.kuittaa, this);
+    confirmButton_->setObjectName(QStringLiteral("KuittausNappula"));
+    confirmButton_->setDefault(true);
+    correctButton_ = new QPushButton(QStringLiteral(" Ko&rjaa"), this);
+    correctButton_->setObjectName(QStringLiteral("PeruutaNappula"));
     other_ = new QPushButton(captions.other, this);
     other_->setObjectName(captions.otherName);
-    laske_ = new QPushButton(QStringLiteral("&Laske"), this);
-    laske_->setObjectName(QStringLiteral("Laskentanappula"));
-    malli_ = new QPushButton(QStringLiteral("Rakenne&malli"), this);
-    malli_->setObjectName(captions.modelName);
-    connect(kuittaa_, &QPushButton::clicked, this, &LoadTableWindow::confirmRow);
-    connect(korjaa_, &QPushButton::clicked, this, &LoadTableWindow::correctRows);
-    connect(malli_, &QPushButton::clicked, this, [this] { leaveFor([this] { main_.spansWindow()->showInFront(); }); });
+    calculateButton_ = new QPushButton(QStringLiteral("&Laske"), this);
+    calculateButton_->setObjectName(QStringLiteral("Laskentanappula"));
+    spansButton_ = new QPushButton(QStringLiteral("Rakenne&malli"), this);
+    spansButton_->setObjectName(captions.modelName);
+    connect(confirmButton_, &QPushButton::clicked, this, &LoadTableWindow::confirmRow);
+    connect(correctButton_, &QPushButton::clicked, this, &LoadTableWindow::correctRows);
+    connect(spansButton_, &QPushButton::clicked, this, [this] { leaveFor([this] { main_.spansWindow()->showInFront(); }); });
     // Enter in a box confirms the row; Esc is the cancel key of the window: Korjaa.
-    for (int i = 1; i <= 5; ++i) connect(loadEntryBox(i), &QLineEdit::returnPressed, this, [this] { kuittaa_->click(); });
+    for (int i = 1; i <= 5; ++i) connect(loadEntryBox(i), &QLineEdit::returnPressed, this, [this] { confirmButton_->click(); });
     auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     cancel->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(cancel, &QShortcut::activated, korjaa_, &QPushButton::click);
+    connect(cancel, &QShortcut::activated, correctButton_, &QPushButton::click);
 
     connect(&main_.workflow(), &Workflow::changed, this, &LoadTableWindow::showStage);
     connect(&main_.workflow(), &Workflow::changed, this, &LoadTableWindow::refreshRow);
@@ -108,11 +108,11 @@ QWidget* LoadTableWindow::buttonGrid(QPushButton* sixth) {
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(4);
-    grid->addWidget(kuittaa_, 0, 0);
-    grid->addWidget(korjaa_, 0, 1);
+    grid->addWidget(confirmButton_, 0, 0);
+    grid->addWidget(correctButton_, 0, 1);
     grid->addWidget(other_, 0, 2);
-    grid->addWidget(laske_, 1, 0);
-    grid->addWidget(malli_, 1, 1);
+    grid->addWidget(calculateButton_, 1, 0);
+    grid->addWidget(spansButton_, 1, 1);
     grid->addWidget(sixth, 1, 2);
     return area;
 }
@@ -120,15 +120,15 @@ QWidget* LoadTableWindow::buttonGrid(QPushButton* sixth) {
 void LoadTableWindow::layOut(const std::vector<QWidget*>& above, const std::vector<QWidget*>& notes,
                              QPushButton* sixth) {
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(kuva3_, 1);
+    bottom->addWidget(infoBox_, 1);
     bottom->addWidget(buttonGrid(sixth), 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
     for (QWidget* widget : above) layout->addWidget(widget);
     layout->addWidget(entryLine_);
-    layout->addWidget(kuva1_, 1);
-    layout->addWidget(kuva2_);
+    layout->addWidget(loadPicture_, 1);
+    layout->addWidget(beamStrip_);
     for (QWidget* widget : notes) layout->addWidget(widget);
     layout->addLayout(bottom);
 }
@@ -143,27 +143,27 @@ void LoadTableWindow::showStage(Workflow::Stage stage) {
     setWindowEnabled(LoadsOpen(stage));
     // "&Laske" opens with the window; afterwards each confirmed row opens it.
     if (!LoadsOpen(stage))
-        laske_->setEnabled(false);
+        calculateButton_->setEnabled(false);
     else if (!LoadsOpen(stage_))
-        laske_->setEnabled(true);
+        calculateButton_->setEnabled(true);
     stage_ = stage;
 }
 
 void LoadTableWindow::redrawPictures() {
     const BeamModel& model = main_.session().model;
     if (model.totalLength <= 0) {
-        kuva1_->canvas().clear();
+        loadPicture_->canvas().clear();
         return;
     }
-    DrawBeamStrip(kuva2_->canvas(), model.beamStart, model.totalLength, 1000, model.supportCount,
+    DrawBeamStrip(beamStrip_->canvas(), model.beamStart, model.totalLength, 1000, model.supportCount,
                   model.supportPositions, {model.startFixed != 0, model.endFixed != 0});
-    DrawStripDimensions(kuva2_->canvas(), model, SystemDecimalSeparator());
+    DrawStripDimensions(beamStrip_->canvas(), model, SystemDecimalSeparator());
     drawTable();
-    DrawInfoBox(kuva3_->canvas());
+    DrawInfoBox(infoBox_->canvas());
 }
 
 void LoadTableWindow::entryGotFocus() {
-    kuva1_->setEnabled(true);
+    loadPicture_->setEnabled(true);
     if (std::exchange(picturesStale_, false)) redrawPictures();
     stepRow(0);
     // A refused text waits in its box for the user to put it right.
@@ -218,13 +218,13 @@ void LoadTableWindow::confirmRow() {
     drawSettledTable();
     showRow();
     inform(outcome);
-    laske_->setEnabled(true);
+    calculateButton_->setEnabled(true);
     if (confirmEnablesOther_) other_->setEnabled(true);
     RefocusEntry(loadEntryBox(1));
 }
 
 void LoadTableWindow::correctRows() {
-    if (correctDisablesLaske_) laske_->setEnabled(false);
+    if (correctDisablesCalculate_) calculateButton_->setEnabled(false);
     main_.workflow().loadsEdited();
     const EditOutcome outcome = (main_.workflow().editor().*table_.correct)(cursor());
     follow(outcome);
@@ -237,13 +237,13 @@ void LoadTableWindow::correctRows() {
 void LoadTableWindow::pictureMoved(double x) {
     const BeamModel& model = main_.session().model;
     const double at = SnappedLoadPosition(model, x, table_.moveStep);
-    text1_->setText(BoxNumber(at));
-    text2_->setText(BoxNumber(DistanceFromSupportOnLeft(model, at)));
+    positionReadout_->setText(BoxNumber(at));
+    supportDistanceReadout_->setText(BoxNumber(DistanceFromSupportOnLeft(model, at)));
 }
 
 void LoadTableWindow::picturePressed(double x) {
     const double at = SnappedLoadPosition(main_.session().model, x, table_.clickStep);
-    laske_->setEnabled(false);
+    calculateButton_->setEnabled(false);
     main_.workflow().loadsEdited();
     loadEntryBox(1)->setText(BoxNumber(at));
     (main_.workflow().editor().*table_.place)(cursor(), at);
@@ -252,8 +252,8 @@ void LoadTableWindow::picturePressed(double x) {
 }
 
 void LoadTableWindow::leaveFor(const std::function<void()>& show) {
-    kuva1_->canvas().clear();
-    kuva2_->canvas().clear();
+    loadPicture_->canvas().clear();
+    beamStrip_->canvas().clear();
     show();
 }
 

@@ -47,15 +47,15 @@ struct LoadTable {
 class LoadTableWindow : public MdiChild {
     Q_OBJECT
 public:
-    QPushButton* calculateButton() const { return laske_; }
-    QPushButton* confirmButton() const { return kuittaa_; }
-    QPushButton* correctButton() const { return korjaa_; }
+    QPushButton* calculateButton() const { return calculateButton_; }
+    QPushButton* confirmButton() const { return confirmButton_; }
+    QPushButton* correctButton() const { return correctButton_; }
     QLineEdit* loadEntryBox(int index) const;
-    QLineEdit* positionReadout() const { return text1_; }
-    QLineEdit* supportDistanceReadout() const { return text2_; }
-    PictureBox* loadPicture() const { return kuva1_; }
-    PictureBox* beamStrip() const { return kuva2_; }
-    PictureBox* infoBox() const { return kuva3_; }
+    QLineEdit* positionReadout() const { return positionReadout_; }
+    QLineEdit* supportDistanceReadout() const { return supportDistanceReadout_; }
+    PictureBox* loadPicture() const { return loadPicture_; }
+    PictureBox* beamStrip() const { return beamStrip_; }
+    PictureBox* infoBox() const { return infoBox_; }
 
     /// Moves the focus to the entry box `Text3(index)`.
     void focusEntryBox(int index);
@@ -124,22 +124,22 @@ protected:
     MainWindow& main_;
     const LoadTable table_;
     LoadEntryRow* entry_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    PictureBox* kuva1_ = nullptr;
-    PictureBox* kuva2_ = nullptr;
-    PictureBox* kuva3_ = nullptr;
-    QPushButton* kuittaa_ = nullptr;
-    QPushButton* korjaa_ = nullptr;
+    QLineEdit* positionReadout_ = nullptr;
+    QLineEdit* supportDistanceReadout_ = nullptr;
+    PictureBox* loadPicture_ = nullptr;
+    PictureBox* beamStrip_ = nullptr;
+    PictureBox* infoBox_ = nullptr;
+    QPushButton* confirmButton_ = nullptr;
+    QPushButton* correctButton_ = nullptr;
     QPushButton* other_ = nullptr;
-    QPushButton* laske_ = nullptr;
-    QPushButton* malli_ = nullptr;
+    QPushButton* calculateButton_ = nullptr;
+    QPushButton* spansButton_ = nullptr;
     QWidget* entryLine_ = nullptr;
     Workflow::Stage stage_ = Workflow::Stage::NoBeam;
     bool picturesStale_ = true;  // the pictures redraw when the entry row next gets the focus
     /// Kuittaa enables the other window's button too; Korjaa disables "&Laske".
     bool confirmEnablesOther_ = false;
-    bool correctDisablesLaske_ = false;
+    bool correctDisablesCalculate_ = false;
     /// A click on the picture redraws it at once.
     bool redrawAfterPlace_ = false;
 

@@ -87,64 +87,64 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::createMenus() {
-    tiedosto_ = menuBar()->addMenu(QStringLiteral("&Tiedosto"));
-    lueTiedosto_ = tiedosto_->addAction(QStringLiteral("Lue tiedosto"));
-    lueTiedosto_->setShortcut(QKeySequence::Open);
-    tulosta_ = tiedosto_->addMenu(QStringLiteral("Tulosta"));
-    numeerinen_ = tulosta_->addAction(QStringLiteral("&Numeerinen"));
-    graafinen_ = tulosta_->addAction(QStringLiteral("&Graafinen"));
-    tulosta_->addSeparator();
-    numeerinenPdf_ = tulosta_->addAction(QStringLiteral("Numeerinen P&DF-tiedostoksi..."));
-    graafinenPdf_ = tulosta_->addAction(QStringLiteral("Graafinen PD&F-tiedostoksi..."));
-    mitoitusPdf_ = tulosta_->addAction(QStringLiteral("Mitoitus PDF-&tiedostoksi..."));
-    talletus_ = tiedosto_->addAction(QStringLiteral("T&alletus Tiedostoon"));
-    talletus_->setShortcut(QKeySequence::Save);
-    lopeta_ = tiedosto_->addAction(QStringLiteral("L&opeta"));
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("&Tiedosto"));
+    openAction_ = fileMenu_->addAction(QStringLiteral("Lue tiedosto"));
+    openAction_->setShortcut(QKeySequence::Open);
+    printSubmenu_ = fileMenu_->addMenu(QStringLiteral("Tulosta"));
+    printNumericAction_ = printSubmenu_->addAction(QStringLiteral("&Numeerinen"));
+    printGraphicAction_ = printSubmenu_->addAction(QStringLiteral("&Graafinen"));
+    printSubmenu_->addSeparator();
+    numericPdfAction_ = printSubmenu_->addAction(QStringLiteral("Numeerinen P&DF-tiedostoksi..."));
+    graphicPdfAction_ = printSubmenu_->addAction(QStringLiteral("Graafinen PD&F-tiedostoksi..."));
+    designPdfAction_ = printSubmenu_->addAction(QStringLiteral("Mitoitus PDF-&tiedostoksi..."));
+    saveAction_ = fileMenu_->addAction(QStringLiteral("T&alletus Tiedostoon"));
+    saveAction_->setShortcut(QKeySequence::Save);
+    quitAction_ = fileMenu_->addAction(QStringLiteral("L&opeta"));
 
-    muokkaa_ = menuBar()->addMenu(QStringLiteral("&Muokkaa"));
-    kumoa_ = muokkaa_->addAction(QStringLiteral("&Kumoa"));
-    kumoa_->setShortcuts(QKeySequence::Undo);
-    teeUudelleen_ = muokkaa_->addAction(QStringLiteral("&Tee uudelleen"));
-    teeUudelleen_->setShortcuts(RedoKeys());
+    editMenu_ = menuBar()->addMenu(QStringLiteral("&Muokkaa"));
+    undoAction_ = editMenu_->addAction(QStringLiteral("&Kumoa"));
+    undoAction_->setShortcuts(QKeySequence::Undo);
+    redoAction_ = editMenu_->addAction(QStringLiteral("&Tee uudelleen"));
+    redoAction_->setShortcuts(RedoKeys());
 
-    ikkuna_ = menuBar()->addMenu(QStringLiteral("&Ikkuna"));
-    palkkikaavio_ = ikkuna_->addAction(QStringLiteral("&Palkkikaavio"));
-    jatkuvatKuormat_ = ikkuna_->addAction(QStringLiteral("&Jatkuvat kuormat"));
-    pistekuormatAction_ = ikkuna_->addAction(QStringLiteral("&Pistekuormat"));
-    rasituskuviot_ = ikkuna_->addAction(QStringLiteral("&Rasituskuviot"));
+    windowMenu_ = menuBar()->addMenu(QStringLiteral("&Ikkuna"));
+    spansWindowAction_ = windowMenu_->addAction(QStringLiteral("&Palkkikaavio"));
+    distributedLoadsAction_ = windowMenu_->addAction(QStringLiteral("&Jatkuvat kuormat"));
+    pointLoadsAction_ = windowMenu_->addAction(QStringLiteral("&Pistekuormat"));
+    diagramsAction_ = windowMenu_->addAction(QStringLiteral("&Rasituskuviot"));
 
-    tietoja_ = menuBar()->addMenu(QStringLiteral("T&ietoja"));
-    tietojaOhjelmasta_ = tietoja_->addAction(QStringLiteral("Tietoja ohjelmasta"));
-    tuennat_ = tietoja_->addAction(QStringLiteral("Tuennat ja kiinnitykset"));
+    infoMenu_ = menuBar()->addMenu(QStringLiteral("T&ietoja"));
+    aboutAction_ = infoMenu_->addAction(QStringLiteral("Tietoja ohjelmasta"));
+    supportsHelpAction_ = infoMenu_->addAction(QStringLiteral("Tuennat ja kiinnitykset"));
 
-    connect(lueTiedosto_, &QAction::triggered, this, [this] { showProjectFileDialog(QStringLiteral("AVAA")); });
-    connect(talletus_, &QAction::triggered, this,
+    connect(openAction_, &QAction::triggered, this, [this] { showProjectFileDialog(QStringLiteral("AVAA")); });
+    connect(saveAction_, &QAction::triggered, this,
             [this] { showProjectFileDialog(QStringLiteral("TALLETA NIMELLÄ")); });
-    connect(numeerinen_, &QAction::triggered, this, [this] { printMenu(true); });
-    connect(graafinen_, &QAction::triggered, this, [this] { printMenu(false); });
-    connect(numeerinenPdf_, &QAction::triggered, this, [this] { printMenu(true, true); });
-    connect(graafinenPdf_, &QAction::triggered, this, [this] { printMenu(false, true); });
-    connect(mitoitusPdf_, &QAction::triggered, this, &MainWindow::saveDesignReportAsPdf);
-    connect(lopeta_, &QAction::triggered, this, &MainWindow::quit);
+    connect(printNumericAction_, &QAction::triggered, this, [this] { printMenu(true); });
+    connect(printGraphicAction_, &QAction::triggered, this, [this] { printMenu(false); });
+    connect(numericPdfAction_, &QAction::triggered, this, [this] { printMenu(true, true); });
+    connect(graphicPdfAction_, &QAction::triggered, this, [this] { printMenu(false, true); });
+    connect(designPdfAction_, &QAction::triggered, this, &MainWindow::saveDesignReportAsPdf);
+    connect(quitAction_, &QAction::triggered, this, &MainWindow::quit);
 
-    connect(kumoa_, &QAction::triggered, this, &MainWindow::undo);
-    connect(teeUudelleen_, &QAction::triggered, this, &MainWindow::redo);
+    connect(undoAction_, &QAction::triggered, this, &MainWindow::undo);
+    connect(redoAction_, &QAction::triggered, this, &MainWindow::redo);
     connect(&workflow_, &Workflow::changed, this, &MainWindow::updateEditMenu);
     updateEditMenu();
 
-    connect(ikkuna_, &QMenu::aboutToShow, this, &MainWindow::updateWindowMenu);
-    connect(palkkikaavio_, &QAction::triggered, this, [this] { spansWindow()->showInFront(); });
-    connect(jatkuvatKuormat_, &QAction::triggered, this, [this] { showLoadWindow(LoadWindow::Distributed, 2, false); });
-    connect(pistekuormatAction_, &QAction::triggered, this, [this] { showLoadWindow(LoadWindow::Point, 2, false); });
-    connect(rasituskuviot_, &QAction::triggered, this, &MainWindow::showDiagrams);
+    connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::updateWindowMenu);
+    connect(spansWindowAction_, &QAction::triggered, this, [this] { spansWindow()->showInFront(); });
+    connect(distributedLoadsAction_, &QAction::triggered, this, [this] { showLoadWindow(LoadWindow::Distributed, 2, false); });
+    connect(pointLoadsAction_, &QAction::triggered, this, [this] { showLoadWindow(LoadWindow::Point, 2, false); });
+    connect(diagramsAction_, &QAction::triggered, this, &MainWindow::showDiagrams);
 
-    connect(tietojaOhjelmasta_, &QAction::triggered, this, [this] { showInformation(aboutDialog()); });
-    connect(tuennat_, &QAction::triggered, this, [this] { showInformation(supportsHelpDialog()); });
+    connect(aboutAction_, &QAction::triggered, this, [this] { showInformation(aboutDialog()); });
+    connect(supportsHelpAction_, &QAction::triggered, this, [this] { showInformation(supportsHelpDialog()); });
 }
 
 void MainWindow::updateEditMenu() {
-    kumoa_->setEnabled(workflow_.editor().canUndo());
-    teeUudelleen_->setEnabled(workflow_.editor().canRedo());
+    undoAction_->setEnabled(workflow_.editor().canUndo());
+    redoAction_->setEnabled(workflow_.editor().canRedo());
 }
 
 void MainWindow::undo() {
@@ -192,9 +192,9 @@ QMdiSubWindow* MainWindow::addChild(MdiChild* child, int leftTwips, int topTwips
 }
 
 SpansWindow* MainWindow::spansWindow() {
-    if (!spansWindow_) {
+    if (!loadedSpansWindow_) {
         auto* window = new SpansWindow(*this);
-        spansWindow_ = window;
+        loadedSpansWindow_ = window;
         QMdiSubWindow* frame = addChild(window, 45, 4380, true);
         if (!fitted_) fitWorkingWindows();
         // At its design position unless the main window is too low to hold
@@ -205,7 +205,7 @@ SpansWindow* MainWindow::spansWindow() {
         // The fresh program's beam, with the windows' defaults, is no work.
         if (!workflow_.hasSavedBeam()) workflow_.markSaved(beamAsShown());
     }
-    return spansWindow_;
+    return loadedSpansWindow_;
 }
 
 QSize MainWindow::chrome() const {
@@ -216,7 +216,7 @@ QSize MainWindow::chrome() const {
 void MainWindow::fitWorkingWindows() {
     fitted_ = true;
     QRect used;
-    for (const MdiChild* child : std::initializer_list<const MdiChild*>{spansWindow_, distributedLoadsWindow_, pointLoadsWindow_,
+    for (const MdiChild* child : std::initializer_list<const MdiChild*>{loadedSpansWindow_, distributedLoadsWindow_, pointLoadsWindow_,
                                                                          diagramsWindow_, designWindow_})
         if (child && child->frame()) used |= child->frame()->geometry();
     // As much room right and below the windows as they have on their left.
@@ -254,15 +254,15 @@ void MainWindow::loadWorkWindows() {
 }
 
 void MainWindow::unloadSpansWindow() {
-    if (!spansWindow_) return;
-    QMdiSubWindow* frame = spansWindow_->frame();
+    if (!loadedSpansWindow_) return;
+    QMdiSubWindow* frame = loadedSpansWindow_->frame();
     if (frame) {
         mdiArea_->removeSubWindow(frame);
         delete frame;
     } else {
-        delete spansWindow_.data();
+        delete loadedSpansWindow_.data();
     }
-    spansWindow_ = nullptr;
+    loadedSpansWindow_ = nullptr;
 }
 
 NotesWindow* MainWindow::notesWindow() {
@@ -331,11 +331,11 @@ void MainWindow::quit() {
 
 BeamModel MainWindow::beamAsShown() const {
     // The identification boxes reach the model only when they are left.
-    return spansWindow_ ? spansWindow_->withIdentification(workflow_.session().model) : workflow_.session().model;
+    return loadedSpansWindow_ ? loadedSpansWindow_->withIdentification(workflow_.session().model) : workflow_.session().model;
 }
 
 bool MainWindow::beamUnsaved() {
-    if (spansWindow_ && spansWindow_->unappliedEdits()) return true;
+    if (loadedSpansWindow_ && loadedSpansWindow_->unappliedEdits()) return true;
     if ((distributedLoadsWindow_ && distributedLoadsWindow_->entryPending()) || (pointLoadsWindow_ && pointLoadsWindow_->entryPending()))
         return true;
     return workflow_.differsFromSaved(beamAsShown());
@@ -360,7 +360,7 @@ bool MainWindow::mayDiscardBeam(std::function<void()> then) {
 
 void MainWindow::setCurrentFile(const QString& path) {
     currentFile_ = path;
-    if (spansWindow_) spansWindow_->showFileInCaption(path);
+    if (loadedSpansWindow_) loadedSpansWindow_->showFileInCaption(path);
 }
 
 void MainWindow::endProgram() {
@@ -394,21 +394,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::updateWindowMenu() {
     SpansWindow* spans = spansWindow();
-    jatkuvatKuormat_->setEnabled(true);
-    pistekuormatAction_->setEnabled(true);
-    rasituskuviot_->setEnabled(true);
-    if (!distributedLoadsWindow_ || !distributedLoadsWindow_->windowEnabled()) jatkuvatKuormat_->setEnabled(false);
-    if (!pointLoadsWindow_ || !pointLoadsWindow_->windowEnabled()) pistekuormatAction_->setEnabled(false);
-    if (!diagramsWindow_ || !diagramsWindow_->windowEnabled()) rasituskuviot_->setEnabled(false);
+    distributedLoadsAction_->setEnabled(true);
+    pointLoadsAction_->setEnabled(true);
+    diagramsAction_->setEnabled(true);
+    if (!distributedLoadsWindow_ || !distributedLoadsWindow_->windowEnabled()) distributedLoadsAction_->setEnabled(false);
+    if (!pointLoadsWindow_ || !pointLoadsWindow_->windowEnabled()) pointLoadsAction_->setEnabled(false);
+    if (!diagramsWindow_ || !diagramsWindow_->windowEnabled()) diagramsAction_->setEnabled(false);
     if (!OwnEnabled(spans->distributedLoadsButton())) {
-        jatkuvatKuormat_->setEnabled(false);
-        pistekuormatAction_->setEnabled(false);
-        rasituskuviot_->setEnabled(false);
+        distributedLoadsAction_->setEnabled(false);
+        pointLoadsAction_->setEnabled(false);
+        diagramsAction_->setEnabled(false);
     }
     if (!distributedLoadsWindow_ || !OwnEnabled(distributedLoadsWindow_->calculateButton()) || !pointLoadsWindow_ ||
         !OwnEnabled(pointLoadsWindow_->calculateButton()))
-        rasituskuviot_->setEnabled(false);
-    palkkikaavio_->setEnabled(true);
+        diagramsAction_->setEnabled(false);
+    spansWindowAction_->setEnabled(true);
 }
 
 void MainWindow::showLoadWindow(LoadWindow which, int box, bool atLeft) {
@@ -519,8 +519,8 @@ bool MainWindow::openProject(const QString& typedPath) {
 
 MainWindow::SaveResult MainWindow::saveProject(const QString& typedPath, bool askReplace) {
     const std::string path = WithDefaultExtension(ToUtf8(typedPath));
-    if (spansWindow_) spansWindow_->storeIdentification();
-    if (spansWindow_ && !spansWindow_->applyPendingEdits()) return SaveResult::Failed;
+    if (loadedSpansWindow_) loadedSpansWindow_->storeIdentification();
+    if (loadedSpansWindow_ && !loadedSpansWindow_->applyPendingEdits()) return SaveResult::Failed;
     if ((distributedLoadsWindow_ && !distributedLoadsWindow_->storePendingEntry()) || (pointLoadsWindow_ && !pointLoadsWindow_->storePendingEntry()))
         return SaveResult::Failed;
     if (askReplace && QFileInfo::exists(FromUtf8(path))) {

@@ -58,7 +58,7 @@ public:
     // Working windows. The spans window is loaded by its first use; its load
     // loads the others, which then stay for the whole run.
     SpansWindow* spansWindow();
-    SpansWindow* loadedSpansWindow() const { return spansWindow_; }
+    SpansWindow* loadedSpansWindow() const { return loadedSpansWindow_; }
     void loadWorkWindows();
     DistributedLoadsWindow* distributedLoadsWindow() const { return distributedLoadsWindow_; }
     PointLoadsWindow* pointLoadsWindow() const { return pointLoadsWindow_; }
@@ -136,27 +136,27 @@ public:
     SaveResult saveProject(const QString& path, bool askReplace = true);
 
     // Menus.
-    QMenu* fileMenu() const { return tiedosto_; }
-    QMenu* printSubmenu() const { return tulosta_; }
-    QMenu* windowMenu() const { return ikkuna_; }
-    QMenu* editMenu() const { return muokkaa_; }
-    QAction* undoAction() const { return kumoa_; }
-    QAction* redoAction() const { return teeUudelleen_; }
-    QMenu* infoMenu() const { return tietoja_; }
-    QAction* openAction() const { return lueTiedosto_; }
-    QAction* printNumericAction() const { return numeerinen_; }
-    QAction* printGraphicAction() const { return graafinen_; }
-    QAction* numericPdfAction() const { return numeerinenPdf_; }
-    QAction* graphicPdfAction() const { return graafinenPdf_; }
-    QAction* designPdfAction() const { return mitoitusPdf_; }
-    QAction* saveAction() const { return talletus_; }
-    QAction* quitAction() const { return lopeta_; }
-    QAction* spansWindowAction() const { return palkkikaavio_; }
-    QAction* distributedLoadsAction() const { return jatkuvatKuormat_; }
-    QAction* pointLoadsAction() const { return pistekuormatAction_; }
-    QAction* diagramsAction() const { return rasituskuviot_; }
-    QAction* aboutAction() const { return tietojaOhjelmasta_; }
-    QAction* supportsHelpAction() const { return tuennat_; }
+    QMenu* fileMenu() const { return fileMenu_; }
+    QMenu* printSubmenu() const { return printSubmenu_; }
+    QMenu* windowMenu() const { return windowMenu_; }
+    QMenu* editMenu() const { return editMenu_; }
+    QAction* undoAction() const { return undoAction_; }
+    QAction* redoAction() const { return redoAction_; }
+    QMenu* infoMenu() const { return infoMenu_; }
+    QAction* openAction() const { return openAction_; }
+    QAction* printNumericAction() const { return printNumericAction_; }
+    QAction* printGraphicAction() const { return printGraphicAction_; }
+    QAction* numericPdfAction() const { return numericPdfAction_; }
+    QAction* graphicPdfAction() const { return graphicPdfAction_; }
+    QAction* designPdfAction() const { return designPdfAction_; }
+    QAction* saveAction() const { return saveAction_; }
+    QAction* quitAction() const { return quitAction_; }
+    QAction* spansWindowAction() const { return spansWindowAction_; }
+    QAction* distributedLoadsAction() const { return distributedLoadsAction_; }
+    QAction* pointLoadsAction() const { return pointLoadsAction_; }
+    QAction* diagramsAction() const { return diagramsAction_; }
+    QAction* aboutAction() const { return aboutAction_; }
+    QAction* supportsHelpAction() const { return supportsHelpAction_; }
     /// The enabling rules of the window menu, run each time it opens.
     void updateWindowMenu();
     /// Kumoa and Tee uudelleen: undo and redo of the last edit of the beam.
@@ -196,7 +196,7 @@ private:
     std::function<void()> afterSave_;  // what a save asked for by mayDiscardBeam lets go on
     bool fitted_ = false;  // sized to the working windows once, at the start
 
-    QPointer<SpansWindow> spansWindow_;
+    QPointer<SpansWindow> loadedSpansWindow_;
     DistributedLoadsWindow* distributedLoadsWindow_ = nullptr;
     PointLoadsWindow* pointLoadsWindow_ = nullptr;
     DiagramsWindow* diagramsWindow_ = nullptr;
@@ -208,27 +208,27 @@ private:
     QPointer<ProjectFileDialog> projectFileDialog_;
     std::unique_ptr<ReportPrinting> printing_;
 
-    QMenu* tiedosto_ = nullptr;
-    QMenu* tulosta_ = nullptr;
-    QMenu* ikkuna_ = nullptr;
-    QMenu* muokkaa_ = nullptr;
-    QAction* kumoa_ = nullptr;
-    QAction* teeUudelleen_ = nullptr;
-    QMenu* tietoja_ = nullptr;
-    QAction* lueTiedosto_ = nullptr;
-    QAction* numeerinen_ = nullptr;
-    QAction* graafinen_ = nullptr;
-    QAction* numeerinenPdf_ = nullptr;
-    QAction* graafinenPdf_ = nullptr;
-    QAction* mitoitusPdf_ = nullptr;
-    QAction* talletus_ = nullptr;
-    QAction* lopeta_ = nullptr;
-    QAction* palkkikaavio_ = nullptr;
-    QAction* jatkuvatKuormat_ = nullptr;
-    QAction* pistekuormatAction_ = nullptr;
-    QAction* rasituskuviot_ = nullptr;
-    QAction* tietojaOhjelmasta_ = nullptr;
-    QAction* tuennat_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* printSubmenu_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QMenu* infoMenu_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* printNumericAction_ = nullptr;
+    QAction* printGraphicAction_ = nullptr;
+    QAction* numericPdfAction_ = nullptr;
+    QAction* graphicPdfAction_ = nullptr;
+    QAction* designPdfAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* quitAction_ = nullptr;
+    QAction* spansWindowAction_ = nullptr;
+    QAction* distributedLoadsAction_ = nullptr;
+    QAction* pointLoadsAction_ = nullptr;
+    QAction* diagramsAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QAction* supportsHelpAction_ = nullptr;
 };
 
 /// True when the widget itself is enabled, whatever its window's state: a

@@ -28,7 +28,7 @@ public:
     explicit NotesWindow(QWidget* parent = nullptr);
     ~NotesWindow() override;
 
-    QPlainTextEdit* notesText() const { return text1_; }
+    QPlainTextEdit* notesText() const { return notesText_; }
     /// Replaces the text; lines may end with CR LF or LF.
     void setText(const QString& text);
     QString text() const;
@@ -56,32 +56,32 @@ public:
     void showFormulas();
     SteelBucklingFormulas* steelBucklingFormulas();
 
-    QLineEdit* c1Box() const { return c1lok_; }
-    QLineEdit* lcBox() const { return lcLok_; }
-    QLineEdit* kzBox() const { return kzlok_; }
-    QLineEdit* kwBox() const { return kwlok_; }
-    QLineEdit* c2Box() const { return c2lok_; }
-    QLineEdit* mcrBox() const { return mcrlok_; }
-    QLineEdit* mbRdBox() const { return mbRdlok_; }
-    QPushButton* calculateMcrButton() const { return command1_; }
-    QPushButton* showMcrFormulasButton() const { return command2_; }
-    PictureBox* formulaPicture() const { return image1_; }
+    QLineEdit* c1Box() const { return c1Box_; }
+    QLineEdit* lcBox() const { return lcBox_; }
+    QLineEdit* kzBox() const { return kzBox_; }
+    QLineEdit* kwBox() const { return kwBox_; }
+    QLineEdit* c2Box() const { return c2Box_; }
+    QLineEdit* mcrBox() const { return mcrBox_; }
+    QLineEdit* mbRdBox() const { return mbRdBox_; }
+    QPushButton* calculateMcrButton() const { return calculateMcrButton_; }
+    QPushButton* showMcrFormulasButton() const { return showMcrFormulasButton_; }
+    PictureBox* formulaPicture() const { return formulaPicture_; }
 
 private:
     QLineEdit* addBox(const char* name, int left, int top);
     QLabel* addLabel(const QString& text, int left, int top);
 
-    QPlainTextEdit* text1_;
-    PictureBox* image1_;
-    QLineEdit* c1lok_;
-    QLineEdit* lcLok_;
-    QLineEdit* kzlok_;
-    QLineEdit* kwlok_;
-    QLineEdit* c2lok_;
-    QLineEdit* mcrlok_;
-    QLineEdit* mbRdlok_;
-    QPushButton* command1_;
-    QPushButton* command2_;
+    QPlainTextEdit* notesText_;
+    PictureBox* formulaPicture_;
+    QLineEdit* c1Box_;
+    QLineEdit* lcBox_;
+    QLineEdit* kzBox_;
+    QLineEdit* kwBox_;
+    QLineEdit* c2Box_;
+    QLineEdit* mcrBox_;
+    QLineEdit* mbRdBox_;
+    QPushButton* calculateMcrButton_;
+    QPushButton* showMcrFormulasButton_;
     std::vector<QWidget*> calculator_;
     SteelSection section_;
     double flangeWidth_ = 0;

@@ -68,18 +68,18 @@ PointLoadsWindow::PointLoadsWindow(MainWindow& main)
         "Tulee olla sama kuin jatkuvilla q2-kuormille annettu! Jos muutat, niin myös q2-osuus muuttuu!"));
     connect(entry_, &LoadEntryRow::edited, this, [this] {
         main_.workflow().loadsEdited();
-        laske_->setEnabled(false);
+        calculateButton_->setEnabled(false);
     });
-    kuva1_->setMinimumHeight(140);
+    loadPicture_->setMinimumHeight(140);
     connect(other_, &QPushButton::clicked, this, [this] {
         leaveFor([this] { main_.showLoadWindow(MainWindow::LoadWindow::Distributed, 2, true); });
     });
-    connect(laske_, &QPushButton::clicked, this, &PointLoadsWindow::calculate);
-    nollaa_ = new QPushButton(QStringLiteral("&Nollaa Kuormat"), this);
-    nollaa_->setObjectName(QStringLiteral("NollausNappula"));
-    connect(nollaa_, &QPushButton::clicked, this, &PointLoadsWindow::clearPointLoads);
+    connect(calculateButton_, &QPushButton::clicked, this, &PointLoadsWindow::calculate);
+    clearLoadsButton_ = new QPushButton(QStringLiteral("&Nollaa Kuormat"), this);
+    clearLoadsButton_->setObjectName(QStringLiteral("NollausNappula"));
+    connect(clearLoadsButton_, &QPushButton::clicked, this, &PointLoadsWindow::clearPointLoads);
 
-    layOut({heading}, {label6, label4}, nollaa_);
+    layOut({heading}, {label6, label4}, clearLoadsButton_);
     setMinimumSize(Twips(9600), Twips(5000));
 
     connect(&main_.workflow(), &Workflow::modelReplaced, this, &PointLoadsWindow::showReplacedModel);
@@ -90,7 +90,7 @@ QSize PointLoadsWindow::sizeHint() const { return {Twips(11300), Twips(6300)}; }
 
 void PointLoadsWindow::drawTable() {
     const BeamModel& model = main_.session().model;
-    if (model.totalLength > 0) DrawPointLoads(kuva1_->canvas(), model, SystemDecimalSeparator());
+    if (model.totalLength > 0) DrawPointLoads(loadPicture_->canvas(), model, SystemDecimalSeparator());
 }
 
 void PointLoadsWindow::showReplacedModel() {
@@ -109,7 +109,7 @@ void PointLoadsWindow::clearPointLoads() {
         return;
     follow(main_.workflow().editor().clearPointLoads());
     main_.workflow().loadsEdited();
-    kuva1_->canvas().clear();
+    loadPicture_->canvas().clear();
     entry_->clearAll();
 }
 

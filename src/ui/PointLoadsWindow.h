@@ -13,7 +13,7 @@ public:
     explicit PointLoadsWindow(MainWindow& main);
 
     static QString designCaption();
-    QPushButton* clearLoadsButton() const { return nollaa_; }
+    QPushButton* clearLoadsButton() const { return clearLoadsButton_; }
     QPushButton* distributedLoadsButton() const { return other_; }
 
     static constexpr int kRows = kMaxPointLoads;
@@ -30,7 +30,7 @@ private:
     void clearPointLoads();
     void calculate();
 
-    QPushButton* nollaa_ = nullptr;
+    QPushButton* clearLoadsButton_ = nullptr;
 };
 
 }  // namespace rakso8

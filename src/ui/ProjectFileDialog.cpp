@@ -55,66 +55,66 @@ ProjectFileDialog::ProjectFileDialog(MainWindow& main)
     setSizeGripEnabled(false);
 
     auto* lblFileName = new QLabel(QStringLiteral("Tiedoston &Nimi:"), this);
-    txtFileName_ = new QLineEdit(QStringLiteral("*.RKS"), this);
-    txtFileName_->setObjectName(QStringLiteral("txtFileName"));
-    lblFileName->setBuddy(txtFileName_);
+    fileNameBox_ = new QLineEdit(QStringLiteral("*.RKS"), this);
+    fileNameBox_->setObjectName(QStringLiteral("txtFileName"));
+    lblFileName->setBuddy(fileNameBox_);
 
     files_ = new QFileSystemModel(this);
     files_->setFilter(QDir::Files | QDir::NoDotAndDotDot);
     files_->setNameFilterDisables(false);
     files_->setNameFilters({FilterOf(pattern_)});
-    filFiles_ = new QListView(this);
-    filFiles_->setObjectName(QStringLiteral("filFiles"));
-    filFiles_->setModel(files_);
-    filFiles_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fileList_ = new QListView(this);
+    fileList_->setObjectName(QStringLiteral("filFiles"));
+    fileList_->setModel(files_);
+    fileList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     auto* lblDirectories = new QLabel(QStringLiteral("&Hakemistot:"), this);
-    lblCurrentDir_ = new QLabel(this);
-    lblCurrentDir_->setObjectName(QStringLiteral("lblCurrentDir"));
+    currentFolderLabel_ = new QLabel(this);
+    currentFolderLabel_->setObjectName(QStringLiteral("lblCurrentDir"));
     dirs_ = new QFileSystemModel(this);
     dirs_->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Drives);
     dirs_->setRootPath(QDir::rootPath());
-    dirDirs_ = new QTreeView(this);
-    dirDirs_->setObjectName(QStringLiteral("dirDirs"));
-    dirDirs_->setModel(dirs_);
-    dirDirs_->setHeaderHidden(true);
-    for (int column = 1; column < dirs_->columnCount(); ++column) dirDirs_->hideColumn(column);
-    dirDirs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lblDirectories->setBuddy(dirDirs_);
+    folderTree_ = new QTreeView(this);
+    folderTree_->setObjectName(QStringLiteral("dirDirs"));
+    folderTree_->setModel(dirs_);
+    folderTree_->setHeaderHidden(true);
+    for (int column = 1; column < dirs_->columnCount(); ++column) folderTree_->hideColumn(column);
+    folderTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lblDirectories->setBuddy(folderTree_);
 
     auto* lblDrives = new QLabel(QStringLiteral("Ase&mat:"), this);
-    drvDrives_ = new QComboBox(this);
-    drvDrives_->setObjectName(QStringLiteral("drvDrives"));
-    lblDrives->setBuddy(drvDrives_);
+    driveList_ = new QComboBox(this);
+    driveList_->setObjectName(QStringLiteral("drvDrives"));
+    lblDrives->setBuddy(driveList_);
 
     auto* label1 = new QLabel(QStringLiteral("Listattavat tied &Tyypit:"), this);
-    combo1_ = new QComboBox(this);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->addItems({QStringLiteral("Text Files (*.rks)"), QStringLiteral("All Files (*.*)")});
-    label1->setBuddy(combo1_);
+    fileTypeList_ = new QComboBox(this);
+    fileTypeList_->setObjectName(QStringLiteral("Combo1"));
+    fileTypeList_->addItems({QStringLiteral("Text Files (*.rks)"), QStringLiteral("All Files (*.*)")});
+    label1->setBuddy(fileTypeList_);
 
-    cmdOk_ = new QPushButton(QStringLiteral("OK"), this);
-    cmdOk_->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk_->setDefault(true);
-    cmdCancel_ = new QPushButton(QStringLiteral("Keskeytä"), this);
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : {cmdOk_, cmdCancel_}) b->setMinimumWidth(96);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("cmdOk"));
+    okButton_->setDefault(true);
+    cancelButton_ = new QPushButton(QStringLiteral("Keskeytä"), this);
+    cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
+    for (QPushButton* b : {okButton_, cancelButton_}) b->setMinimumWidth(96);
 
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(12);
     grid->addWidget(lblFileName, 0, 0);
-    grid->addWidget(txtFileName_, 1, 0);
-    grid->addWidget(filFiles_, 2, 0);
+    grid->addWidget(fileNameBox_, 1, 0);
+    grid->addWidget(fileList_, 2, 0);
     grid->addWidget(label1, 3, 0);
-    grid->addWidget(combo1_, 4, 0);
+    grid->addWidget(fileTypeList_, 4, 0);
     grid->addWidget(lblDirectories, 0, 1);
-    grid->addWidget(lblCurrentDir_, 1, 1);
-    grid->addWidget(dirDirs_, 2, 1);
+    grid->addWidget(currentFolderLabel_, 1, 1);
+    grid->addWidget(folderTree_, 2, 1);
     grid->addWidget(lblDrives, 3, 1);
-    grid->addWidget(drvDrives_, 4, 1);
+    grid->addWidget(driveList_, 4, 1);
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(cmdOk_);
-    buttons->addWidget(cmdCancel_);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     buttons->addStretch(1);
     grid->addLayout(buttons, 0, 2, 5, 1);
     grid->setColumnStretch(0, 1);
@@ -122,19 +122,19 @@ ProjectFileDialog::ProjectFileDialog(MainWindow& main)
     grid->setRowStretch(2, 1);
     setFixedSize(600, 380);
 
-    connect(cmdOk_, &QPushButton::clicked, this, &ProjectFileDialog::accept);
-    connect(cmdCancel_, &QPushButton::clicked, this, &ProjectFileDialog::reject);
-    connect(combo1_, qOverload<int>(&QComboBox::activated), this, &ProjectFileDialog::choosePattern);
-    connect(filFiles_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(okButton_, &QPushButton::clicked, this, &ProjectFileDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &ProjectFileDialog::reject);
+    connect(fileTypeList_, qOverload<int>(&QComboBox::activated), this, &ProjectFileDialog::choosePattern);
+    connect(fileList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { fileClicked(current); });
-    connect(filFiles_, &QListView::clicked, this, &ProjectFileDialog::fileClicked);
-    connect(filFiles_, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+    connect(fileList_, &QListView::clicked, this, &ProjectFileDialog::fileClicked);
+    connect(fileList_, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
         fileClicked(index);
         accept();
     });
-    connect(dirDirs_, &QTreeView::clicked, this, &ProjectFileDialog::directoryChosen);
-    connect(dirDirs_, &QTreeView::activated, this, &ProjectFileDialog::directoryChosen);
-    connect(drvDrives_, qOverload<int>(&QComboBox::activated), this, &ProjectFileDialog::driveChosen);
+    connect(folderTree_, &QTreeView::clicked, this, &ProjectFileDialog::directoryChosen);
+    connect(folderTree_, &QTreeView::activated, this, &ProjectFileDialog::directoryChosen);
+    connect(driveList_, qOverload<int>(&QComboBox::activated), this, &ProjectFileDialog::driveChosen);
     // The tree fills and sorts itself in the background; for a moment after
     // a change of folder, keep the new folder in sight.
     auto follow = [this] {
@@ -157,22 +157,22 @@ void ProjectFileDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     files_->setRootPath(QString());
     files_->setRootPath(directory_);
-    filFiles_->setRootIndex(files_->index(directory_));
-    combo1_->setCurrentIndex(0);
+    fileList_->setRootIndex(files_->index(directory_));
+    fileTypeList_->setCurrentIndex(0);
     choosePattern(0);
-    txtFileName_->setFocus();
-    txtFileName_->selectAll();
+    fileNameBox_->setFocus();
+    fileNameBox_->selectAll();
 }
 
 void ProjectFileDialog::choosePattern(int row) {
     pattern_ = row == 1 ? QStringLiteral("*.*") : QStringLiteral("*.rks");
-    txtFileName_->setText(pattern_);
+    fileNameBox_->setText(pattern_);
     files_->setNameFilters({FilterOf(pattern_)});
 }
 
 void ProjectFileDialog::fileClicked(const QModelIndex& index) {
     if (updating_ || !index.isValid()) return;
-    txtFileName_->setText(files_->fileName(index));
+    fileNameBox_->setText(files_->fileName(index));
 }
 
 void ProjectFileDialog::directoryChosen(const QModelIndex& index) {
@@ -185,11 +185,11 @@ void ProjectFileDialog::setDirectory(const QString& path) {
     updating_ = true;
     directory_ = clean;
     files_->setRootPath(clean);
-    filFiles_->setRootIndex(files_->index(clean));
+    fileList_->setRootIndex(files_->index(clean));
     showDirectoryInTree();
-    lblCurrentDir_->setText(ShortenedPath(clean));
-    lblCurrentDir_->setToolTip(clean);
-    txtFileName_->setText(pattern_);
+    currentFolderLabel_->setText(ShortenedPath(clean));
+    currentFolderLabel_->setToolTip(clean);
+    fileNameBox_->setText(pattern_);
     QDir::setCurrent(clean);
     selectDriveOf(clean);
     updating_ = false;
@@ -200,9 +200,9 @@ void ProjectFileDialog::showDirectoryInTree() {
     updating_ = true;
     const QModelIndex folder = dirs_->index(directory_);
     for (QModelIndex parent = folder.parent(); parent.isValid(); parent = parent.parent())
-        dirDirs_->expand(parent);
-    dirDirs_->expand(folder);
-    dirDirs_->setCurrentIndex(folder);
+        folderTree_->expand(parent);
+    folderTree_->expand(folder);
+    folderTree_->setCurrentIndex(folder);
     updating_ = wasUpdating;
     followFolder_.start();
     scrollToFolder();
@@ -210,8 +210,8 @@ void ProjectFileDialog::showDirectoryInTree() {
 
 void ProjectFileDialog::scrollToFolder() {
     // Scrolled once the tree has laid out the rows that just arrived.
-    QTimer::singleShot(0, dirDirs_, [this] {
-        dirDirs_->scrollTo(dirs_->index(directory_), QAbstractItemView::PositionAtCenter);
+    QTimer::singleShot(0, folderTree_, [this] {
+        folderTree_->scrollTo(dirs_->index(directory_), QAbstractItemView::PositionAtCenter);
     });
 }
 
@@ -225,15 +225,15 @@ void ProjectFileDialog::fillDrives() {
     }
     if (!roots.contains(QDir::rootPath())) roots << QDir::rootPath();
     std::sort(roots.begin(), roots.end());
-    drvDrives_->clear();
-    for (const QString& root : roots) drvDrives_->addItem(root, root);
+    driveList_->clear();
+    for (const QString& root : roots) driveList_->addItem(root, root);
 }
 
 void ProjectFileDialog::selectDriveOf(const QString& path) {
     int best = -1;
     qsizetype bestLength = -1;
-    for (int row = 0; row < drvDrives_->count(); ++row) {
-        const QString root = drvDrives_->itemData(row).toString();
+    for (int row = 0; row < driveList_->count(); ++row) {
+        const QString root = driveList_->itemData(row).toString();
         const bool inside = path == root || root == QDir::rootPath() ||
                             path.startsWith(root + QLatin1Char('/'));
         if (inside && root.size() > bestLength) {
@@ -243,13 +243,13 @@ void ProjectFileDialog::selectDriveOf(const QString& path) {
     }
     const bool wasUpdating = updating_;
     updating_ = true;
-    if (best >= 0) drvDrives_->setCurrentIndex(best);
+    if (best >= 0) driveList_->setCurrentIndex(best);
     updating_ = wasUpdating;
 }
 
 void ProjectFileDialog::driveChosen(int row) {
     if (updating_ || row < 0) return;
-    const QString root = drvDrives_->itemData(row).toString();
+    const QString root = driveList_->itemData(row).toString();
     const QString error = DirectoryAccessError(root);
     if (!error.isEmpty()) {
         main_.messages().inform(error);
@@ -261,7 +261,7 @@ void ProjectFileDialog::driveChosen(int row) {
 
 QStringList ProjectFileDialog::listedFiles() const {
     QStringList names;
-    const QModelIndex root = filFiles_->rootIndex();
+    const QModelIndex root = fileList_->rootIndex();
     for (int row = 0; row < files_->rowCount(root); ++row) names << files_->fileName(files_->index(row, 0, root));
     names.sort();
     return names;
@@ -273,7 +273,7 @@ QString ProjectFileDialog::resolved(const QString& name) const {
 }
 
 void ProjectFileDialog::accept() {
-    const QString name = txtFileName_->text().trimmed();
+    const QString name = fileNameBox_->text().trimmed();
     if (name.isEmpty()) return;
     // A pattern typed into the name box lists by it; a folder opens.
     if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'))) {
@@ -294,7 +294,7 @@ void ProjectFileDialog::accept() {
 }
 
 void ProjectFileDialog::reject() {
-    txtFileName_->clear();
+    fileNameBox_->clear();
     main_.unloadProjectFileDialog();
 }
 

@@ -29,14 +29,14 @@ public:
     static QString openCaption() { return QStringLiteral("AVAA"); }
     static QString saveCaption() { return QStringLiteral("TALLETA NIMELLÄ"); }
 
-    QLineEdit* fileNameBox() const { return txtFileName_; }
-    QListView* fileList() const { return filFiles_; }
-    QTreeView* folderTree() const { return dirDirs_; }
-    QLabel* currentFolderLabel() const { return lblCurrentDir_; }
-    QComboBox* driveList() const { return drvDrives_; }
-    QComboBox* fileTypeList() const { return combo1_; }
-    QPushButton* okButton() const { return cmdOk_; }
-    QPushButton* cancelButton() const { return cmdCancel_; }
+    QLineEdit* fileNameBox() const { return fileNameBox_; }
+    QListView* fileList() const { return fileList_; }
+    QTreeView* folderTree() const { return folderTree_; }
+    QLabel* currentFolderLabel() const { return currentFolderLabel_; }
+    QComboBox* driveList() const { return driveList_; }
+    QComboBox* fileTypeList() const { return fileTypeList_; }
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
 
     /// The folder whose files are listed.
     QString currentDirectory() const { return directory_; }
@@ -74,14 +74,14 @@ private:
     bool updating_ = false;  // set while the window itself moves the lists
     QElapsedTimer followFolder_;
 
-    QLineEdit* txtFileName_;
-    QListView* filFiles_;
-    QTreeView* dirDirs_;
-    QLabel* lblCurrentDir_;
-    QComboBox* drvDrives_;
-    QComboBox* combo1_;
-    QPushButton* cmdOk_;
-    QPushButton* cmdCancel_;
+    QLineEdit* fileNameBox_;
+    QListView* fileList_;
+    QTreeView* folderTree_;
+    QLabel* currentFolderLabel_;
+    QComboBox* driveList_;
+    QComboBox* fileTypeList_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
     QFileSystemModel* files_;
     QFileSystemModel* dirs_;
 };

@@ -93,12 +93,12 @@ SpansWindow::SpansWindow(MainWindow& main) : main_(main) {
 
     // The window's load: the other working windows first, then the defaults.
     main_.loadWorkWindows();
-    tunnuslokero_->setText(QStringLiteral(" Palkin tunnus: "));
-    nimilokero_->setText(QStringLiteral(" Palkin mitoittaja: "));
+    beamIdBox_->setText(QStringLiteral(" Palkin tunnus: "));
+    designerBox_->setText(QStringLiteral(" Palkin mitoittaja: "));
     for (int n = 1; n <= 4; ++n) enableOption(n, false);
-    text4_->setPlainText(StartupNote());
-    laskentanappula_->setEnabled(false);
-    ResetBeamGeometry();
+    loadWidthBox_->setPlainText(StartupNote());
+    calculateButton_->setEnabled(false);
+    resetBeamGeometry();
     showReportLanguage();
     unapplied_ = false;
     connect(&main_.workflow(), &Workflow::restored, this, &SpansWindow::showRestoredBeam);
@@ -106,33 +106,33 @@ SpansWindow::SpansWindow(MainWindow& main) : main_(main) {
 
 SpansWindow::~SpansWindow() {
     // The boxes lose their focus as they go; nothing may reach this window then.
-    tunnuslokero_->removeEventFilter(this);
-    nimilokero_->removeEventFilter(this);
-    disconnect(tunnuslokero_, nullptr, this, nullptr);
-    disconnect(nimilokero_, nullptr, this, nullptr);
+    beamIdBox_->removeEventFilter(this);
+    designerBox_->removeEventFilter(this);
+    disconnect(beamIdBox_, nullptr, this, nullptr);
+    disconnect(designerBox_, nullptr, this, nullptr);
     variantArea_->removeEventFilter(this);
     disconnect(members_, nullptr, this, nullptr);
-    for (QLineEdit* box : text1_) disconnect(box, nullptr, this, nullptr);
-    for (QLineEdit* box : text2_) disconnect(box, nullptr, this, nullptr);
+    for (QLineEdit* box : memberLengthBoxes_) disconnect(box, nullptr, this, nullptr);
+    for (QLineEdit* box : memberStiffnessBoxes_) disconnect(box, nullptr, this, nullptr);
 }
 
 void SpansWindow::buildControls() {
-    janneKaavio_ = new PictureBox(this);
-    janneKaavio_->setObjectName(QStringLiteral("JanneKaavio"));
-    janneKaavio_->setFixedSize(620, 186);
+    spanDiagram_ = new PictureBox(this);
+    spanDiagram_->setObjectName(QStringLiteral("JanneKaavio"));
+    spanDiagram_->setFixedSize(620, 186);
 
     members_ = new EntryBoxGroup(this);
     for (int i = 0; i < 10; ++i) {
-        auto* box = new QLineEdit(janneKaavio_);
+        auto* box = new QLineEdit(spanDiagram_);
         box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
         members_->add(box, i);
-        text1_[static_cast<std::size_t>(i)] = box;
+        memberLengthBoxes_[static_cast<std::size_t>(i)] = box;
     }
     for (int i = 0; i <= 10; ++i) {
-        auto* box = new QLineEdit(janneKaavio_);
+        auto* box = new QLineEdit(spanDiagram_);
         box->setObjectName(QStringLiteral("Text2(%1)").arg(i));
         members_->add(box, kStiffnessId + i);
-        text2_[static_cast<std::size_t>(i)] = box;
+        memberStiffnessBoxes_[static_cast<std::size_t>(i)] = box;
     }
     // Tab runs along the lengths, then along the stiffnesses, then the load width.
     for (int i = 0; i < 9; ++i) setTabOrder(memberLengthBox(i), memberLengthBox(i + 1));
@@ -140,22 +140,22 @@ void SpansWindow::buildControls() {
     for (int i = 0; i < 10; ++i) setTabOrder(memberStiffnessBox(i), memberStiffnessBox(i + 1));
     connect(members_, &EntryBoxGroup::gotFocus, this, &SpansWindow::memberGotFocus);
     connect(members_, &EntryBoxGroup::keyDown, this, &SpansWindow::memberKeyDown);
-    for (QLineEdit* box : text1_) connect(box, &QLineEdit::textChanged, this, &SpansWindow::memberChanged);
-    for (QLineEdit* box : text2_) connect(box, &QLineEdit::textChanged, this, &SpansWindow::memberChanged);
+    for (QLineEdit* box : memberLengthBoxes_) connect(box, &QLineEdit::textChanged, this, &SpansWindow::memberChanged);
+    for (QLineEdit* box : memberStiffnessBoxes_) connect(box, &QLineEdit::textChanged, this, &SpansWindow::memberChanged);
 
-    loadWidthLabel_ = new QLabel(QStringLiteral("Palkkijako (kuormitusleveys) [mm]="), janneKaavio_);
+    loadWidthLabel_ = new QLabel(QStringLiteral("Palkkijako (kuormitusleveys) [mm]="), spanDiagram_);
     loadWidthLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont labelFont = loadWidthLabel_->font();
     labelFont.setPointSizeF(7.5);
     loadWidthLabel_->setFont(labelFont);
-    connect(janneKaavio_, &PictureBox::resized, this, &SpansWindow::placeEntryBoxes);
+    connect(spanDiagram_, &PictureBox::resized, this, &SpansWindow::placeEntryBoxes);
 
-    valmis_ = new QPushButton(QStringLiteral(" Kentät ja  kuormitusleveys     &Valmis"), this);
-    valmis_->setObjectName(QStringLiteral("JanteetValmis(0)"));
-    connect(valmis_, &QPushButton::clicked, this, &SpansWindow::ApplySpans);
+    applySpansButton_ = new QPushButton(QStringLiteral(" Kentät ja  kuormitusleveys     &Valmis"), this);
+    applySpansButton_->setObjectName(QStringLiteral("JanteetValmis(0)"));
+    connect(applySpansButton_, &QPushButton::clicked, this, &SpansWindow::ApplySpans);
     // Enter in any box of the window presses Valmis.
-    for (QLineEdit* box : text1_) connect(box, &QLineEdit::returnPressed, this, [this] { valmis_->click(); });
-    for (QLineEdit* box : text2_) connect(box, &QLineEdit::returnPressed, this, [this] { valmis_->click(); });
+    for (QLineEdit* box : memberLengthBoxes_) connect(box, &QLineEdit::returnPressed, this, [this] { applySpansButton_->click(); });
+    for (QLineEdit* box : memberStiffnessBoxes_) connect(box, &QLineEdit::returnPressed, this, [this] { applySpansButton_->click(); });
 
     variantArea_ = new QWidget(this);
     auto* variants = new QGridLayout(variantArea_);
@@ -183,57 +183,57 @@ void SpansWindow::buildControls() {
         cell->addWidget(picture);
         variants->addLayout(cell, (n - 1) / 2, (n - 1) % 2);
     }
-    text4_ = new QPlainTextEdit(variantArea_);
-    text4_->setObjectName(QStringLiteral("Text4"));
-    text4_->setReadOnly(true);
-    text4_->setFocusPolicy(Qt::NoFocus);
-    QPalette notePalette = text4_->palette();
+    loadWidthBox_ = new QPlainTextEdit(variantArea_);
+    loadWidthBox_->setObjectName(QStringLiteral("Text4"));
+    loadWidthBox_->setReadOnly(true);
+    loadWidthBox_->setFocusPolicy(Qt::NoFocus);
+    QPalette notePalette = loadWidthBox_->palette();
     notePalette.setColor(QPalette::Base, palette().color(QPalette::Window));
-    text4_->setPalette(notePalette);
-    text4_->setFrameStyle(QFrame::NoFrame);
+    loadWidthBox_->setPalette(notePalette);
+    loadWidthBox_->setFrameStyle(QFrame::NoFrame);
     variantArea_->installEventFilter(this);
 
-    jatKunappula_ = new QPushButton(QStringLiteral("&Jatkuvat kuormat"), this);
-    jatKunappula_->setObjectName(QStringLiteral("JatKunappula"));
-    pisteknappula_ = new QPushButton(QStringLiteral("&Piste- kuormat"), this);
-    pisteknappula_->setObjectName(QStringLiteral("Pisteknappula"));
-    laskentanappula_ = new QPushButton(QStringLiteral("&Laske"), this);
-    laskentanappula_->setObjectName(QStringLiteral("Laskentanappula"));
-    nollausnappula_ = new QPushButton(QStringLiteral("&Uusi palkki"), this);
-    nollausnappula_->setObjectName(QStringLiteral("Nollausnappula"));
-    lopetus_ = new QPushButton(QStringLiteral("L&opeta laskenta"), this);
-    lopetus_->setObjectName(QStringLiteral("Lopetus"));
-    connect(jatKunappula_, &QPushButton::clicked, this, [this] { openLoadWindow(true); });
-    connect(pisteknappula_, &QPushButton::clicked, this, [this] { openLoadWindow(false); });
-    connect(laskentanappula_, &QPushButton::clicked, this, &SpansWindow::calculate);
-    connect(nollausnappula_, &QPushButton::clicked, this, &SpansWindow::newBeam);
-    connect(lopetus_, &QPushButton::clicked, this, [this] { main_.confirmExit(); });
+    distributedLoadsButton_ = new QPushButton(QStringLiteral("&Jatkuvat kuormat"), this);
+    distributedLoadsButton_->setObjectName(QStringLiteral("JatKunappula"));
+    pointLoadsButton_ = new QPushButton(QStringLiteral("&Piste- kuormat"), this);
+    pointLoadsButton_->setObjectName(QStringLiteral("Pisteknappula"));
+    calculateButton_ = new QPushButton(QStringLiteral("&Laske"), this);
+    calculateButton_->setObjectName(QStringLiteral("Laskentanappula"));
+    newBeamButton_ = new QPushButton(QStringLiteral("&Uusi palkki"), this);
+    newBeamButton_->setObjectName(QStringLiteral("Nollausnappula"));
+    quitButton_ = new QPushButton(QStringLiteral("L&opeta laskenta"), this);
+    quitButton_->setObjectName(QStringLiteral("Lopetus"));
+    connect(distributedLoadsButton_, &QPushButton::clicked, this, [this] { openLoadWindow(true); });
+    connect(pointLoadsButton_, &QPushButton::clicked, this, [this] { openLoadWindow(false); });
+    connect(calculateButton_, &QPushButton::clicked, this, &SpansWindow::calculate);
+    connect(newBeamButton_, &QPushButton::clicked, this, &SpansWindow::newBeam);
+    connect(quitButton_, &QPushButton::clicked, this, [this] { main_.confirmExit(); });
 
-    tunnuslokero_ = new QLineEdit(this);
-    tunnuslokero_->setObjectName(QStringLiteral("Tunnuslokero"));
-    nimilokero_ = new QLineEdit(this);
-    nimilokero_->setObjectName(QStringLiteral("Nimilokero"));
-    tunnuslokero_->installEventFilter(this);
-    nimilokero_->installEventFilter(this);
-    for (QLineEdit* box : {tunnuslokero_, nimilokero_})
-        connect(box, &QLineEdit::returnPressed, this, [this] { valmis_->click(); });
-    check1_ = new QCheckBox(this);
-    check1_->setObjectName(QStringLiteral("Check1"));
-    connect(check1_, &QCheckBox::clicked, this,
+    beamIdBox_ = new QLineEdit(this);
+    beamIdBox_->setObjectName(QStringLiteral("Tunnuslokero"));
+    designerBox_ = new QLineEdit(this);
+    designerBox_->setObjectName(QStringLiteral("Nimilokero"));
+    beamIdBox_->installEventFilter(this);
+    designerBox_->installEventFilter(this);
+    for (QLineEdit* box : {beamIdBox_, designerBox_})
+        connect(box, &QLineEdit::returnPressed, this, [this] { applySpansButton_->click(); });
+    englishReportCheck_ = new QCheckBox(this);
+    englishReportCheck_->setObjectName(QStringLiteral("Check1"));
+    connect(englishReportCheck_, &QCheckBox::clicked, this,
             [this](bool checked) { main_.workflow().editor().setReportLanguage(checked); });
-    text3_ = new QLineEdit(QStringLiteral("Tulostus englanniksi"), this);
-    text3_->setObjectName(QStringLiteral("Text3"));
-    text3_->setReadOnly(true);
-    text3_->setFrame(false);
-    text3_->setFocusPolicy(Qt::NoFocus);
-    text3_->setMinimumWidth(text3_->fontMetrics().horizontalAdvance(text3_->text()) + 12);
-    QPalette captionPalette = text3_->palette();
+    englishReportLabel_ = new QLineEdit(QStringLiteral("Tulostus englanniksi"), this);
+    englishReportLabel_->setObjectName(QStringLiteral("Text3"));
+    englishReportLabel_->setReadOnly(true);
+    englishReportLabel_->setFrame(false);
+    englishReportLabel_->setFocusPolicy(Qt::NoFocus);
+    englishReportLabel_->setMinimumWidth(englishReportLabel_->fontMetrics().horizontalAdvance(englishReportLabel_->text()) + 12);
+    QPalette captionPalette = englishReportLabel_->palette();
     captionPalette.setColor(QPalette::Base, palette().color(QPalette::Window));
-    text3_->setPalette(captionPalette);
+    englishReportLabel_->setPalette(captionPalette);
 
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(4);
-    for (QPushButton* b : {jatKunappula_, pisteknappula_, laskentanappula_, nollausnappula_, lopetus_})
+    for (QPushButton* b : {distributedLoadsButton_, pointLoadsButton_, calculateButton_, newBeamButton_, quitButton_})
         buttons->addWidget(b);
     buttons->addStretch(1);
 
@@ -243,59 +243,59 @@ void SpansWindow::buildControls() {
     middle->addLayout(buttons, 1);
 
     auto* identification = new QHBoxLayout;
-    identification->addWidget(tunnuslokero_, 1);
-    identification->addWidget(nimilokero_, 1);
+    identification->addWidget(beamIdBox_, 1);
+    identification->addWidget(designerBox_, 1);
     identification->addSpacing(6);
-    identification->addWidget(check1_);
-    identification->addWidget(text3_);
+    identification->addWidget(englishReportCheck_);
+    identification->addWidget(englishReportLabel_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
-    layout->addWidget(janneKaavio_);
-    layout->addWidget(valmis_);
+    layout->addWidget(spanDiagram_);
+    layout->addWidget(applySpansButton_);
     layout->addLayout(middle);
     layout->addLayout(identification);
 }
 
 bool SpansWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == variantArea_ && event->type() == QEvent::Resize) {
-        text4_->setGeometry(variantArea_->rect());
-        text4_->raise();
+        loadWidthBox_->setGeometry(variantArea_->rect());
+        loadWidthBox_->raise();
     }
-    if ((watched == tunnuslokero_ || watched == nimilokero_) && event->type() == QEvent::FocusOut)
+    if ((watched == beamIdBox_ || watched == designerBox_) && event->type() == QEvent::FocusOut)
         storeIdentification();
     return MdiChild::eventFilter(watched, event);
 }
 
 void SpansWindow::storeIdentification() {
-    main_.workflow().editor().setIdentification(ToUtf8(tunnuslokero_->text()), ToUtf8(nimilokero_->text()));
+    main_.workflow().editor().setIdentification(ToUtf8(beamIdBox_->text()), ToUtf8(designerBox_->text()));
 }
 
 BeamModel SpansWindow::withIdentification(BeamModel model) const {
-    return WithIdentification(std::move(model), ToUtf8(tunnuslokero_->text()), ToUtf8(nimilokero_->text()));
+    return WithIdentification(std::move(model), ToUtf8(beamIdBox_->text()), ToUtf8(designerBox_->text()));
 }
 
 void SpansWindow::placeEntryBoxes() {
     const int h = memberLengthBox(0)->sizeHint().height();
     for (int i = 0; i < 10; ++i) {
-        memberLengthBox(i)->setGeometry(janneKaavio_->placeAt(50 + 1000.0 * i, -250, 950, h));
-        memberStiffnessBox(i)->setGeometry(janneKaavio_->placeAt(50 + 1000.0 * i, -769.2308, 900, h));
+        memberLengthBox(i)->setGeometry(spanDiagram_->placeAt(50 + 1000.0 * i, -250, 950, h));
+        memberStiffnessBox(i)->setGeometry(spanDiagram_->placeAt(50 + 1000.0 * i, -769.2308, 900, h));
     }
-    const QRect width = janneKaavio_->placeAt(3050, 650, 950, h);
+    const QRect width = spanDiagram_->placeAt(3050, 650, 950, h);
     memberStiffnessBox(10)->setGeometry(width);
-    const int labelLeft = janneKaavio_->contentsRect().left() + 2;
+    const int labelLeft = spanDiagram_->contentsRect().left() + 2;
     loadWidthLabel_->setGeometry(labelLeft, width.top(), width.left() - 4 - labelLeft, h);
 }
 
-void SpansWindow::ResetBeamGeometry() {
-    tunnuslokero_->setText(FromUtf8(kBeamIdLabel));
-    nimilokero_->setText(FromUtf8(kDesignerLabel));
+void SpansWindow::resetBeamGeometry() {
+    beamIdBox_->setText(FromUtf8(kBeamIdLabel));
+    designerBox_->setText(FromUtf8(kDesignerLabel));
     for (int i = 0; i < 10; ++i) {
         memberStiffnessBox(i)->setText(QStringLiteral("1"));
         memberLengthBox(i)->setText(QStringLiteral("0"));
     }
-    DrawSpanSchematic(janneKaavio_->canvas());
+    DrawSpanSchematic(spanDiagram_->canvas());
     refillFactorBoxes();
     placeEntryBoxes();
     for (PictureBox* picture : variant_) picture->canvas().setFont(8, false);
@@ -371,11 +371,11 @@ bool SpansWindow::ApplySpans() {
     for (int i = 0; i < 10; ++i)
         if (BoxEntry(memberStiffnessBox(i)) == 0) memberStiffnessBox(i)->setText(QStringLiteral("1"));
 
-    text4_->hide();
+    loadWidthBox_->hide();
     for (int n = 1; n <= 4; ++n) enableOption(n, true);
-    jatKunappula_->setEnabled(true);
-    pisteknappula_->setEnabled(true);
-    laskentanappula_->setEnabled(true);
+    distributedLoadsButton_->setEnabled(true);
+    pointLoadsButton_->setEnabled(true);
+    calculateButton_->setEnabled(true);
 
     bool drawStartFixed = model.startFixed != 0;
     bool drawEndFixed = model.endFixed != 0;
@@ -456,9 +456,9 @@ void SpansWindow::showVariants(bool drawStartFixed, bool drawEndFixed, bool choo
     }
 
     if (!anyOptionEnabledAndSelected()) {
-        laskentanappula_->setEnabled(false);
-        pisteknappula_->setEnabled(false);
-        jatKunappula_->setEnabled(false);
+        calculateButton_->setEnabled(false);
+        pointLoadsButton_->setEnabled(false);
+        distributedLoadsButton_->setEnabled(false);
     }
 }
 
@@ -497,9 +497,9 @@ void SpansWindow::variantClicked(int n) {
 }
 
 void SpansWindow::memberGotFocus(int id) {
-    jatKunappula_->setEnabled(false);
-    pisteknappula_->setEnabled(false);
-    laskentanappula_->setEnabled(false);
+    distributedLoadsButton_->setEnabled(false);
+    pointLoadsButton_->setEnabled(false);
+    calculateButton_->setEnabled(false);
     // Tabbing on proposes the previous length for an empty box; a text that
     // is no number is no empty box and stays for the user to correct.
     if (id >= 2 && id <= 9 && ReadEntryNumber(ToUtf8(memberLengthBox(id)->text())) == 0.0)
@@ -544,13 +544,13 @@ void SpansWindow::startNewBeam() {
     // be saved, calculated or printed any more. Emptying the boxes is part
     // of this one step.
     const Workflow::Hold hold(main_.workflow());
-    ResetBeamGeometry();
+    resetBeamGeometry();
     main_.workflow().editor().startNewBeam();
     unapplied_ = false;
     main_.setCurrentFile(QString());
-    laskentanappula_->setEnabled(false);
+    calculateButton_->setEnabled(false);
     for (int n = 1; n <= 4; ++n) enableOption(n, false);
-    text4_->show();
+    loadWidthBox_->show();
     // The windows of the old results go out of sight; the stage disables them.
     main_.diagramsWindow()->hideWindow();
     main_.designWindow()->hideWindow();
@@ -582,8 +582,8 @@ void SpansWindow::showProject(const QString& path) {
     showFileInCaption(path);
     moveWindow(0, 0);
     showInFront();
-    tunnuslokero_->setText(FromUtf8(model.beamId));
-    nimilokero_->setText(FromUtf8(model.designerName));
+    beamIdBox_->setText(FromUtf8(model.beamId));
+    designerBox_->setText(FromUtf8(model.designerName));
     showMembers();
     showReportLanguage();
     // Show the end fixity the file holds, so that Valmis keeps it.
@@ -603,14 +603,14 @@ int SpansWindow::FixityOption(const BeamModel& model) {
 }
 
 void SpansWindow::showReportLanguage() {
-    check1_->setChecked(main_.session().model.reportLanguage == ReportLanguage::English);
+    englishReportCheck_->setChecked(main_.session().model.reportLanguage == ReportLanguage::English);
 }
 
 void SpansWindow::showRestoredBeam(Changes changes) {
     if (changes.has(Change::Identification)) {
         const BeamModel& model = main_.session().model;
-        tunnuslokero_->setText(FromUtf8(model.beamId));
-        nimilokero_->setText(FromUtf8(model.designerName));
+        beamIdBox_->setText(FromUtf8(model.beamId));
+        designerBox_->setText(FromUtf8(model.designerName));
         showReportLanguage();
     }
     if (changes.has(Change::Geometry) || changes.has(Change::Fixity)) showBeam();
@@ -627,13 +627,13 @@ void SpansWindow::showBeam() {
     for (int n = 1; n <= 4; ++n) deselectOption(n);
     if (model.totalLength <= 0) {
         for (int n = 1; n <= 4; ++n) enableOption(n, false);
-        for (QPushButton* button : {jatKunappula_, pisteknappula_, laskentanappula_}) button->setEnabled(false);
-        text4_->show();
+        for (QPushButton* button : {distributedLoadsButton_, pointLoadsButton_, calculateButton_}) button->setEnabled(false);
+        loadWidthBox_->show();
         return;
     }
-    text4_->hide();
+    loadWidthBox_->hide();
     for (int n = 1; n <= 4; ++n) enableOption(n, true);
-    for (QPushButton* button : {jatKunappula_, pisteknappula_, laskentanappula_}) button->setEnabled(true);
+    for (QPushButton* button : {distributedLoadsButton_, pointLoadsButton_, calculateButton_}) button->setEnabled(true);
     checkOption(FixityOption(model));
     showVariants(model.startFixed != 0, model.endFixed != 0, false);
 }

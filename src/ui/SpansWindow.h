@@ -37,7 +37,7 @@ public:
     static QString designCaption();
 
     /// Restores the default boxes and redraws the schematic.
-    void ResetBeamGeometry();
+    void resetBeamGeometry();
     /// The Valmis step; false when there was no beam to apply or a box is
     /// refused: its text is no number, or a number that the input rules of
     /// the project files refuse (the rule's message shown, the box given the
@@ -60,22 +60,22 @@ public:
     bool unappliedEdits() const { return unapplied_; }
 
     // Controls, by their names.
-    QLineEdit* memberLengthBox(int i) const { return text1_.at(static_cast<std::size_t>(i)); }
-    QLineEdit* memberStiffnessBox(int i) const { return text2_.at(static_cast<std::size_t>(i)); }
+    QLineEdit* memberLengthBox(int i) const { return memberLengthBoxes_.at(static_cast<std::size_t>(i)); }
+    QLineEdit* memberStiffnessBox(int i) const { return memberStiffnessBoxes_.at(static_cast<std::size_t>(i)); }
     QRadioButton* fixityOption(int n) const { return option_.at(static_cast<std::size_t>(n - 1)); }
     PictureBox* fixityPicture(int n) const { return variant_.at(static_cast<std::size_t>(n - 1)); }
-    PictureBox* spanDiagram() const { return janneKaavio_; }
-    QPushButton* applySpansButton() const { return valmis_; }
-    QPushButton* distributedLoadsButton() const { return jatKunappula_; }
-    QPushButton* pointLoadsButton() const { return pisteknappula_; }
-    QPushButton* calculateButton() const { return laskentanappula_; }
-    QPushButton* newBeamButton() const { return nollausnappula_; }
-    QPushButton* quitButton() const { return lopetus_; }
-    QLineEdit* beamIdBox() const { return tunnuslokero_; }
-    QLineEdit* designerBox() const { return nimilokero_; }
-    QCheckBox* englishReportCheck() const { return check1_; }
-    QLineEdit* englishReportLabel() const { return text3_; }
-    QPlainTextEdit* loadWidthBox() const { return text4_; }
+    PictureBox* spanDiagram() const { return spanDiagram_; }
+    QPushButton* applySpansButton() const { return applySpansButton_; }
+    QPushButton* distributedLoadsButton() const { return distributedLoadsButton_; }
+    QPushButton* pointLoadsButton() const { return pointLoadsButton_; }
+    QPushButton* calculateButton() const { return calculateButton_; }
+    QPushButton* newBeamButton() const { return newBeamButton_; }
+    QPushButton* quitButton() const { return quitButton_; }
+    QLineEdit* beamIdBox() const { return beamIdBox_; }
+    QLineEdit* designerBox() const { return designerBox_; }
+    QCheckBox* englishReportCheck() const { return englishReportCheck_; }
+    QLineEdit* englishReportLabel() const { return englishReportLabel_; }
+    QPlainTextEdit* loadWidthBox() const { return loadWidthBox_; }
 
     /// The F1 help texts of the load-width box and of the stiffness boxes.
     static QString LoadWidthHelp();
@@ -133,24 +133,24 @@ private:
     bool anyOptionEnabledAndSelected() const;
 
     MainWindow& main_;
-    std::array<QLineEdit*, 10> text1_{};
-    std::array<QLineEdit*, 11> text2_{};
+    std::array<QLineEdit*, 10> memberLengthBoxes_{};
+    std::array<QLineEdit*, 11> memberStiffnessBoxes_{};
     std::array<QRadioButton*, 4> option_{};
     std::array<PictureBox*, 4> variant_{};
-    PictureBox* janneKaavio_ = nullptr;
+    PictureBox* spanDiagram_ = nullptr;
     QLabel* loadWidthLabel_ = nullptr;
     QWidget* variantArea_ = nullptr;
-    QPushButton* valmis_ = nullptr;
-    QPushButton* jatKunappula_ = nullptr;
-    QPushButton* pisteknappula_ = nullptr;
-    QPushButton* laskentanappula_ = nullptr;
-    QPushButton* nollausnappula_ = nullptr;
-    QPushButton* lopetus_ = nullptr;
-    QLineEdit* tunnuslokero_ = nullptr;
-    QLineEdit* nimilokero_ = nullptr;
-    QCheckBox* check1_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QPlainTextEdit* text4_ = nullptr;
+    QPushButton* applySpansButton_ = nullptr;
+    QPushButton* distributedLoadsButton_ = nullptr;
+    QPushButton* pointLoadsButton_ = nullptr;
+    QPushButton* calculateButton_ = nullptr;
+    QPushButton* newBeamButton_ = nullptr;
+    QPushButton* quitButton_ = nullptr;
+    QLineEdit* beamIdBox_ = nullptr;
+    QLineEdit* designerBox_ = nullptr;
+    QCheckBox* englishReportCheck_ = nullptr;
+    QLineEdit* englishReportLabel_ = nullptr;
+    QPlainTextEdit* loadWidthBox_ = nullptr;
     EntryBoxGroup* members_ = nullptr;
     bool unapplied_ = false;  // the boxes hold edits that Valmis has not applied
     bool showingModel_ = false;  // the boxes are being filled from the model: no edit

@@ -34,30 +34,30 @@ TimberNotesWindow::TimberNotesWindow(QWidget* parent) : QWidget(parent, kToolWin
     setWindowTitle(designCaption());
     setFixedSize(Twips(9600), Twips(7230));
 
-    text1_ = new QPlainTextEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setReadOnly(true);
-    text1_->setGeometry(Twips(120), Twips(120), Twips(9375), Twips(3615));
-    QPalette palette = text1_->palette();
+    notesText_ = new QPlainTextEdit(this);
+    notesText_->setObjectName(QStringLiteral("Text1"));
+    notesText_->setReadOnly(true);
+    notesText_->setGeometry(Twips(120), Twips(120), Twips(9375), Twips(3615));
+    QPalette palette = notesText_->palette();
     palette.setColor(QPalette::Base, QColor(255, 255, 192));
-    text1_->setPalette(palette);
+    notesText_->setPalette(palette);
 
     picture_ = new PictureBox(this);
     picture_->setObjectName(QStringLiteral("Picture1"));
     picture_->setGeometry(Twips(120), Twips(3840), Twips(3600), Twips(2460));
     DrawKcritIllustration(picture_->canvas());
 
-    comboC_ = new QComboBox(this);
-    comboC_->setObjectName(QStringLiteral("ComboC"));
-    comboC_->addItems({QStringLiteral("c=0.78 havupuusahatavara "), QStringLiteral("c=0.71 liimapuu GL24c,GL30c ja GL30h "),
+    cFactorList_ = new QComboBox(this);
+    cFactorList_->setObjectName(QStringLiteral("ComboC"));
+    cFactorList_->addItems({QStringLiteral("c=0.78 havupuusahatavara "), QStringLiteral("c=0.71 liimapuu GL24c,GL30c ja GL30h "),
                        QStringLiteral("c=0.58 kerto-S")});
-    comboC_->setGeometry(Twips(3840), Twips(3840), Twips(3600), Twips(315));
-    comboLkerr_ = new QComboBox(this);
-    comboLkerr_->setObjectName(QStringLiteral("ComboLkerr"));
-    comboLkerr_->addItems({QStringLiteral("Vakiomomentti lef/L=1"), QStringLiteral("Tasainen kuorma lef/L=0.9"),
+    cFactorList_->setGeometry(Twips(3840), Twips(3840), Twips(3600), Twips(315));
+    effectiveLengthList_ = new QComboBox(this);
+    effectiveLengthList_->setObjectName(QStringLiteral("ComboLkerr"));
+    effectiveLengthList_->addItems({QStringLiteral("Vakiomomentti lef/L=1"), QStringLiteral("Tasainen kuorma lef/L=0.9"),
                            QStringLiteral("Pistekuorma keskellä lef/L=0.8"), QStringLiteral("Uloke/vakiomomentti lef/L=2"),
                            QStringLiteral("Uloke tas kuorma/pistek  lef/L=1")});
-    comboLkerr_->setGeometry(Twips(3840), Twips(4260), Twips(3600), Twips(315));
+    effectiveLengthList_->setGeometry(Twips(3840), Twips(4260), Twips(3600), Twips(315));
 
     const std::vector<QWidget*> labels{
         addLabel(QStringLiteral("c="), 7560, 3870, 300),   addLabel(QStringLiteral("b="), 3840, 4740, 300),
@@ -67,27 +67,27 @@ TimberNotesWindow::TimberNotesWindow(QWidget* parent) : QWidget(parent, kToolWin
         addLabel(QStringLiteral("Taivutuskestävyyden pienennyskerroin kcrit=     Huom! Koskee vain 1-aukkoista "
                                 "palkkia. Ei voi suoraan soveltaa moniaukkoiseen palkkiin!!"),
                  3840, 5700, 4200)};
-    cLok_ = addBox("cLok", 7860, 3840);
-    bLok_ = addBox("bLok", 4140, 4710);
-    hLok_ = addBox("hLok", 5460, 4710);
-    lLok_ = addBox("LLok", 6780, 4710);
-    eLok_ = addBox("ELok", 8500, 4710);
-    tuloslok_ = addBox("tuloslok", 8160, 5700);
-    tuloslok_->setReadOnly(true);
+    cBox_ = addBox("cLok", 7860, 3840);
+    bBox_ = addBox("bLok", 4140, 4710);
+    hBox_ = addBox("hLok", 5460, 4710);
+    lengthBox_ = addBox("LLok", 6780, 4710);
+    e005Box_ = addBox("ELok", 8500, 4710);
+    kcritBox_ = addBox("tuloslok", 8160, 5700);
+    kcritBox_->setReadOnly(true);
     static_cast<QLabel*>(labels.back())->setWordWrap(true);
     labels.back()->resize(Twips(4200), Twips(700));
 
-    laskenappi_ = new QPushButton(QStringLiteral("Laske taivutuskestävyyden pienennyskerroin kcrit"), this);
-    laskenappi_->setObjectName(QStringLiteral("Laskenappi"));
-    laskenappi_->setGeometry(Twips(3840), Twips(5160), Twips(5400), Twips(435));
-    naytakaavoja_ = new QPushButton(QStringLiteral("Näytä kiepahduskestävyyden laskentakaavoja"), this);
-    naytakaavoja_->setObjectName(QStringLiteral("naytakaavoja"));
-    naytakaavoja_->setGeometry(Twips(120), Twips(6480), Twips(4800), Twips(435));
-    connect(laskenappi_, &QPushButton::clicked, this, &TimberNotesWindow::calculate);
-    connect(naytakaavoja_, &QPushButton::clicked, this, &TimberNotesWindow::showFormulas);
+    calculateKcritButton_ = new QPushButton(QStringLiteral("Laske taivutuskestävyyden pienennyskerroin kcrit"), this);
+    calculateKcritButton_->setObjectName(QStringLiteral("Laskenappi"));
+    calculateKcritButton_->setGeometry(Twips(3840), Twips(5160), Twips(5400), Twips(435));
+    showFormulasButton_ = new QPushButton(QStringLiteral("Näytä kiepahduskestävyyden laskentakaavoja"), this);
+    showFormulasButton_->setObjectName(QStringLiteral("naytakaavoja"));
+    showFormulasButton_->setGeometry(Twips(120), Twips(6480), Twips(4800), Twips(435));
+    connect(calculateKcritButton_, &QPushButton::clicked, this, &TimberNotesWindow::calculate);
+    connect(showFormulasButton_, &QPushButton::clicked, this, &TimberNotesWindow::showFormulas);
 
-    calculator_ = {picture_, comboC_, comboLkerr_, cLok_, bLok_, hLok_, eLok_, lLok_, tuloslok_, laskenappi_,
-                   naytakaavoja_};
+    calculator_ = {picture_, cFactorList_, effectiveLengthList_, cBox_, bBox_, hBox_, e005Box_, lengthBox_, kcritBox_, calculateKcritButton_,
+                   showFormulasButton_};
     calculator_.insert(calculator_.end(), labels.begin(), labels.end());
 }
 
@@ -107,40 +107,40 @@ QLabel* TimberNotesWindow::addLabel(const QString& text, int left, int top, int 
 }
 
 void TimberNotesWindow::setText(const QString& text) {
-    text1_->setPlainText(WithoutCarriageReturns(text));
+    notesText_->setPlainText(WithoutCarriageReturns(text));
 }
 
-QString TimberNotesWindow::text() const { return text1_->toPlainText(); }
+QString TimberNotesWindow::text() const { return notesText_->toPlainText(); }
 
 void TimberNotesWindow::prefill(double b, double h, double E005, double L, int cIndex) {
-    bLok_->setText(BoxNumber(b));
-    hLok_->setText(BoxNumber(h));
-    eLok_->setText(BoxNumber(E005));
-    lLok_->setText(BoxNumber(L));
-    comboC_->setCurrentIndex(cIndex);
-    cLok_->setText(BoxNumber(KcritCalculator(cIndex, 0, L, b, h, E005, fmk_).c));
+    bBox_->setText(BoxNumber(b));
+    hBox_->setText(BoxNumber(h));
+    e005Box_->setText(BoxNumber(E005));
+    lengthBox_->setText(BoxNumber(L));
+    cFactorList_->setCurrentIndex(cIndex);
+    cBox_->setText(BoxNumber(KcritCalculator(cIndex, 0, L, b, h, E005, fmk_).c));
     clearResult();
 }
 
 void TimberNotesWindow::setButtonsEnabled(bool enabled) {
-    laskenappi_->setEnabled(enabled);
-    naytakaavoja_->setEnabled(enabled);
+    calculateKcritButton_->setEnabled(enabled);
+    showFormulasButton_->setEnabled(enabled);
 }
 
 void TimberNotesWindow::setCalculatorVisible(bool visible) {
     for (QWidget* control : calculator_) control->setVisible(visible);
 }
 
-bool TimberNotesWindow::calculatorVisible() const { return !laskenappi_->isHidden(); }
+bool TimberNotesWindow::calculatorVisible() const { return !calculateKcritButton_->isHidden(); }
 
-void TimberNotesWindow::clearResult() { tuloslok_->clear(); }
+void TimberNotesWindow::clearResult() { kcritBox_->clear(); }
 
 void TimberNotesWindow::calculate() {
-    const KcritCalculatorResult r = KcritCalculator(comboC_->currentIndex(), comboLkerr_->currentIndex(),
-                                                    BoxValue(lLok_), BoxValue(bLok_), BoxValue(hLok_),
-                                                    BoxValue(eLok_), fmk_);
-    cLok_->setText(BoxNumber(r.c));
-    tuloslok_->setText(FromUtf8(FormatNumber(r.kcrit, "0.00")));
+    const KcritCalculatorResult r = KcritCalculator(cFactorList_->currentIndex(), effectiveLengthList_->currentIndex(),
+                                                    BoxValue(lengthBox_), BoxValue(bBox_), BoxValue(hBox_),
+                                                    BoxValue(e005Box_), fmk_);
+    cBox_->setText(BoxNumber(r.c));
+    kcritBox_->setText(FromUtf8(FormatNumber(r.kcrit, "0.00")));
 }
 
 TimberBucklingFormulas* TimberNotesWindow::timberBucklingFormulas() {

@@ -41,34 +41,34 @@ public:
     void showFormulas();
     TimberBucklingFormulas* timberBucklingFormulas();
 
-    QPlainTextEdit* notesText() const { return text1_; }
-    QComboBox* cFactorList() const { return comboC_; }
-    QComboBox* effectiveLengthList() const { return comboLkerr_; }
-    QLineEdit* cBox() const { return cLok_; }
-    QLineEdit* bBox() const { return bLok_; }
-    QLineEdit* hBox() const { return hLok_; }
-    QLineEdit* e005Box() const { return eLok_; }
-    QLineEdit* lengthBox() const { return lLok_; }
-    QLineEdit* kcritBox() const { return tuloslok_; }
-    QPushButton* calculateKcritButton() const { return laskenappi_; }
-    QPushButton* showFormulasButton() const { return naytakaavoja_; }
+    QPlainTextEdit* notesText() const { return notesText_; }
+    QComboBox* cFactorList() const { return cFactorList_; }
+    QComboBox* effectiveLengthList() const { return effectiveLengthList_; }
+    QLineEdit* cBox() const { return cBox_; }
+    QLineEdit* bBox() const { return bBox_; }
+    QLineEdit* hBox() const { return hBox_; }
+    QLineEdit* e005Box() const { return e005Box_; }
+    QLineEdit* lengthBox() const { return lengthBox_; }
+    QLineEdit* kcritBox() const { return kcritBox_; }
+    QPushButton* calculateKcritButton() const { return calculateKcritButton_; }
+    QPushButton* showFormulasButton() const { return showFormulasButton_; }
 
 private:
     QLineEdit* addBox(const char* name, int left, int top);
     QLabel* addLabel(const QString& text, int left, int top, int width);
 
-    QPlainTextEdit* text1_;
+    QPlainTextEdit* notesText_;
     PictureBox* picture_;
-    QComboBox* comboC_;
-    QComboBox* comboLkerr_;
-    QLineEdit* cLok_;
-    QLineEdit* bLok_;
-    QLineEdit* hLok_;
-    QLineEdit* eLok_;
-    QLineEdit* lLok_;
-    QLineEdit* tuloslok_;
-    QPushButton* laskenappi_;
-    QPushButton* naytakaavoja_;
+    QComboBox* cFactorList_;
+    QComboBox* effectiveLengthList_;
+    QLineEdit* cBox_;
+    QLineEdit* bBox_;
+    QLineEdit* hBox_;
+    QLineEdit* e005Box_;
+    QLineEdit* lengthBox_;
+    QLineEdit* kcritBox_;
+    QPushButton* calculateKcritButton_;
+    QPushButton* showFormulasButton_;
     std::vector<QWidget*> calculator_;
     double fmk_ = 0;
     TimberBucklingFormulas* timberBucklingFormulas_ = nullptr;
