@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QIcon>
 
+#include <optional>
+
 namespace {
 
 /// --help and --version print without a display, so the arguments are read
@@ -23,7 +25,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(rakso8::MainWindow::version());
     const rakso8::StartOptions options = ReadArguments(argc, argv);
 
+    std::optional<rakso8::DisplayStartGuard> noDisplay(std::in_place);
     QApplication app(argc, argv);
+    noDisplay.reset();
     // The desktop file's name lets the window manager find the installed icon.
     QApplication::setDesktopFileName(QStringLiteral("rakso8"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("rakso8")));
