@@ -11,6 +11,7 @@ namespace rakso8 {
 namespace {
 
 constexpr const char* kCalcUsage = "käyttö: rakso8-cli calc FILE [--json] [--cases] [--english]\n";
+constexpr const char* kBasisUsage = "käyttö: rakso8-cli basis FILE\n";
 
 bool OneFile(const CommandOptions& options, std::ostream& err, const char* usage) {
     if (options.positional.size() == 1) return true;
@@ -19,6 +20,21 @@ bool OneFile(const CommandOptions& options, std::ostream& err, const char* usage
 }
 
 }  // namespace
+
+std::string CalcHelp() {
+    return std::string(kCalcUsage) +
+           "  laskee projektitiedoston palkin kuten kuormaikkunan \"&Laske\" ja tulostaa\n"
+           "  numeerisen tulosteen\n"
+           "  --json     tulokset JSON-muodossa (N, N·mm, mm)\n"
+           "  --cases    JSON-tulokseen myös jokaisen kuormitustapauksen tulokset (vain --json)\n"
+           "  --english  numeerinen tuloste englanniksi\n";
+}
+
+std::string BasisHelp() {
+    return std::string(kBasisUsage) +
+           "  tulostaa laskentaperusteet: mitoitusnormin, seuraamusluokan, osavarmuusluvut,\n"
+           "  kuormaluokat ψ-kertoimineen ja aikaluokkineen\n";
+}
 
 int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CommandOptions options;
@@ -43,7 +59,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
 int RunBasisCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CommandOptions options;
     if (!ParseOptions(args, {}, {}, options, err)) return 2;
-    if (!OneFile(options, err, "käyttö: rakso8-cli basis FILE\n")) return 2;
+    if (!OneFile(options, err, kBasisUsage)) return 2;
     Session session;
     if (!LoadAndCalculate(options.positional.front(), session, err)) return 2;
     out << WithoutCarriageReturns(session.calculationBasis);

@@ -5,6 +5,7 @@
 #include "files/SafeFile.h"
 #include "model/Version.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ostream>
 #include <sstream>
@@ -16,6 +17,24 @@ namespace rakso8 {
 namespace {
 
 constexpr const char* kOutputFailure = "rakso8-cli: Tulostetta ei voitu kirjoittaa: vakiotuloste";
+
+struct Command {
+    std::string_view name;
+    int (*run)(const std::vector<std::string>&, std::ostream&, std::ostream&);
+    std::string (*help)();
+};
+
+constexpr Command kCommands[] = {
+    {"calc", RunCalcCommand, CalcHelp},          {"basis", RunBasisCommand, BasisHelp},
+    {"design", RunDesignCommand, DesignHelp},    {"ltb", RunLtbCommand, LtbHelp},
+    {"compare", RunCompareCommand, CompareHelp}, {"report", RunReportCommand, ReportHelp},
+};
+
+// Asked anywhere after the command, before the options are read: a command
+// that lacks its file or its --family still shows its help.
+bool HelpAsked(const std::vector<std::string>& rest) {
+    return std::any_of(rest.begin(), rest.end(), [](const std::string& word) { return word == "--help" || word == "-h"; });
+}
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
@@ -32,13 +51,14 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         out << "rakso8-cli " << kProgramVersion << '\n';
         return 0;
     }
-    if (command == "calc") return RunCalcCommand(rest, out, err);
-    if (command == "basis") return RunBasisCommand(rest, out, err);
-    if (command == "design") return RunDesignCommand(rest, out, err);
-    if (command == "ltb") return RunLtbCommand(rest, out, err);
-    if (command == "compare") return RunCompareCommand(rest, out, err);
-    if (command == "report") return RunReportCommand(rest, out, err);
-    // (more commands are dispatched here)
+    for (const Command& c : kCommands) {
+        if (command != c.name) continue;
+        if (HelpAsked(rest)) {
+            out << c.help();
+            return 0;
+        }
+        return c.run(rest, out, err);
+    }
     const char* what = command.starts_with('-') ? "valitsin" : "komento";
     err << "rakso8-cli: tuntematon " << what << " '" << command << "'\n" << kCliUsage;
     return 2;

@@ -19,7 +19,8 @@ inline constexpr const char* kCliUsage =
     "        rakso8-cli compare FILE [--json] [--english] [mitoituksen valitsimet]\n"
     "        rakso8-cli report FILE --kind numeric|graphic|design --pdf OUT.pdf [--english]\n"
     "        [--family KEY [mitoituksen valitsimet]]...\n"
-    "        rakso8-cli --help | --version\n";
+    "        rakso8-cli --help | --version\n"
+    "        rakso8-cli KOMENTO --help (komennon kaikki valitsimet)\n";
 
 /// Reads the project file `path` into `session` and runs the calculation as
 /// the distributed-loads window's "&Laske" would (design method from the

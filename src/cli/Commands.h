@@ -17,6 +17,15 @@ int RunLtbCommand(const std::vector<std::string>& args, std::ostream& out, std::
 int RunCompareCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// The help of each command (`rakso8-cli CMD --help`): its usage and every
+// option, one line each.
+std::string CalcHelp();
+std::string BasisHelp();
+std::string DesignHelp();
+std::string LtbHelp();
+std::string CompareHelp();
+std::string ReportHelp();
+
 struct CommandOptions;
 struct Session;
 

@@ -113,6 +113,22 @@ json TableJson(const BeamModel& model, const std::vector<FamilyComparisonRow>& r
 
 }  // namespace
 
+std::string CompareHelp() {
+    return std::string(kCompareUsage) +
+           "  --json                  taulukko JSON-muodossa\n"
+           "  --english               taulukko englanniksi\n"
+           "  --service-class 1..4    puun käyttöluokka (Eurokoodi 1..3; oletus 2)\n"
+           "  --duration D            puun aikaluokka\n"
+           "  --kcr 0.67|1.00         halkeamakerroin kcr (Eurokoodi)\n"
+           "  --deflection-divisor N  sallittu kokonaistaipuma L/N (oletus 300)\n"
+           "  --floor-gluing 0|1|2    levyn liimaus palkistoon (0 ei, 1 työmaalla, 2 tehtaalla)\n"
+           "  --grade 235|275|355     teräksen myötöraja fy N/mm² (oletus 355)\n"
+           "  --tube-width B          suorakaideputken SPU leveys mm\n"
+           "  --tube-height H         suorakaideputken SPU korkeus mm\n"
+           "  --diameter D            pyöreän putken PPU ulkohalkaisija mm\n"
+           "  --wall T                putken SPU tai PPU seinämän paksuus mm\n";
+}
+
 int RunCompareCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CommandOptions options;
     if (!ParseOptions(args,

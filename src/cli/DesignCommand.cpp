@@ -308,6 +308,26 @@ std::optional<std::string> RunDesignFromOptions(const CommandOptions& options, S
     return outcome.extraInformationText;
 }
 
+std::string DesignHelp() {
+    return std::string(kDesignUsage) +
+           "  mitoittaa lasketun palkin valitulla profiiliperheellä ja tulostaa mitoituksen\n"
+           "  --family KEY            profiiliperhe (pakollinen)\n"
+           "  --width B               leveys mm; pyöröhirsi: ?, D tai NxD\n"
+           "  --height H              korkeus mm; valssatut profiilit: nimelliskoko\n"
+           "  --wall T                seinämän paksuus mm (SPU, PPU)\n"
+           "  --diameter D            ulkohalkaisija mm (RPPU, PPU)\n"
+           "  --grade 235|275|355     teräksen myötöraja fy N/mm² (oletus 355)\n"
+           "  --service-class 1..4    käyttöluokka (Eurokoodi 1..3; oletus 2)\n"
+           "  --duration D            aikaluokka (oletus medium tai B)\n"
+           "  --kcr 0.67|1.00         halkeamakerroin kcr (Eurokoodi)\n"
+           "  --deflection-divisor N  sallittu kokonaistaipuma L/N (oletus 300)\n"
+           "  --floor-gluing 0|1|2    levyn liimaus palkistoon: 0 ei liimausta, 1 työmaalla,\n"
+           "                          2 tehtaalla liimattu T-poikkileikkaus\n"
+           "  --english               mitoituksen tuloste englanniksi\n"
+           "  --json                  tulokset JSON-muodossa\n"
+           "  --extra                 myös lisätietoa-ikkunan teksti\n";
+}
+
 int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CommandOptions options;
     if (!ParseOptions(args, DesignValueOptions(), {"--english", "--json", "--extra"}, options, err)) return 2;

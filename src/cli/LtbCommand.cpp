@@ -32,6 +32,20 @@ int Refuse(std::ostream& err, const std::string& message, bool usage = false) {
 
 }  // namespace
 
+std::string LtbHelp() {
+    return std::string(kLtbUsage) +
+           "  laskee valssatun I-profiilin kiepahduskestävyyden Mb,Rd kuten Mcr-laskin\n"
+           "  --family KEY        HEA, HEB, HEM tai IPE (pakollinen)\n"
+           "  --height H          nimelliskoko (pakollinen)\n"
+           "  --grade 235|275|355 teräksen myötöraja fy N/mm² (oletus 355)\n"
+           "  --lcr L             kiepahduspituus Lcr mm\n"
+           "  --c1 C1             momenttijakauman kerroin C1\n"
+           "  --c2 C2             kuorman paikan kerroin C2\n"
+           "  --kz KZ             päiden kiertymän tuentakerroin kz (z-akselin ympäri)\n"
+           "  --kw KW             päiden käyristymisen tuentakerroin kw\n"
+           "  --json              tulokset JSON-muodossa\n";
+}
+
 int RunLtbCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CommandOptions options;
     if (!ParseOptions(args, {"--family", "--height", "--grade", "--lcr", "--c1", "--c2", "--kz", "--kw"},

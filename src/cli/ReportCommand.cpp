@@ -184,6 +184,15 @@ int WritePdf(const std::string& path, ReportKind kind, const ReportContent& cont
 
 }  // namespace
 
+std::string ReportHelp() {
+    return std::string(kReportUsage) +
+           "  --kind numeric|graphic|design  numeerinen tuloste, graafinen sivu tai mitoitusten tuloste\n"
+           "  --pdf OUT.pdf           kirjoitettava PDF-tiedosto (olemassa oleva korvataan vasta valmiilla)\n"
+           "  --english               tuloste englanniksi\n"
+           "  --family KEY            yksi mitoitus; sen perässä komennon design valitsimet\n"
+           "                          (rakso8-cli design --help)\n";
+}
+
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& /*out*/, std::ostream& err) {
     std::vector<std::string> valueNames = DesignValueOptions();
     valueNames.insert(valueNames.end(), {"--kind", "--pdf"});

@@ -19,8 +19,8 @@ struct ChildSetup {
     std::string standardOutput = "/dev/null";  // opened for appending, as a shell's >>
     long fileSizeLimit = -1;                   // RLIMIT_FSIZE in bytes; -1 leaves it
     int timeoutSeconds = 60;                   // then the child is killed
-    std::vector<std::string> unsetVariables;   // left out of the child's environment
-    std::vector<std::string> setVariables;     // "NAME=value", added to it
+    std::vector<std::string> unsetVariables{};  // left out of the child's environment
+    std::vector<std::string> setVariables{};    // "NAME=value", added to it
 };
 
 /// What one run of the program returned; `code` is -1 when it did not exit.

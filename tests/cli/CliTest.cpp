@@ -125,6 +125,35 @@ TEST_F(CliTest, HelpAndVersionPrintOnStandardOutputAndSucceed) {
     }
 }
 
+// Each command's help names every option the command takes, and it is shown
+// even when the file or a required option is missing.
+TEST_F(CliTest, EachCommandHasItsOwnHelp) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> options;
+    } cases[] = {
+        {{"calc", "--help"}, {"--json", "--cases", "--english"}},
+        {{"basis", "-h"}, {}},
+        {{"design", "x.RKS", "--help"},
+         {"--family", "--width", "--height", "--wall", "--diameter", "--grade", "--service-class", "--duration",
+          "--kcr", "--deflection-divisor", "--floor-gluing", "--english", "--json", "--extra"}},
+        {{"ltb", "--help"}, {"--family", "--height", "--grade", "--lcr", "--c1", "--c2", "--kz", "--kw", "--json"}},
+        {{"compare", "--help"},
+         {"--json", "--english", "--service-class", "--duration", "--kcr", "--deflection-divisor", "--floor-gluing",
+          "--grade", "--tube-width", "--tube-height", "--wall", "--diameter"}},
+        {{"report", "--family", "C24", "--help"}, {"--kind", "--pdf", "--english", "--family"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const CliRun run = RunCommand(c.args);
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(run.out.rfind("käyttö: rakso8-cli " + c.args.front(), 0), 0u) << run.out;
+        for (const std::string& option : c.options)
+            EXPECT_NE(run.out.find("  " + option + " "), std::string::npos) << option << "\n" << run.out;
+        EXPECT_TRUE(run.err.empty()) << run.err;
+    }
+}
+
 TEST_F(CliTest, MalformedFileIsRefusedNamingTheFile) {
     const fs::path path = dir_ / "broken.RKS";
     std::ofstream(path) << "this is not a project file\r\n";
