@@ -12,7 +12,7 @@
 namespace rakso8 {
 
 /// The factor c of the critical bending stress by family: 0.78 sawn C-classes,
-/// 0.71 glulam GL24c, GL30c, GL30h, 0.58 KERTO-S; 0 for other keys.
+/// 0.71 glulam GL24c, GL30c, GL30h, 0.58 KERTO-S; 0 for other families.
 double LateralBucklingFactorC(SectionFamily family);
 
 /// kcrit of the relative slenderness λ (EN 1995-1-1 (6.34)):

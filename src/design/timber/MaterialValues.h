@@ -18,7 +18,7 @@ struct MaterialInputs {
     OldDurationClass oldDuration = OldDurationClass::B;  // old methods
     int referenceDurationIndex = 1;  // Eurocode: 0 long .. 3 instantaneous
     double loadRatioFactor = 1;      // "SALL": permissible-stress factor
-    double previousE005 = 0;         // kept for keys without a listed E0,05
+    double previousE005 = 0;         // kept for families without a listed E0,05
 };
 
 /// The row of the material tables for a timber family (1..8; any other family 4).
