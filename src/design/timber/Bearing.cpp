@@ -91,7 +91,10 @@ double BaseBearingFactor(SectionFamily family, bool overhangSupport) {
     return 1.25;
 }
 
-double BearingFactor(BearingCase where, bool eurocode, double kc90, double l, double a) {
+namespace {
+
+// The bearing factor before it is cut to hundredths.
+double UncutBearingFactor(BearingCase where, bool eurocode, double kc90, double l, double a) {
     if (l <= 0) return 0;
     double k = 1;
     if (eurocode) {
@@ -105,7 +108,7 @@ double BearingFactor(BearingCase where, bool eurocode, double kc90, double l, do
                 break;
             }
         }
-        return FloorToHundredth(k);
+        return k;
     }
     switch (where) {
         case BearingCase::Flush: k = 1; break;
@@ -117,12 +120,44 @@ double BearingFactor(BearingCase where, bool eurocode, double kc90, double l, do
                 k = 1 + (150 - l) * ((a - l / 2) / 100) / 150;
             break;
     }
-    return FloorToHundredth(std::clamp(k, 1.0, 2.0));
+    return std::clamp(k, 1.0, 2.0);
+}
+
+constexpr int kLongestBearing = 10000;  // mm
+
+/// The first whole length from which the search for the shortest bearing
+/// must look. The uncut capacity k·l grows with l (every Eurocode case and
+/// the old flush and beyond-the-edge cases), and the cut factor is never
+/// above the uncut one, so no length whose uncut capacity falls short of R
+/// can pass: bisection finds the first that does not (a relative margin of
+/// 1e-9 covers the cut's rounding). The old overhang factor drops to 1 where
+/// a = 100 + l/2 exactly, so there only k ≤ 2 bounds the capacity.
+int FirstBearingCandidate(BearingCase where, bool eurocode, double kc90, double a, double R, double fb) {
+    if (!(fb > 0) || !(R > 0)) return 1;
+    const double needed = R * (1 - 1e-9);
+    if (!eurocode && where == BearingCase::Overhang)
+        return std::clamp(static_cast<int>(std::floor(needed / (2 * fb))), 1, kLongestBearing);
+    int low = 1, high = kLongestBearing;
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (UncutBearingFactor(where, eurocode, kc90, mid, a) * fb * mid >= needed)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return low;
+}
+
+}  // namespace
+
+double BearingFactor(BearingCase where, bool eurocode, double kc90, double l, double a) {
+    if (l <= 0) return 0;
+    return FloorToHundredth(UncutBearingFactor(where, eurocode, kc90, l, a));
 }
 
 MinimumBearing MinimumBearingLength(BearingCase where, bool eurocode, double kc90, double a,
                                     double R, double f, double b) {
-    for (int l = 1; l <= 10000; ++l) {
+    for (int l = FirstBearingCandidate(where, eurocode, kc90, a, R, f * b); l <= kLongestBearing; ++l) {
         const double k = BearingFactor(where, eurocode, kc90, l, a);
         if (k * f * b * l >= R) return {static_cast<double>(l), k};
     }
