@@ -7,8 +7,16 @@ set(CPACK_PACKAGE_NAME rakso8)
 set(CPACK_PACKAGE_VENDOR "Rakso8")
 set(CPACK_PACKAGE_CONTACT "Rakso8 developers <rakso8@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Analysis and design of straight continuous beams")
+# The extended description as Debian shows it: lines of at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Moment distribution of continuous beams with Eurocode load combinations, timber (EC5) and steel (EC3) design; the Qt program rakso8 and the command line rakso8-cli.")
+    "Rakso8 analyses straight continuous beams of up to eight spans, with\n"
+    "cantilevers, by moment distribution with span-by-span patterning of the\n"
+    "imposed load and the Eurocode load combinations, and designs them in\n"
+    "timber (EN 1995-1-1) or steel (EN 1993-1-1) with automatic sizing.\n"
+    "The package holds the Qt program rakso8 and the command line rakso8-cli,\n"
+    "which prints the same calculations, designs and PDF reports without\n"
+    "windows.")
+string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY rakso8)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
