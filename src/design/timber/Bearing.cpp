@@ -136,7 +136,7 @@ int FirstBearingCandidate(BearingCase where, bool eurocode, double kc90, double 
     if (!(fb > 0) || !(R > 0)) return 1;
     const double needed = R * (1 - 1e-9);
     if (!eurocode && where == BearingCase::Overhang)
-        return std::clamp(static_cast<int>(std::floor(needed / (2 * fb))), 1, kLongestBearing);
+        return static_cast<int>(std::clamp(std::floor(needed / (2 * fb)), 1.0, double{kLongestBearing}));
     int low = 1, high = kLongestBearing;
     while (low < high) {
         const int mid = low + (high - low) / 2;

@@ -27,7 +27,7 @@ TEST(BearingSearch, FindsTheLengthOfTheWalkFromOneMillimetre) {
             for (const double kc90 : {1.0, 1.25, 1.5})
                 for (const double a : {0.0, 20.0, 150.0, 175.0, 1000.0})
                     for (const double fb : {1.5 * 45, 2.5 * 90, 3.0 * 115})
-                        for (const double R : {-5.0, 0.0, 500.0, 9350.0, 37500.0, 67500.0, 2.6e5, 4e6, 1e9}) {
+                        for (const double R : {-5.0, 0.0, 500.0, 9350.0, 37500.0, 67500.0, 2.6e5, 4e6, 1e300}) {
                             const double f = fb / 45;
                             const MinimumBearing walked = Walk(where, eurocode, kc90, a, R, f, 45);
                             const MinimumBearing found = MinimumBearingLength(where, eurocode, kc90, a, R, f, 45);
