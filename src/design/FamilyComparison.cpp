@@ -67,12 +67,13 @@ std::string SizeText(const DesignState& design) {
     const auto n = [](double v) { return ShortestDecimal(v); };
     if (IsRoundLog(family)) return n(s.logCount) + "x" + n(s.logDiameter);
     if (IsTimber(family)) return n(s.width) + " x " + n(s.height);
-    if (family == SectionFamily::RNPU || family == SectionFamily::RSPU || family == SectionFamily::SPU)
-        return n(s.height) + "x" + n(s.width) + "x" + n(s.wallThickness);
-    if (family == SectionFamily::RPPU) return n(design.steelSection.diameter) + "x" + n(s.wallThickness);
-    if (family == SectionFamily::PPU) return n(s.width) + "x" + n(s.wallThickness);
-    if (family == SectionFamily::EqualAngle || family == SectionFamily::UnequalAngle) return n(s.width) + "x" + n(s.height);
-    return KeyOf(family) + " " + n(s.height);
+    switch (KindOf(family)) {
+        case FamilyKind::RectangularTube: return n(s.height) + "x" + n(s.width) + "x" + n(s.wallThickness);
+        case FamilyKind::RoundTube:  // the table's tubes by their diameter, the typed one by its width box
+            return n(family == SectionFamily::PPU ? s.width : design.steelSection.diameter) + "x" + n(s.wallThickness);
+        case FamilyKind::Angle: return n(s.width) + "x" + n(s.height);
+        default: return KeyOf(family) + " " + n(s.height);
+    }
 }
 
 // The sizes the program chooses; typed tubes keep the sizes of `choices`.

@@ -123,6 +123,11 @@ inline bool IsEurocodeGlulam(SectionFamily family) { return IsGlulam(family) && 
 inline bool IsOldRectangular(SectionFamily family) {
     return (IsSawn(family) || IsGlulam(family)) && !TraitsOf(family).eurocodeClass;
 }
+/// Whether a floor board glued to the joists (a T-section in the vibration
+/// check) is offered: Eurocode sawn timber and glulam, and Kerto-S.
+inline bool OffersFloorGluing(SectionFamily family) {
+    return IsEurocodeSawn(family) || IsEurocodeGlulam(family) || IsKerto(family);
+}
 /// IPE, INP, HEA, HEB, HEM and UNP: the rolled sections of the tables.
 inline bool IsRolled(SectionFamily family) {
     return KindOf(family) == FamilyKind::RolledI || KindOf(family) == FamilyKind::Channel;

@@ -546,7 +546,7 @@ void DesignWindow::selectFamily() {
         wallThicknessLabel_->hide();
         wallThicknessBox_->hide();
         kcrList_->setVisible(traits.kcrChoosable);
-        floorGluingList_->setVisible(narrowFloor && (IsEurocodeSawn(chosen) || IsEurocodeGlulam(chosen) || IsKerto(chosen)));
+        floorGluingList_->setVisible(narrowFloor && OffersFloorGluing(chosen));
         timberDurationRestore();
         loadSizeLists(kind);
         if (IsRoundLog(chosen)) {

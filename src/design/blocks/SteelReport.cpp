@@ -25,6 +25,8 @@ struct Input {
     const ReportOptions& options;
 };
 
+/// How a block is laid out: rolled I sections and channels as one, angles,
+/// rectangular and round tubes.
 enum class SteelKind { Rolled, Angle, RectangularTube, RoundTube };
 
 SteelKind SteelKindOf(SectionFamily family) {
@@ -34,10 +36,6 @@ SteelKind SteelKindOf(SectionFamily family) {
         case FamilyKind::RoundTube: return SteelKind::RoundTube;
         default: return SteelKind::Rolled;
     }
-}
-
-bool IsTube(SteelKind kind) {
-    return kind == SteelKind::RectangularTube || kind == SteelKind::RoundTube;
 }
 
 /// The design values of the old methods as the steel checks use them.
@@ -160,7 +158,7 @@ std::string CombinedLines(const Input& in, SteelKind kind, char sep) {
     if (!failed) return {};
     if (kind == SteelKind::Rolled)
         return "Momenttikestävyyttä pienennetty suuren leikkausvoiman(Vd>Vu/2) alueella";
-    if (IsTube(kind)) return InteractionLine(in, sep);
+    if (IsTube(in.design.selection.sectionFamily)) return InteractionLine(in, sep);
     return {};
 }
 
@@ -350,15 +348,16 @@ void RunSteelChecks(const BeamModel& model, const CalculationResults& results, D
 std::string SteelReportBlock(const BeamModel& model, const CalculationResults& results,
                              const DesignState& design, const ReportOptions& options) {
     const SteelKind kind = SteelKindOf(design.selection.sectionFamily);
+    const bool tube = IsTube(design.selection.sectionFamily);
     if (model.designCode == DesignCode::PermissibleStress) {
         const char* refusal = options.english() ? " No dimensioning with these Load Factors!"
                                                 : " Ei mitoitusta sallittujen jännitysten mukaan!";
-        return std::string(refusal) + kCrLf + (IsTube(kind) ? kStars : kDashes) + kCrLf;
+        return std::string(refusal) + kCrLf + (tube ? kStars : kDashes) + kCrLf;
     }
     if (!design.steelRefusal.empty()) return {};
     const Input in{model, results, design, options};
     const char sep = options.decimalSeparator;
-    return IsTube(kind) ? TubeBlock(in, kind, sep) : RolledOrAngleBlock(in, kind, sep);
+    return tube ? TubeBlock(in, kind, sep) : RolledOrAngleBlock(in, kind, sep);
 }
 
 std::string BuildSteelExtraInformation(const BeamModel& model, const DesignState& design,
