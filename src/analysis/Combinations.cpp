@@ -20,17 +20,24 @@ struct Value {
 };
 
 /// The four sides of the station envelopes: which array holds the extreme,
-/// which its companion, and whether larger is worse.
+/// which its companion, which the cases behind it and which its governing
+/// combination, and whether larger is worse.
 struct Side {
     StationArray StationEnvelopes::*value;
     StationArray StationEnvelopes::*companion;
+    std::vector<LoadPattern> StationPatterns::*cases;
+    std::vector<Governing> StationGoverning::*governing;
     bool isMax;
 };
 constexpr Side kSides[] = {
-    {&StationEnvelopes::momentMax, &StationEnvelopes::shearAtMomentMax, true},
-    {&StationEnvelopes::momentMin, &StationEnvelopes::shearAtMomentMin, false},
-    {&StationEnvelopes::shearMax, &StationEnvelopes::momentAtShearMax, true},
-    {&StationEnvelopes::shearMin, &StationEnvelopes::momentAtShearMin, false},
+    {&StationEnvelopes::momentMax, &StationEnvelopes::shearAtMomentMax, &StationPatterns::momentMax,
+     &StationGoverning::momentMax, true},
+    {&StationEnvelopes::momentMin, &StationEnvelopes::shearAtMomentMin, &StationPatterns::momentMin,
+     &StationGoverning::momentMin, false},
+    {&StationEnvelopes::shearMax, &StationEnvelopes::momentAtShearMax, &StationPatterns::shearMax,
+     &StationGoverning::shearMax, true},
+    {&StationEnvelopes::shearMin, &StationEnvelopes::momentAtShearMin, &StationPatterns::shearMin,
+     &StationGoverning::shearMin, false},
 };
 
 Value Scaled(Value a, double f) { return {a.v * f, a.c * f}; }
@@ -46,41 +53,56 @@ struct PassValues {
     Value p3, p4, p5, p6, p7;
 };
 
+/// A combined value and the parts of the combination that gave it.
+struct Combined {
+    Value value;
+    PermanentPart permanent = PermanentPart::None;
+    ImposedPart imposed = ImposedPart::None;
+};
+
 /// The worse (larger) side of a combination; the minimum side is the same
 /// on negated values. Permanent part: P5 unless P3 is larger. One imposed
 /// load is added as it stands; of two, the leading one at full value and the
 /// other times its ψ0, the worse alternative governing (qk1 leading on a tie)
 /// and only where it makes the extreme worse.
-Value WorseOf(const PassValues& p, Imposed imposed, double psi1, double psi2) {
-    const Value g = p.p3.v > p.p5.v ? p.p3 : p.p5;
+Combined WorseOf(const PassValues& p, Imposed imposed, double psi1, double psi2) {
+    const bool favourable = p.p3.v > p.p5.v;
+    const Value g = favourable ? p.p3 : p.p5;
+    const PermanentPart permanent = favourable ? PermanentPart::Favourable : PermanentPart::Chosen;
     switch (imposed) {
-        case Imposed::None: return g;
-        case Imposed::Qk1: return Sum(g, p.p6);
-        case Imposed::Qk2: return Sum(g, p.p7);
+        case Imposed::None: return {g, permanent, ImposedPart::None};
+        case Imposed::Qk1: return {Sum(g, p.p6), permanent, ImposedPart::Qk1};
+        case Imposed::Qk2: return {Sum(g, p.p7), permanent, ImposedPart::Qk2};
         case Imposed::Both: break;
     }
     const Value qk1Leading = Sum(p.p6, Scaled(p.p7, psi2));
     const Value qk2Leading = Sum(p.p7, Scaled(p.p6, psi1));
-    const Value s = qk1Leading.v >= qk2Leading.v ? qk1Leading : qk2Leading;
-    return g.v + s.v >= g.v ? Sum(g, s) : g;
+    const bool qk1Leads = qk1Leading.v >= qk2Leading.v;
+    const Value s = qk1Leads ? qk1Leading : qk2Leading;
+    if (g.v + s.v >= g.v)
+        return {Sum(g, s), permanent, qk1Leads ? ImposedPart::Qk1Leading : ImposedPart::Qk2Leading};
+    return {g, permanent, ImposedPart::None};
 }
 
-Value Combine(PassValues p, bool isMax, Imposed imposed, double psi1, double psi2) {
+Combined Combine(PassValues p, bool isMax, Imposed imposed, double psi1, double psi2) {
     if (isMax) return WorseOf(p, imposed, psi1, psi2);
     for (Value* v : {&p.p3, &p.p4, &p.p5, &p.p6, &p.p7}) *v = Negated(*v);
-    return Negated(WorseOf(p, imposed, psi1, psi2));
+    Combined c = WorseOf(p, imposed, psi1, psi2);
+    c.value = Negated(c.value);
+    return c;
 }
 
 /// 1.35·KFI·Gk alone where it is worse than the combination.
-Value WithP4(Value combined, Value p4, bool isMax) {
-    const bool p4Worse = isMax ? p4.v >= combined.v : p4.v <= combined.v;
-    return p4Worse ? p4 : combined;
+Combined WithP4(const Combined& combined, Value p4, bool isMax) {
+    const bool p4Worse = isMax ? p4.v >= combined.value.v : p4.v <= combined.value.v;
+    return p4Worse ? Combined{p4, PermanentPart::Alone, ImposedPart::None} : combined;
 }
 
 /// The permanent class: 1.35·KFI·Gk unless 0.9·Gk is worse on that side.
-Value PermanentClass(const PassValues& p, bool isMax) {
-    if (isMax) return p.p3.v > p.p4.v ? p.p3 : p.p4;
-    return p.p3.v < p.p4.v ? p.p3 : p.p4;
+Combined PermanentClass(const PassValues& p, bool isMax) {
+    const bool favourable = isMax ? p.p3.v > p.p4.v : p.p3.v < p.p4.v;
+    if (favourable) return {p.p3, PermanentPart::Favourable, ImposedPart::None};
+    return {p.p4, PermanentPart::Alone, ImposedPart::None};
 }
 
 struct EurocodePasses {
@@ -101,6 +123,63 @@ PassValues SupportValues(const EurocodePasses& p, SupportArray PassEnvelope::*fi
     return {v(p.p3), v(p.p4), v(p.p5), v(p.p6), v(p.p7)};
 }
 
+/// What the governing record needs besides the choice: whether the run has
+/// a permanent load, and the duration classes of the two imposed loads
+/// (none under the national methods).
+struct RecordContext {
+    bool hasG = false;
+    bool eurocode = false;
+    int qk1Class = kPermanentClass;
+    int qk2Class = kPermanentClass;
+};
+
+/// The duration class of an imposed load's duration; a load without one
+/// makes no combination shorter.
+int ClassOfDuration(LoadDuration d) {
+    switch (d) {
+        case LoadDuration::LongTerm: return kLongTermClass;
+        case LoadDuration::MediumTerm: return kMediumTermClass;
+        case LoadDuration::ShortTerm: return kShortTermClass;
+        case LoadDuration::Instantaneous: return kInstantaneousClass;
+        case LoadDuration::None: break;
+    }
+    return kPermanentClass;
+}
+
+RecordContext ContextOf(const BeamModel& model, const CalculationResults& r) {
+    return {r.hasG == 1, model.isEurocode(), ClassOfDuration(model.qk1Duration), ClassOfDuration(model.qk2Duration)};
+}
+
+bool IncludesQk1(ImposedPart i) {
+    return i == ImposedPart::Qk1 || i == ImposedPart::Qk1Leading || i == ImposedPart::Qk2Leading ||
+           i == ImposedPart::Both;
+}
+bool IncludesQk2(ImposedPart i) {
+    return i == ImposedPart::Qk2 || i == ImposedPart::Qk1Leading || i == ImposedPart::Qk2Leading;
+}
+
+/// The record of one combined value. An imposed load none of whose cases
+/// moved the value is left out of it, so that the record names only what
+/// the value holds: "qk1 leading" without any qk2 is qk1 alone.
+Governing Record(const Combined& c, LoadPattern qk1Cases, LoadPattern qk2Cases, const RecordContext& context) {
+    Governing g;
+    g.permanent = context.hasG ? c.permanent : PermanentPart::None;
+    g.imposed = c.imposed;
+    g.qk1 = IncludesQk1(c.imposed) ? qk1Cases : 0;
+    g.qk2 = IncludesQk2(c.imposed) ? qk2Cases : 0;
+    if (g.qk1 == 0 && g.qk2 == 0) g.imposed = ImposedPart::None;
+    else if (g.imposed == ImposedPart::Qk1Leading && g.qk2 == 0) g.imposed = ImposedPart::Qk1;
+    else if (g.imposed == ImposedPart::Qk2Leading && g.qk1 == 0) g.imposed = ImposedPart::Qk2;
+    if (g.permanent == PermanentPart::None && g.imposed == ImposedPart::None) return Governing{};
+    if (context.eurocode) {
+        int shortest = kPermanentClass;
+        if (g.qk1 != 0) shortest = std::max(shortest, context.qk1Class);
+        if (g.qk2 != 0) shortest = std::max(shortest, context.qk2Class);
+        g.durationClass = static_cast<std::int8_t>(shortest);
+    }
+    return g;
+}
+
 /// How a duration class combines: `permanent` for the class of Gk alone,
 /// otherwise the imposed loads it includes; `overall` adds the check against
 /// 1.35·KFI·Gk alone.
@@ -110,21 +189,26 @@ struct ClassRule {
     Imposed imposed = Imposed::None;
 };
 
-Value CombineBy(const ClassRule& rule, const PassValues& p, bool isMax, double psi1, double psi2) {
+Combined CombineBy(const ClassRule& rule, const PassValues& p, bool isMax, double psi1, double psi2) {
     if (rule.permanent) return PermanentClass(p, isMax);
-    const Value v = Combine(p, isMax, rule.imposed, psi1, psi2);
+    const Combined v = Combine(p, isMax, rule.imposed, psi1, psi2);
     return rule.overall ? WithP4(v, p.p4, isMax) : v;
 }
 
 /// The arrays of one side of the five passes, each at least `size` long
-/// (a pass that never ran reads as zeros).
+/// (a pass that never ran reads as zeros), and the cases behind the values
+/// of the two imposed passes.
 struct SideArrays {
     std::array<const double*, 5> value{}, companion{};
+    const LoadPattern* qk1Cases = nullptr;
+    const LoadPattern* qk2Cases = nullptr;
     StationArray zeros;
+    std::vector<LoadPattern> noCases;
 };
 
 void GatherSide(const EurocodePasses& p, const Side& side, std::size_t size, SideArrays& out) {
-    out.zeros.assign(size, 0.0);
+    if (out.zeros.size() != size) out.zeros.assign(size, 0.0);
+    if (out.noCases.size() != size) out.noCases.assign(size, 0);
     const PassEnvelope* passes[] = {&p.p3, &p.p4, &p.p5, &p.p6, &p.p7};
     for (std::size_t k = 0; k < 5; ++k) {
         const StationArray& v = passes[k]->stations.*side.value;
@@ -132,45 +216,77 @@ void GatherSide(const EurocodePasses& p, const Side& side, std::size_t size, Sid
         out.value[k] = v.size() >= size ? v.data() : out.zeros.data();
         out.companion[k] = c.size() >= size ? c.data() : out.zeros.data();
     }
+    const std::vector<LoadPattern>& q1 = p.p6.patterns.*side.cases;
+    const std::vector<LoadPattern>& q2 = p.p7.patterns.*side.cases;
+    out.qk1Cases = q1.size() >= size ? q1.data() : out.noCases.data();
+    out.qk2Cases = q2.size() >= size ? q2.data() : out.noCases.data();
 }
 
-/// Station envelopes with companions for one combination rule.
+/// Station envelopes with companions, and the combination behind each
+/// value, for one combination rule.
 void CombineStations(const EurocodePasses& p, const ClassRule& rule, double psi1, double psi2,
-                     int stationCount, StationEnvelopes& out) {
+                     int stationCount, const RecordContext& context, StationEnvelopes& out,
+                     StationGoverning& governing) {
     const std::size_t size = Index(stationCount) + 1;
     out.reset(size);
+    governing.reset(size);
     SideArrays a;
     for (const Side& side : kSides) {
         GatherSide(p, side, size, a);
         StationArray& value = out.*side.value;
         StationArray& companion = out.*side.companion;
+        std::vector<Governing>& record = governing.*side.governing;
         for (std::size_t i = 0; i < size; ++i) {
             auto at = [&](std::size_t k) { return Value{a.value[k][i], a.companion[k][i]}; };
             const PassValues values{at(0), at(1), at(2), at(3), at(4)};
-            const Value v = CombineBy(rule, values, side.isMax, psi1, psi2);
-            value[i] = v.v;
-            companion[i] = v.c;
+            const Combined v = CombineBy(rule, values, side.isMax, psi1, psi2);
+            value[i] = v.value.v;
+            companion[i] = v.value.c;
+            record[i] = Record(v, a.qk1Cases[i], a.qk2Cases[i], context);
         }
     }
 }
 
-void CombineReactions(const EurocodePasses& p, const ClassRule& rule, double psi1, double psi2,
-                      int supports, SupportArray& max, SupportArray& min) {
+void CombineReactions(const EurocodePasses& p, const ClassRule& rule, double psi1, double psi2, int supports,
+                      const RecordContext& context, SupportArray& max, SupportArray& min,
+                      SupportGoverning& maxRecord, SupportGoverning& minRecord) {
     max.fill(0.0);
     min.fill(0.0);
+    maxRecord.fill(Governing{});
+    minRecord.fill(Governing{});
     for (int s = 1; s <= supports; ++s) {
-        max[Index(s)] = CombineBy(rule, SupportValues(p, &PassEnvelope::reactionMax, s), true, psi1, psi2).v;
-        min[Index(s)] = CombineBy(rule, SupportValues(p, &PassEnvelope::reactionMin, s), false, psi1, psi2).v;
+        const std::size_t i = Index(s);
+        const Combined high = CombineBy(rule, SupportValues(p, &PassEnvelope::reactionMax, s), true, psi1, psi2);
+        const Combined low = CombineBy(rule, SupportValues(p, &PassEnvelope::reactionMin, s), false, psi1, psi2);
+        max[i] = high.value.v;
+        min[i] = low.value.v;
+        maxRecord[i] = Record(high, p.p6.reactionMaxCases[i], p.p7.reactionMaxCases[i], context);
+        minRecord[i] = Record(low, p.p6.reactionMinCases[i], p.p7.reactionMinCases[i], context);
     }
 }
 
 /// Support and span values of the overall envelope from the passes' own
 /// support and span values: the permanent part with the worse ψ alternative
-/// where it makes it worse, then 1.35·KFI·Gk alone, then 0.9·Gk alone.
-double OverallPlaceValue(const PassValues& p, bool isMax, double psi1, double psi2) {
-    double v = Combine(p, isMax, Imposed::Both, psi1, psi2).v;
-    if (isMax) return std::max({v, p.p4.v, p.p3.v});
-    return std::min({v, p.p4.v, p.p3.v});
+/// where it makes it worse, then 1.35·KFI·Gk alone, then 0.9·Gk alone (each
+/// only where strictly worse).
+Combined OverallPlaceValue(const PassValues& p, bool isMax, double psi1, double psi2) {
+    Combined best = Combine(p, isMax, Imposed::Both, psi1, psi2);
+    auto worse = [&](double a, double b) { return isMax ? a > b : a < b; };
+    if (worse(p.p4.v, best.value.v)) best = {p.p4, PermanentPart::Alone, ImposedPart::None};
+    if (worse(p.p3.v, best.value.v)) best = {p.p3, PermanentPart::Favourable, ImposedPart::None};
+    return best;
+}
+
+/// The cases behind a pass value read at `station` of one side (none when
+/// the value was not read at a station).
+LoadPattern CasesAt(const std::vector<LoadPattern>& cases, int station) {
+    return station >= 0 && Index(station) < cases.size() ? cases[Index(station)] : 0;
+}
+
+/// The governing record of a value read at `station` of envelopes whose
+/// records are `records` (empty when the value was not read at a station).
+Governing RecordAt(const std::vector<Governing>& records, int station) {
+    return station >= 0 && Index(station) < records.size() ? records[Index(station)] : Governing{};
 }
 
 /// The imposed loads of a duration class: a class takes the loads of its own
@@ -209,7 +325,7 @@ ClassRule RuleOf(const BeamModel& model, int c) {
 
 /// Largest |max| or |min| over stations 1..n and its x; the first station
 /// wins a tie.
-void Governing(const StationArray& max, const StationArray& min, const CalculationResults& r,
+void GoverningValue(const StationArray& max, const StationArray& min, const CalculationResults& r,
                double& value, double& x) {
     value = 0;
     x = 0;
@@ -241,61 +357,114 @@ void ClearDurationClasses(CalculationResults& r) {
         r.reactionMinByClass[k].fill(0.0);
         r.governingMomentByClass[k] = r.governingShearByClass[k] = 0;
         r.governingMomentXByClass[k] = r.governingShearXByClass[k] = 0;
+        r.governingByClass[k] = GoverningSet{};
+        r.governingByClass[k].stations.reset(size);
     }
+}
+
+/// The permanent class's support and span values from passes 3–5: the
+/// largest (smallest) of P3, P4 and P5, the first of them on a tie.
+Combined PermanentPlaceValue(double p3, double p4, double p5, bool isMax) {
+    auto worse = [&](double a, double b) { return isMax ? a > b : a < b; };
+    Combined best{{p3, 0}, PermanentPart::Favourable, ImposedPart::None};
+    if (worse(p4, best.value.v)) best = {{p4, 0}, PermanentPart::Alone, ImposedPart::None};
+    if (worse(p5, best.value.v)) best = {{p5, 0}, PermanentPart::Chosen, ImposedPart::None};
+    return best;
 }
 
 void CombineClass(const BeamModel& model, CalculationResults& r, const EurocodePasses& p, int c) {
     const std::size_t k = Index(c);
     const ClassRule rule = RuleOf(model, c);
+    const RecordContext context = ContextOf(model, r);
+    GoverningSet& records = r.governingByClass[k];
     StationEnvelopes e;
-    CombineStations(p, rule, model.qk1Psi0, model.qk2Psi0, r.stationCount, e);
+    CombineStations(p, rule, model.qk1Psi0, model.qk2Psi0, r.stationCount, context, e, records.stations);
     r.momentMaxByClass[k] = e.momentMax;
     r.momentMinByClass[k] = e.momentMin;
     r.shearMaxByClass[k] = e.shearMax;
     r.shearMinByClass[k] = e.shearMin;
-    Governing(e.momentMax, e.momentMin, r, r.governingMomentByClass[k], r.governingMomentXByClass[k]);
-    Governing(e.shearMax, e.shearMin, r, r.governingShearByClass[k], r.governingShearXByClass[k]);
-    CombineReactions(p, rule, model.qk1Psi0, model.qk2Psi0, SupportCountOf(model),
-                     r.reactionMaxByClass[k], r.reactionMinByClass[k]);
+    GoverningValue(e.momentMax, e.momentMin, r, r.governingMomentByClass[k], r.governingMomentXByClass[k]);
+    GoverningValue(e.shearMax, e.shearMin, r, r.governingShearByClass[k], r.governingShearXByClass[k]);
+    CombineReactions(p, rule, model.qk1Psi0, model.qk2Psi0, SupportCountOf(model), context,
+                     r.reactionMaxByClass[k], r.reactionMinByClass[k], records.reactionMax, records.reactionMin);
     if (!rule.permanent) return;
     // Gk alone: the span and support extremes of passes 3–5; the run derives
     // them again from the class envelope when there is a permanent load.
     for (int s = 1; s <= SupportCountOf(model); ++s) {
         const std::size_t i = Index(s);
-        r.supportMomentMaxByClass[k][i] = std::max(
-            {p.p3.supportMomentMax[i], p.p4.supportMomentMax[i], p.p5.supportMomentMax[i]});
-        r.supportMomentMinByClass[k][i] = std::min(
-            {p.p3.supportMomentMin[i], p.p4.supportMomentMin[i], p.p5.supportMomentMin[i]});
+        const Combined high = PermanentPlaceValue(p.p3.supportMomentMax[i], p.p4.supportMomentMax[i],
+                                                  p.p5.supportMomentMax[i], true);
+        const Combined low = PermanentPlaceValue(p.p3.supportMomentMin[i], p.p4.supportMomentMin[i],
+                                                 p.p5.supportMomentMin[i], false);
+        r.supportMomentMaxByClass[k][i] = high.value.v;
+        r.supportMomentMinByClass[k][i] = low.value.v;
+        records.supportMomentMax[i] = Record(high, 0, 0, context);
+        records.supportMomentMin[i] = Record(low, 0, 0, context);
     }
     for (int s = 1; s <= SpanCountOf(model); ++s) {
         const std::size_t i = Index(s);
-        r.spanMomentMaxByClass[k][i] =
-            std::max({p.p3.spanMomentMax[i], p.p4.spanMomentMax[i], p.p5.spanMomentMax[i]});
+        const Combined high =
+            PermanentPlaceValue(p.p3.spanMomentMax[i], p.p4.spanMomentMax[i], p.p5.spanMomentMax[i], true);
+        r.spanMomentMaxByClass[k][i] = high.value.v;
+        records.spanMomentMax[i] = Record(high, 0, 0, context);
     }
+}
+
+/// A support moment of the overall envelope and its record: the passes' own
+/// support values, each with the cases at the station it was read at.
+void OverallSupportMoment(const EurocodePasses& p, int s, bool isMax, double psi1, double psi2,
+                          const RecordContext& context, double& value, Governing& record) {
+    const std::size_t i = Index(s);
+    SupportArray PassEnvelope::*field = isMax ? &PassEnvelope::supportMomentMax : &PassEnvelope::supportMomentMin;
+    std::array<int, kMaxSupports + 1> PassEnvelope::*station =
+        isMax ? &PassEnvelope::supportMomentMaxStation : &PassEnvelope::supportMomentMinStation;
+    std::vector<LoadPattern> StationPatterns::*cases = isMax ? &StationPatterns::momentMax : &StationPatterns::momentMin;
+    const Combined c = OverallPlaceValue(SupportValues(p, field, s), isMax, psi1, psi2);
+    value = c.value.v;
+    // A pinned end without a cantilever is read at no station: its 0 is no
+    // combination's value.
+    if ((p.p4.*station)[i] < 0) {
+        record = Governing{};
+        return;
+    }
+    record = Record(c, CasesAt(p.p6.patterns.*cases, (p.p6.*station)[i]),
+                    CasesAt(p.p7.patterns.*cases, (p.p7.*station)[i]), context);
 }
 
 void CombineOverall(const BeamModel& model, CalculationResults& r, const EurocodePasses& p) {
     const double psi1 = model.qk1Psi0;
     const double psi2 = model.qk2Psi0;
+    const RecordContext context = ContextOf(model, r);
+    GoverningSet& records = r.governing;
     ClassRule rule;
     rule.overall = true;
     rule.imposed = Imposed::Both;
-    CombineStations(p, rule, psi1, psi2, r.stationCount, r.envelope);
-    CombineReactions(p, rule, psi1, psi2, SupportCountOf(model), r.reactionMax, r.reactionMin);
+    CombineStations(p, rule, psi1, psi2, r.stationCount, context, r.envelope, records.stations);
+    CombineReactions(p, rule, psi1, psi2, SupportCountOf(model), context, r.reactionMax, r.reactionMin,
+                     records.reactionMax, records.reactionMin);
 
     r.supportMomentMax.fill(0.0);
     r.supportMomentMin.fill(0.0);
+    records.supportMomentMax.fill(Governing{});
+    records.supportMomentMin.fill(Governing{});
     for (int s = 1; s <= SupportCountOf(model); ++s) {
-        r.supportMomentMax[Index(s)] =
-            OverallPlaceValue(SupportValues(p, &PassEnvelope::supportMomentMax, s), true, psi1, psi2);
-        r.supportMomentMin[Index(s)] =
-            OverallPlaceValue(SupportValues(p, &PassEnvelope::supportMomentMin, s), false, psi1, psi2);
+        OverallSupportMoment(p, s, true, psi1, psi2, context, r.supportMomentMax[Index(s)],
+                             records.supportMomentMax[Index(s)]);
+        OverallSupportMoment(p, s, false, psi1, psi2, context, r.supportMomentMin[Index(s)],
+                             records.supportMomentMin[Index(s)]);
     }
     r.spanMomentMax.fill(0.0);
+    records.spanMomentMax.fill(Governing{});
+    records.spanMomentMin.fill(Governing{});
     for (int s = 1; s <= SpanCountOf(model); ++s) {
-        auto v = [&](const PassEnvelope& e) { return Value{e.spanMomentMax[Index(s)], 0.0}; };
+        const std::size_t i = Index(s);
+        auto v = [&](const PassEnvelope& e) { return Value{e.spanMomentMax[i], 0.0}; };
         const PassValues values{v(p.p3), v(p.p4), v(p.p5), v(p.p6), v(p.p7)};
-        r.spanMomentMax[Index(s)] = OverallPlaceValue(values, true, psi1, psi2);
+        const Combined c = OverallPlaceValue(values, true, psi1, psi2);
+        r.spanMomentMax[i] = c.value.v;
+        records.spanMomentMax[i] =
+            Record(c, CasesAt(p.p6.patterns.momentMax, p.p6.spanMomentMaxStation[i]),
+                   CasesAt(p.p7.patterns.momentMax, p.p7.spanMomentMaxStation[i]), context);
     }
 }
 
@@ -315,6 +484,13 @@ void FinishGoverningEnvelopes(CalculationResults& r) {
 /// The larger of |a| and |b|.
 double AbsPair(double a, double b) { return std::max(std::fabs(a), std::fabs(b)); }
 
+/// The record of a national method's value taken from pass 1 (γG·Gk) or,
+/// for the limit-state method, pass 2 (0.9·Gk), with the cases of that pass.
+Governing NationalRecord(bool second, LoadPattern cases, const RecordContext& context) {
+    const Combined c{{}, second ? PermanentPart::Favourable : PermanentPart::Chosen, ImposedPart::Both};
+    return Record(c, cases, 0, context);
+}
+
 }  // namespace
 
 bool DurationClassPresent(const CalculationResults& r, int c) {
@@ -333,17 +509,23 @@ void CombineNationalCode(const BeamModel& model, CalculationResults& r) {
     const PassEnvelope& p1 = r.passEnvelope[1];
     const PassEnvelope& p2 = limitState ? r.passEnvelope[2] : r.passEnvelope[1];
     const int n = r.stationCount;
+    const RecordContext context = ContextOf(model, r);
+    GoverningSet& records = r.governing;
+    records = GoverningSet{};
 
     StationEnvelopes& e = r.envelope;
     e.reset(Index(n) + 1);
+    records.stations.reset(Index(n) + 1);
     for (int i = 0; i <= n; ++i) {
         const std::size_t k = Index(i);
         for (const Side& side : kSides) {
             const double v1 = StationValue(p1.stations.*side.value, i);
             const double v2 = StationValue(p2.stations.*side.value, i);
             const bool second = side.isMax ? v2 > v1 : v2 < v1;
-            const StationEnvelopes& governing = second ? p2.stations : p1.stations;
+            const PassEnvelope& pass = second ? p2 : p1;
+            const StationEnvelopes& governing = pass.stations;
             (e.*side.value)[k] = second ? v2 : v1;
+            (records.stations.*side.governing)[k] = NationalRecord(second, CasesAt(pass.patterns.*side.cases, i), context);
             // The other force of the governing pass as an absolute envelope.
             const bool momentSide = side.value == &StationEnvelopes::momentMax ||
                                     side.value == &StationEnvelopes::momentMin;
@@ -358,14 +540,40 @@ void CombineNationalCode(const BeamModel& model, CalculationResults& r) {
     r.supportMomentMin.fill(0.0);
     for (int s = 1; s <= SupportCountOf(model); ++s) {
         const std::size_t k = Index(s);
+        // The first pass on a tie, as the larger of the two is taken.
+        const bool reactionMaxSecond = p1.reactionMax[k] < p2.reactionMax[k];
+        const bool reactionMinSecond = p2.reactionMin[k] < p1.reactionMin[k];
+        const bool supportMaxSecond = p1.supportMomentMax[k] < p2.supportMomentMax[k];
+        const bool supportMinSecond = p2.supportMomentMin[k] < p1.supportMomentMin[k];
         r.reactionMax[k] = std::max(p1.reactionMax[k], p2.reactionMax[k]);
         r.reactionMin[k] = std::min(p1.reactionMin[k], p2.reactionMin[k]);
         r.supportMomentMax[k] = std::max(p1.supportMomentMax[k], p2.supportMomentMax[k]);
         r.supportMomentMin[k] = std::min(p1.supportMomentMin[k], p2.supportMomentMin[k]);
+        const PassEnvelope& maxPass = supportMaxSecond ? p2 : p1;
+        const PassEnvelope& minPass = supportMinSecond ? p2 : p1;
+        records.reactionMax[k] =
+            NationalRecord(reactionMaxSecond, (reactionMaxSecond ? p2 : p1).reactionMaxCases[k], context);
+        records.reactionMin[k] =
+            NationalRecord(reactionMinSecond, (reactionMinSecond ? p2 : p1).reactionMinCases[k], context);
+        const int maxStation = maxPass.supportMomentMaxStation[k];
+        const int minStation = minPass.supportMomentMinStation[k];
+        if (maxStation >= 0)
+            records.supportMomentMax[k] =
+                NationalRecord(supportMaxSecond, CasesAt(maxPass.patterns.momentMax, maxStation), context);
+        if (minStation >= 0)
+            records.supportMomentMin[k] =
+                NationalRecord(supportMinSecond, CasesAt(minPass.patterns.momentMin, minStation), context);
     }
     r.spanMomentMax.fill(0.0);
-    for (int s = 1; s <= SpanCountOf(model); ++s)
-        r.spanMomentMax[Index(s)] = std::max(p1.spanMomentMax[Index(s)], p2.spanMomentMax[Index(s)]);
+    for (int s = 1; s <= SpanCountOf(model); ++s) {
+        const std::size_t k = Index(s);
+        const bool second = p1.spanMomentMax[k] < p2.spanMomentMax[k];
+        const PassEnvelope& pass = second ? p2 : p1;
+        r.spanMomentMax[k] = std::max(p1.spanMomentMax[k], p2.spanMomentMax[k]);
+        if (pass.spanMomentMaxStation[k] >= 0)
+            records.spanMomentMax[k] =
+                NationalRecord(second, CasesAt(pass.patterns.momentMax, pass.spanMomentMaxStation[k]), context);
+    }
     r.passDeflection = r.deflectionByPass[1];
     FinishGoverningEnvelopes(r);
     ClearDurationClasses(r);
@@ -384,22 +592,37 @@ void DeriveClassExtremes(const BeamModel& model, CalculationResults& r) {
     for (int c = kPermanentClass; c < kDurationClassCount; ++c) {
         if (!DurationClassPresent(r, c)) continue;
         const std::size_t k = Index(c);
+        GoverningSet& records = r.governingByClass[k];
         SpanArray& spanMax = r.spanMomentMaxByClass[k];
         SpanArray& spanMin = r.spanMomentMinByClass[k];
         spanMax.fill(0.0);
         spanMin.fill(0.0);
+        records.spanMomentMax.fill(Governing{});
+        records.spanMomentMin.fill(Governing{});
         for (int span = 1; span <= SpanCountOf(model); ++span) {
             const double left = model.supportPositions[Index(span)];
             const double right = model.supportPositions[Index(span + 1)];
             for (int j = 1; j <= r.stationCount; ++j) {
                 const double x = StationValue(r.stationX, j);
                 if (!(x > left && x < right)) continue;
-                spanMax[Index(span)] = std::max(spanMax[Index(span)], StationValue(r.momentMaxByClass[k], j));
-                spanMin[Index(span)] = std::min(spanMin[Index(span)], StationValue(r.momentMinByClass[k], j));
+                // A span maximum starts at 0: only a sagging station replaces it.
+                if (StationValue(r.momentMaxByClass[k], j) > spanMax[Index(span)]) {
+                    spanMax[Index(span)] = StationValue(r.momentMaxByClass[k], j);
+                    records.spanMomentMax[Index(span)] = RecordAt(records.stations.momentMax, j);
+                }
+                if (StationValue(r.momentMinByClass[k], j) < spanMin[Index(span)]) {
+                    spanMin[Index(span)] = StationValue(r.momentMinByClass[k], j);
+                    records.spanMomentMin[Index(span)] = RecordAt(records.stations.momentMin, j);
+                }
             }
         }
+        SupportStations read;
         SupportMomentsFromEnvelope(model, r, r.momentMaxByClass[k], r.momentMinByClass[k],
-                                   r.supportMomentMaxByClass[k], r.supportMomentMinByClass[k]);
+                                   r.supportMomentMaxByClass[k], r.supportMomentMinByClass[k], &read);
+        for (int s = 1; s <= SupportCountOf(model); ++s) {
+            records.supportMomentMax[Index(s)] = RecordAt(records.stations.momentMax, read.max[Index(s)]);
+            records.supportMomentMin[Index(s)] = RecordAt(records.stations.momentMin, read.min[Index(s)]);
+        }
     }
 }
 

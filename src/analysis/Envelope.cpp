@@ -10,21 +10,26 @@ namespace rakso8 {
 namespace {
 
 
+/// An imposed case of the pass and its bit in the load pattern.
+struct FoldedCase {
+    const LoadCaseResult* result;
+    LoadPattern bit;
+};
+
 /// The cases of the pass other than the permanent one, in the order in which
 /// they are folded into the station envelopes: the fixed share of qk2, the
 /// moving load on spans 1..n, then on the left and the right cantilever.
-std::vector<const LoadCaseResult*> ImposedCases(const BeamModel& model,
-                                                const CalculationResults& results) {
-    std::vector<const LoadCaseResult*> cases;
+std::vector<FoldedCase> ImposedCases(const BeamModel& model, const CalculationResults& results) {
+    std::vector<FoldedCase> cases;
     const PassCases& c = results.cases;
-    if (results.passHasQ2 == 1 && c.Q2Fixed.solved) cases.push_back(&c.Q2Fixed);
+    if (results.passHasQ2 == 1 && c.Q2Fixed.solved) cases.push_back({&c.Q2Fixed, kFixedShareCase});
     if (results.passHasQ1 == 1) {
         for (int k = 1; k <= SpanCountOf(model); ++k)
-            if (c.Q1Span[Index(k)].solved) cases.push_back(&c.Q1Span[Index(k)]);
+            if (c.Q1Span[Index(k)].solved) cases.push_back({&c.Q1Span[Index(k)], SpanCase(k)});
         if (model.leftCantilever > 0 && c.Q1LeftCantilever.solved)
-            cases.push_back(&c.Q1LeftCantilever);
+            cases.push_back({&c.Q1LeftCantilever, kLeftCantileverCase});
         if (model.rightCantilever > 0 && c.Q1RightCantilever.solved)
-            cases.push_back(&c.Q1RightCantilever);
+            cases.push_back({&c.Q1RightCantilever, kRightCantileverCase});
     }
     return cases;
 }
@@ -40,8 +45,11 @@ void StartEnvelopes(const BeamModel& model, const CalculationResults& results, P
     const std::size_t size = Index(results.stationCount) + 1;
     StationEnvelopes& e = out.stations;
     e.reset(size);
+    out.patterns.reset(size);
     out.reactionMax.fill(0.0);
     out.reactionMin.fill(0.0);
+    out.reactionMaxCases.fill(0);
+    out.reactionMinCases.fill(0);
     if (!StartsFromPermanent(results)) return;
     const LoadCaseResult& g = results.cases.G;
     for (std::size_t i = 0; i < size; ++i) {
@@ -58,28 +66,35 @@ void StartEnvelopes(const BeamModel& model, const CalculationResults& results, P
 
 /// Adds one case at every station where it makes an extreme worse; a zero
 /// contribution goes to both sides so that the companions stay consistent.
-void FoldCase(const LoadCaseResult& c, int stationCount, StationEnvelopes& e) {
+/// The case joins a side's pattern only where it moved the value.
+void FoldCase(const FoldedCase& folded, int stationCount, StationEnvelopes& e, StationPatterns& patterns) {
+    const LoadCaseResult& c = *folded.result;
     if (c.moment.empty() || c.shear.empty() || e.momentMax.empty()) return;
     const std::size_t last = std::min({Index(stationCount), c.moment.size() - 1, c.shear.size() - 1,
-                                       e.momentMax.size() - 1});
+                                       e.momentMax.size() - 1, patterns.momentMax.size() - 1});
+    const LoadPattern bit = folded.bit;
     for (std::size_t k = 1; k <= last; ++k) {
         const double m = c.moment[k];
         const double v = c.shear[k];
         if (m >= 0) {
             e.momentMax[k] += m;
             e.shearAtMomentMax[k] += v;
+            if (m > 0) patterns.momentMax[k] |= bit;
         }
         if (m <= 0) {
             e.momentMin[k] += m;
             e.shearAtMomentMin[k] += v;
+            if (m < 0) patterns.momentMin[k] |= bit;
         }
         if (v >= 0) {
             e.shearMax[k] += v;
             e.momentAtShearMax[k] += m;
+            if (v > 0) patterns.shearMax[k] |= bit;
         }
         if (v <= 0) {
             e.shearMin[k] += v;
             e.momentAtShearMin[k] += m;
+            if (v < 0) patterns.shearMin[k] |= bit;
         }
     }
 }
@@ -103,7 +118,7 @@ bool IsAtSupport(const BeamModel& model, double x) {
 /// whole beam, except forces standing on a support), each 1 − s/4 where s is
 /// the share of the permanent load.
 double LoadRatioFactor(const BeamModel& model, const CalculationResults& results, const StationEnvelopes& e,
-                       const std::vector<const LoadCaseResult*>& imposed) {
+                       const std::vector<FoldedCase>& imposed) {
     const LoadCaseResult& g = results.cases.G;
     const bool withG = g.solved;
     const int n = results.stationCount;
@@ -111,9 +126,9 @@ double LoadRatioFactor(const BeamModel& model, const CalculationResults& results
     const int mStation = LargestAbsolute(e.momentMax, e.momentMin, n).station;
     const int vStation = LargestAbsolute(e.shearMax, e.shearMin, n).station;
     double qMoment = 0, qShear = 0;
-    for (const LoadCaseResult* c : imposed) {
-        qMoment += StationValue(c->moment, mStation);
-        qShear += StationValue(c->shear, vStation);
+    for (const FoldedCase& c : imposed) {
+        qMoment += StationValue(c.result->moment, mStation);
+        qShear += StationValue(c.result->shear, vStation);
     }
     const double a = RatioFactor(withG ? StationValue(g.moment, mStation) : 0.0, qMoment);
     const double b = RatioFactor(withG ? StationValue(g.shear, vStation) : 0.0, qShear);
@@ -128,10 +143,17 @@ double LoadRatioFactor(const BeamModel& model, const CalculationResults& results
     return std::min({a, b, c});
 }
 
-/// Raises the maximum by a positive and lowers the minimum by a negative value.
-void Widen(double value, double& max, double& min) {
-    if (value > 0) max += value;
-    if (value < 0) min += value;
+/// Raises the maximum by a positive and lowers the minimum by a negative
+/// value, noting the case in the pattern of the side it moved.
+void Widen(double value, LoadPattern bit, double& max, double& min, LoadPattern& maxCases, LoadPattern& minCases) {
+    if (value > 0) {
+        max += value;
+        maxCases |= bit;
+    }
+    if (value < 0) {
+        min += value;
+        minCases |= bit;
+    }
 }
 
 /// Reactions: the permanent start values widened by every imposed case, then
@@ -141,18 +163,20 @@ void FoldReactions(const BeamModel& model, const PassFactors& factors, const Cal
                    PassEnvelope& out) {
     const PassCases& c = results.cases;
     const int supports = SupportCountOf(model);
-    std::vector<const LoadCaseResult*> order;
-    if (results.passHasQ2 == 1 && c.Q2Fixed.solved) order.push_back(&c.Q2Fixed);
+    std::vector<FoldedCase> order;
+    if (results.passHasQ2 == 1 && c.Q2Fixed.solved) order.push_back({&c.Q2Fixed, kFixedShareCase});
     if (results.passHasQ1 == 1) {
-        if (model.leftCantilever > 0 && c.Q1LeftCantilever.solved) order.push_back(&c.Q1LeftCantilever);
+        if (model.leftCantilever > 0 && c.Q1LeftCantilever.solved)
+            order.push_back({&c.Q1LeftCantilever, kLeftCantileverCase});
         if (model.rightCantilever > 0 && c.Q1RightCantilever.solved)
-            order.push_back(&c.Q1RightCantilever);
+            order.push_back({&c.Q1RightCantilever, kRightCantileverCase});
         for (int k = 1; k <= SpanCountOf(model); ++k)
-            if (c.Q1Span[Index(k)].solved) order.push_back(&c.Q1Span[Index(k)]);
+            if (c.Q1Span[Index(k)].solved) order.push_back({&c.Q1Span[Index(k)], SpanCase(k)});
     }
-    for (const LoadCaseResult* r : order)
+    for (const FoldedCase& r : order)
         for (int s = 1; s <= supports; ++s)
-            Widen(r->reaction[Index(s)], out.reactionMax[Index(s)], out.reactionMin[Index(s)]);
+            Widen(r.result->reaction[Index(s)], r.bit, out.reactionMax[Index(s)], out.reactionMin[Index(s)],
+                  out.reactionMaxCases[Index(s)], out.reactionMinCases[Index(s)]);
 
     const int pass = results.designPass;
     const int loads = std::min<int>(results.mergedPointLoadCount,
@@ -166,36 +190,42 @@ void FoldReactions(const BeamModel& model, const PassFactors& factors, const Cal
             if (x != model.supportPositions[Index(s)]) continue;
             double& max = out.reactionMax[Index(s)];
             double& min = out.reactionMin[Index(s)];
+            LoadPattern& maxCases = out.reactionMaxCases[Index(s)];
+            LoadPattern& minCases = out.reactionMinCases[Index(s)];
             if (pass == 1 || pass == 2) {
                 max += factors.gammaG * g;
                 min += factors.gammaG * g;
-                Widen(factors.gammaQ * (q1 + q2), max, min);
+                Widen(factors.gammaQ * (q1 + q2), kOnSupportCase, max, min, maxCases, minCases);
             } else if (pass >= 3 && pass <= 5) {
                 // The pass factor of the permanent load: 0.9, 1.35·KFI or the
                 // chosen γG (1.15·KFI in the consequence classes).
                 max += factors.gammaG * g;
                 min = max;
             } else if (pass == 6) {
-                Widen(factors.gammaQ * q1, max, min);
+                Widen(factors.gammaQ * q1, kOnSupportCase, max, min, maxCases, minCases);
             } else if (pass == 7) {
-                Widen(factors.gammaQ * q2, max, min);
+                Widen(factors.gammaQ * q2, kOnSupportCase, max, min, maxCases, minCases);
             }
         }
     }
 }
 
-/// Largest momentMax over stations j ≥ 2 strictly inside each span; spans
-/// beyond the beam get 0.
+/// Largest momentMax over stations j ≥ 2 strictly inside each span, and the
+/// station it was read at; spans beyond the beam get 0.
 void SpanMaxima(const BeamModel& model, const CalculationResults& results, const StationArray& momentMax,
-                SpanArray& spanMax) {
+                SpanArray& spanMax, std::array<int, kMaxSpans + 1>& station) {
     spanMax.fill(0.0);
+    station.fill(-1);
     for (int span = 1; span <= SpanCountOf(model); ++span) {
         const double left = model.supportPositions[Index(span)];
         const double right = model.supportPositions[Index(span + 1)];
         double best = -1e10;
         for (int j = 2; j <= results.stationCount; ++j) {
             const double x = StationValue(results.stationX, j);
-            if (x > left && x < right) best = std::max(best, StationValue(momentMax, j));
+            if (x > left && x < right && StationValue(momentMax, j) > best) {
+                best = StationValue(momentMax, j);
+                station[Index(span)] = j;
+            }
         }
         spanMax[Index(span)] = best;
     }
@@ -252,7 +282,10 @@ AbsoluteExtreme LargestAbsolute(const StationArray& maxValues, const StationArra
 
 void SupportMomentsFromEnvelope(const BeamModel& model, const CalculationResults& results,
                                 const StationArray& momentMax, const StationArray& momentMin,
-                                SupportArray& supportMax, SupportArray& supportMin) {
+                                SupportArray& supportMax, SupportArray& supportMin, SupportStations* stations) {
+    SupportStations read;
+    read.max.fill(-1);
+    read.min.fill(-1);
     supportMax.fill(0.0);
     supportMin.fill(0.0);
     const int supports = SupportCountOf(model);
@@ -265,39 +298,63 @@ void SupportMomentsFromEnvelope(const BeamModel& model, const CalculationResults
             if (p > next) continue;
             supportMax[Index(s)] = StationValue(momentMax, j);
             supportMin[Index(s)] = StationValue(momentMin, j);
+            read.max[Index(s)] = read.min[Index(s)] = j;
             // On a single support the cantilevers meet: the station just
             // right of the support may hold the extreme.
             if (supports == 1 && next < model.totalLength) {
-                supportMax[Index(s)] = std::max(supportMax[Index(s)], StationValue(momentMax, j + 1));
-                supportMin[Index(s)] = std::min(supportMin[Index(s)], StationValue(momentMin, j + 1));
+                if (StationValue(momentMax, j + 1) > supportMax[Index(s)]) {
+                    supportMax[Index(s)] = StationValue(momentMax, j + 1);
+                    read.max[Index(s)] = j + 1;
+                }
+                if (StationValue(momentMin, j + 1) < supportMin[Index(s)]) {
+                    supportMin[Index(s)] = StationValue(momentMin, j + 1);
+                    read.min[Index(s)] = j + 1;
+                }
             }
         }
     }
-    if (supports < 1) return;
-    const bool noLeftCantilever = model.beamStart == model.supportPositions[1];
-    if (noLeftCantilever) {
-        supportMax[1] = StationValue(momentMax, 1);
-        supportMin[1] = StationValue(momentMin, 1);
+    if (supports >= 1) {
+        const bool noLeftCantilever = model.beamStart == model.supportPositions[1];
+        if (noLeftCantilever) {
+            supportMax[1] = StationValue(momentMax, 1);
+            supportMin[1] = StationValue(momentMin, 1);
+            read.max[1] = read.min[1] = 1;
+        }
+        if (noLeftCantilever && model.startFixed == 0) {
+            supportMax[1] = supportMin[1] = 0;
+            read.max[1] = read.min[1] = -1;
+        }
+        if (model.rightCantilever <= 0 && model.endFixed == 0) {
+            supportMax[Index(supports)] = supportMin[Index(supports)] = 0;
+            read.max[Index(supports)] = read.min[Index(supports)] = -1;
+        }
     }
-    if (noLeftCantilever && model.startFixed == 0) supportMax[1] = supportMin[1] = 0;
-    if (model.rightCantilever <= 0 && model.endFixed == 0)
-        supportMax[Index(supports)] = supportMin[Index(supports)] = 0;
+    if (stations) *stations = read;
 }
 
 void FoldPassEnvelope(const BeamModel& model, const PassFactors& factors, const CalculationResults& results,
                       PassEnvelope& out) {
     out.loadRatioFactor = 1;
+    if (results.designPass == kPassCount) {
+        // The unit loads serve the deflections only: nothing reads their envelopes.
+        out = PassEnvelope{};
+        PassDeflections(results, out.deflection);
+        return;
+    }
     StartEnvelopes(model, results, out);
-    const std::vector<const LoadCaseResult*> imposed = ImposedCases(model, results);
-    for (const LoadCaseResult* c : imposed) FoldCase(*c, results.stationCount, out.stations);
+    const std::vector<FoldedCase> imposed = ImposedCases(model, results);
+    for (const FoldedCase& c : imposed) FoldCase(c, results.stationCount, out.stations, out.patterns);
 
     if (model.designCode == DesignCode::PermissibleStress)
         out.loadRatioFactor = LoadRatioFactor(model, results, out.stations, imposed);
 
     FoldReactions(model, factors, results, out);
+    SupportStations read;
     SupportMomentsFromEnvelope(model, results, out.stations.momentMax, out.stations.momentMin,
-                               out.supportMomentMax, out.supportMomentMin);
-    SpanMaxima(model, results, out.stations.momentMax, out.spanMomentMax);
+                               out.supportMomentMax, out.supportMomentMin, &read);
+    out.supportMomentMaxStation = read.max;
+    out.supportMomentMinStation = read.min;
+    SpanMaxima(model, results, out.stations.momentMax, out.spanMomentMax, out.spanMomentMaxStation);
     PassDeflections(results, out.deflection);
 }
 

@@ -18,7 +18,8 @@ namespace rakso8 {
 /// (N·mm), the deflections (stiffness-multiplied value / 1000) and, for the
 /// permissible-stress method, the load-ratio factor (1 otherwise). `out` may
 /// be the pass's own `results.passEnvelope` entry, which the fold does not
-/// read; writing in place keeps its storage from run to run.
+/// read; writing in place keeps its storage from run to run. Pass 8 (the
+/// unit loads) writes only the deflections and leaves the rest empty.
 void FoldPassEnvelope(const BeamModel& model, const PassFactors& factors, const CalculationResults& results,
                       PassEnvelope& out);
 
@@ -27,10 +28,15 @@ void FoldPassEnvelope(const BeamModel& model, const PassFactors& factors, const 
 /// x[j] ≤ support ≤ x[j+1]); on a beam of one support also the extreme of the
 /// station just right of it; support 1 without a left cantilever reads
 /// station 1; an end support without a cantilever that is not clamped gets 0.
-/// Supports 1..supportCount are written, the rest set to 0.
+/// Supports 1..supportCount are written, the rest set to 0. `stations`, when
+/// given, receives the station each value was read at (−1 for a value set to 0).
+struct SupportStations {
+    std::array<int, kMaxSupports + 1> max{}, min{};
+};
 void SupportMomentsFromEnvelope(const BeamModel& model, const CalculationResults& results,
                                 const StationArray& momentMax, const StationArray& momentMin,
-                                SupportArray& supportMax, SupportArray& supportMin);
+                                SupportArray& supportMax, SupportArray& supportMin,
+                                SupportStations* stations = nullptr);
 
 /// The station of the largest |momentMax| or |momentMin| (or of the shear
 /// pair) over stations 1..stationCount; the later station wins a tie.

@@ -1,6 +1,9 @@
 #include "cli/ResultsJson.h"
 
+#include "analysis/GoverningText.h"
+
 #include <algorithm>
+#include <vector>
 
 namespace rakso8 {
 
@@ -52,6 +55,92 @@ void AddEnvelopes(json& j, const StationEnvelopes& e, int stationCount) {
     j["shearAtMomentMin"] = Stations(e.shearAtMomentMin, stationCount);
     j["momentAtShearMax"] = Stations(e.momentAtShearMax, stationCount);
     j["momentAtShearMin"] = Stations(e.momentAtShearMin, stationCount);
+}
+
+/// The distinct combinations of a run, each written once; the governing
+/// arrays name them by their index in the table.
+class CombinationTable {
+public:
+    explicit CombinationTable(const BeamModel& model) : model_(model) {}
+
+    int indexOf(const Governing& g) {
+        const auto found = std::find(entries_.begin(), entries_.end(), g);
+        if (found != entries_.end()) return static_cast<int>(found - entries_.begin());
+        entries_.push_back(g);
+        return static_cast<int>(entries_.size()) - 1;
+    }
+
+    json toJson() const {
+        json a = json::array();
+        for (const Governing& g : entries_) a.push_back(entryJson(g));
+        return a;
+    }
+
+private:
+    static json PatternJson(LoadPattern cases) {
+        json spans = json::array();
+        for (int k = 1; k <= kMaxSpans; ++k)
+            if (cases & SpanCase(k)) spans.push_back(k);
+        return {{"spans", spans},
+                {"leftCantilever", (cases & kLeftCantileverCase) != 0},
+                {"rightCantilever", (cases & kRightCantileverCase) != 0},
+                {"fixedShare", (cases & kFixedShareCase) != 0},
+                {"onSupport", (cases & kOnSupportCase) != 0}};
+    }
+
+    json entryJson(const Governing& g) const {
+        static constexpr const char* kClassNames[kDurationClassCount] = {"permanent", "longTerm", "mediumTerm",
+                                                                         "shortTerm", "instantaneous"};
+        const std::string rule = CombinationRuleText(model_, g);
+        json e;
+        e["rule"] = rule.empty() ? json(nullptr) : json(rule);
+        e["combination"] = CombinationFormulaText(model_, g);
+        json loaded = json::object();
+        if (model_.isEurocode()) {
+            if (g.qk1 != 0) loaded["qk1"] = PatternJson(g.qk1);
+            if (g.qk2 != 0) loaded["qk2"] = PatternJson(g.qk2);
+        } else if (g.qk1 != 0) {
+            loaded["qk"] = PatternJson(g.qk1);
+        }
+        e["loaded"] = loaded;
+        e["durationClass"] = g.durationClass >= 0 ? json(kClassNames[g.durationClass]) : json(nullptr);
+        return e;
+    }
+
+    const BeamModel& model_;
+    std::vector<Governing> entries_;
+};
+
+json Indices(CombinationTable& table, const std::vector<Governing>& records, int count) {
+    json a = json::array();
+    for (int i = 0; i <= count; ++i)
+        a.push_back(Index(i) < records.size() ? table.indexOf(records[Index(i)]) : table.indexOf(Governing{}));
+    return a;
+}
+
+template <typename Array>
+json OneBasedIndices(CombinationTable& table, const Array& records, int count) {
+    json a = json::array();
+    const int last = std::min(count, static_cast<int>(records.size()) - 1);
+    for (int i = 1; i <= last; ++i) a.push_back(table.indexOf(records[Index(i)]));
+    return a;
+}
+
+/// Which entry of the combination table governs each value of a set.
+json GoverningJson(CombinationTable& table, const GoverningSet& set, const BeamModel& m, int stationCount,
+                   bool withSpanMinima) {
+    json j;
+    j["momentMax"] = Indices(table, set.stations.momentMax, stationCount);
+    j["momentMin"] = Indices(table, set.stations.momentMin, stationCount);
+    j["shearMax"] = Indices(table, set.stations.shearMax, stationCount);
+    j["shearMin"] = Indices(table, set.stations.shearMin, stationCount);
+    j["reactionMax"] = OneBasedIndices(table, set.reactionMax, m.supportCount);
+    j["reactionMin"] = OneBasedIndices(table, set.reactionMin, m.supportCount);
+    j["supportMomentMax"] = OneBasedIndices(table, set.supportMomentMax, m.supportCount);
+    j["supportMomentMin"] = OneBasedIndices(table, set.supportMomentMin, m.supportCount);
+    j["spanMomentMax"] = OneBasedIndices(table, set.spanMomentMax, m.spanCount);
+    if (withSpanMinima) j["spanMomentMin"] = OneBasedIndices(table, set.spanMomentMin, m.spanCount);
+    return j;
 }
 
 json ClassJson(const CalculationResults& r, const BeamModel& m, int c) {
@@ -123,8 +212,19 @@ json ResultsToJson(const Session& session, bool withCases) {
     static constexpr const char* kClassNames[kDurationClassCount] = {
         "permanent", "longTerm", "mediumTerm", "shortTerm", "instantaneous"};
     json byClass = json::object();
-    for (int c = 0; c < kDurationClassCount; ++c) byClass[kClassNames[c]] = ClassJson(r, m, c);
+    // Each value's combination: the table of the distinct ones, and per
+    // value its index there. The national methods have no classes.
+    CombinationTable table(m);
+    json governing = GoverningJson(table, r.governing, m, r.stationCount, false);
+    for (int c = 0; c < kDurationClassCount; ++c) {
+        byClass[kClassNames[c]] = ClassJson(r, m, c);
+        if (m.isEurocode())
+            byClass[kClassNames[c]]["governing"] =
+                GoverningJson(table, r.governingByClass[Index(c)], m, r.stationCount, true);
+    }
     j["byClass"] = byClass;
+    governing["combinations"] = table.toJson();
+    j["governing"] = governing;
 
     json deflections = json::array();
     for (int pass = 1; pass <= kPassCount; ++pass)

@@ -1,5 +1,6 @@
 #include "drawing/ForceDiagrams.h"
 
+#include "analysis/GoverningText.h"
 #include "analysis/StationLookup.h"
 #include "drawing/GridStep.h"
 #include "model/Numeric.h"
@@ -221,6 +222,23 @@ DiagramReading ReadDiagrams(const BeamModel& model, const CalculationResults& re
     reading.shearMax = std::max(ValueAt(e.shearMax, at), StationValue(e.shearMax, at.right));
     reading.shearMin = std::max(ValueAt(e.shearMin, at), StationValue(e.shearMin, at.right));
     return reading;
+}
+
+std::string ReadoutGoverningLine(const BeamModel& model, const CalculationResults& results, double x,
+                                 bool moments) {
+    if (results.stationCount < 1) return "";
+    const StationInterval at = StationIntervalAt(results.stationX, results.stationCount, x);
+    const int station = at.t < 0.5 ? at.left : at.right;
+    const StationEnvelopes& e = results.envelope;
+    const StationGoverning& g = results.governing.stations;
+    const double max = StationValue(moments ? e.momentMax : e.shearMax, station);
+    const double min = StationValue(moments ? e.momentMin : e.shearMin, station);
+    const bool maxSide = std::fabs(max) >= std::fabs(min);
+    const std::vector<Governing>& records =
+        moments ? (maxSide ? g.momentMax : g.momentMin) : (maxSide ? g.shearMax : g.shearMin);
+    if (Index(station) >= records.size()) return "";
+    const char* label = moments ? (maxSide ? "Mx max: " : "Mx min: ") : (maxSide ? "Vx max: " : "Vx min: ");
+    return label + GoverningLine(model, records[Index(station)], ReportLanguage::Finnish);
 }
 
 namespace {

@@ -72,6 +72,14 @@ struct DiagramReading {
 };
 DiagramReading ReadDiagrams(const BeamModel& model, const CalculationResults& results, double x);
 
+/// The combination behind the read-out at x (mm) over the moment diagram
+/// (`moments`) or the shear diagram, in one line: at the station nearest
+/// to x, the side whose value is the larger in magnitude, the maximum on a
+/// tie, as "Mx max: 6.10b: 1.15·Gk + 1.5·Qk1; Qk1: kentät 1, 3; keskipitkä".
+/// "" when there are no stations.
+std::string ReadoutGoverningLine(const BeamModel& model, const CalculationResults& results, double x,
+                                 bool moments);
+
 /// What a result value is: a moment (N·mm, shown in kNm) or a force (N,
 /// shown in kN).
 enum class Quantity { Moment, Force };

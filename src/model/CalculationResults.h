@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Governing.h"
 #include "model/Limits.h"
 
 #include <array>
@@ -69,6 +70,14 @@ struct PassEnvelope {
     MemberArray deflection{};    // [1..10], stiffness-multiplied value / 1000
     double loadRatioFactor = 1;  // permissible-stress method only, else 1
 
+    // Where each value came from: the cases folded into every station value
+    // and reaction, and the station each support moment and span maximum was
+    // read at (−1 where none was: a pinned end, a span without a station).
+    StationPatterns patterns;
+    std::array<LoadPattern, kMaxSupports + 1> reactionMaxCases{}, reactionMinCases{};
+    std::array<int, kMaxSupports + 1> supportMomentMaxStation{}, supportMomentMinStation{};
+    std::array<int, kMaxSpans + 1> spanMomentMaxStation{};
+
     bool operator==(const PassEnvelope&) const = default;
 };
 
@@ -118,6 +127,11 @@ struct CalculationResults {
     std::array<SupportArray, kDurationClassCount> reactionMaxByClass{}, reactionMinByClass{};
     std::array<double, kDurationClassCount> governingMomentByClass{}, governingShearByClass{};
     std::array<double, kDurationClassCount> governingMomentXByClass{}, governingShearXByClass{};
+
+    // The combination behind every value of the final envelopes and of each
+    // duration class (the national methods have no classes: those stay empty).
+    GoverningSet governing;
+    std::array<GoverningSet, kDurationClassCount> governingByClass;
 
     StationArray designShearAtMomentMax, designShearAtMomentMin;
     double maxAbsMoment = 0;

@@ -215,7 +215,11 @@ double ParseDecimal(std::string_view text) {
 double ParseLeadingNumber(std::string_view text) { return ReadLeading(text); }
 
 double RoundTo(double x, int d) {
-    const double scale = std::pow(10.0, d);
+    // Powers of ten up to 1e22 are exact doubles, as std::pow gives them;
+    // the table spares the call on every station of every pass.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double scale = d >= 0 && d <= 22 ? kPowers[d] : std::pow(10.0, d);
     return std::floor(x * scale + 0.5) / scale;
 }
 

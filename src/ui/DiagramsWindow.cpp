@@ -73,6 +73,9 @@ DiagramsWindow::DiagramsWindow(MainWindow& main) : main_(main) {
         labels_[static_cast<std::size_t>(i)] = label;
     }
     placeReadOuts();
+    governingLine_ = new QLabel(this);
+    governingLine_->setObjectName(QStringLiteral("governingLine"));
+    governingLine_->setFixedSize(kDiagramWidth, governingLine_->fontMetrics().height() + 2);
     connect(momentDiagram_, &PictureBox::mouseMoved, this, [this](double x, double) { readOut(x, true); });
     connect(shearDiagram_, &PictureBox::mouseMoved, this, [this](double x, double) { readOut(x, false); });
     connect(momentDiagram_, &PictureBox::mousePressed, this, [this] {
@@ -112,6 +115,7 @@ DiagramsWindow::DiagramsWindow(MainWindow& main) : main_(main) {
     auto* diagrams = new QVBoxLayout;
     diagrams->addWidget(momentDiagram_);
     diagrams->addWidget(shearDiagram_);
+    diagrams->addWidget(governingLine_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(diagrams);
@@ -123,7 +127,10 @@ DiagramsWindow::DiagramsWindow(MainWindow& main) : main_(main) {
     showStage(main_.workflow().stage());
 }
 
-QSize DiagramsWindow::sizeHint() const { return {kDiagramWidth + kSideWidth + 18, 2 * kDiagramHeight + 20}; }
+QSize DiagramsWindow::sizeHint() const {
+    const int governing = governingLine_ ? governingLine_->height() + 6 : 0;
+    return {kDiagramWidth + kSideWidth + 18, 2 * kDiagramHeight + 20 + governing};
+}
 
 QWidget* DiagramsWindow::buildButtons() {
     auto* area = new QWidget(this);
@@ -186,6 +193,15 @@ void DiagramsWindow::drawDiagrams() {
     shearDiagram_->setCrossHair(std::nullopt);
     // The read-outs belong to the cross-hair just taken away.
     for (int i = 1; i <= 5; ++i) labels_[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(kReadOutCaptions[i]));
+    showGoverning("");
+}
+
+void DiagramsWindow::showGoverning(const std::string& line) {
+    // A long pattern is shortened to the width of the diagrams; the whole
+    // line stays in the tool tip.
+    const QString text = Text(line);
+    governingLine_->setText(governingLine_->fontMetrics().elidedText(text, Qt::ElideRight, kDiagramWidth));
+    governingLine_->setToolTip(text);
 }
 
 void DiagramsWindow::showResults() {
@@ -258,6 +274,7 @@ void DiagramsWindow::readOut(double x, bool overMoments) {
         }
         readoutLabel(1)->setText(QStringLiteral("Vxmax="));
         readoutLabel(2)->setText(QStringLiteral("Vxmin="));
+        showGoverning("");
         return;
     }
     momentDiagram_->setCrossHair(x);
@@ -269,6 +286,7 @@ void DiagramsWindow::readOut(double x, bool overMoments) {
     readoutLabel(3)->setText(QStringLiteral("Mxmin=") + Text(ReadoutText(reading.momentMin, Quantity::Moment, separator)));
     readoutLabel(1)->setText(QStringLiteral("Vxmax=") + Text(ReadoutText(reading.shearMax, Quantity::Force, separator)));
     readoutLabel(2)->setText(QStringLiteral("Vxmin=") + Text(ReadoutText(reading.shearMin, Quantity::Force, separator)));
+    showGoverning(ReadoutGoverningLine(session.model, r, x, overMoments));
 }
 
 void DiagramsWindow::designSection() {

@@ -47,6 +47,8 @@ public:
     QPlainTextEdit* rowNumberList() const { return rowNumberList_; }
     QTextEdit* valueList() const { return valueList_; }
     QLabel* readoutLabel(int index) const;
+    /// The combination behind the value under the cursor, one line below the diagrams.
+    QLabel* governingLine() const { return governingLine_; }
     QPushButton* spansButton() const { return spansButton_; }
     QPushButton* printButton() const { return printButton_; }
     const MomentDiagramScale& momentScale() const { return momentScale_; }
@@ -55,6 +57,7 @@ public:
 private:
     QWidget* buildButtons();
     void placeReadOuts();
+    void showGoverning(const std::string& line);
     void designSection();
     void hideDesignCalculators();
     void printGraphic();
@@ -66,6 +69,7 @@ private:
     QPlainTextEdit* rowNumberList_ = nullptr;
     QTextEdit* valueList_ = nullptr;
     std::array<QLabel*, 6> labels_{};  // Label1…Label5 at 1…5
+    QLabel* governingLine_ = nullptr;
     QPushButton* spansButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
     MomentDiagramScale momentScale_;

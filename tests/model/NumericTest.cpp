@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace rakso8 {
 namespace {
 
@@ -34,6 +36,16 @@ TEST(RoundToTest, RoundsHalfUpAlsoForNegativeNumbers) {
     EXPECT_DOUBLE_EQ(RoundTo(-2.5, 0), -2.0);
     EXPECT_NEAR(RoundTo(1.23456, 3), 1.235, 1e-12);
     EXPECT_NEAR(RoundTo(-1.2344, 3), -1.234, 1e-12);
+}
+
+TEST(RoundToTest, EveryNumberOfDecimalsScalesByItsOwnPowerOfTen) {
+    // 0.37·10⁻ᵈ to d decimals is 0.4·10⁻ᵈ only when the scale is 10ᵈ.
+    for (int d = 0; d <= 24; ++d) {
+        const double unit = std::pow(10.0, -d);
+        EXPECT_DOUBLE_EQ(RoundTo(3.7 * unit, d), 4 * unit) << d;
+        EXPECT_DOUBLE_EQ(RoundTo(-3.2 * unit, d), -3 * unit) << d;
+    }
+    EXPECT_DOUBLE_EQ(RoundTo(1234.5, -2), 1200);
 }
 
 struct FormatCase {

@@ -98,6 +98,21 @@ TEST_F(DiagramsWindowTest, ReadOutIsTheEnvelopeInterpolatedBetweenStations) {
     EXPECT_EQ(diagrams()->readoutLabel(4)->text(), "Mxmax=");
 }
 
+TEST_F(DiagramsWindowTest, ReadOutNamesTheCombinationBehindTheValue) {
+    // One span: 1.15·gk + 1.5·qk1 with qk1 (category A, medium-term) on the
+    // span governs the sagging moment and both end shears.
+    moveTo(diagrams()->momentDiagram(), 3000);
+    EXPECT_EQ(diagrams()->governingLine()->text(), "Mx max: 6.10b: 1.15·Gk + 1.5·Qk1; Qk1: kenttä 1; keskipitkä");
+    moveTo(diagrams()->shearDiagram(), 500);
+    EXPECT_EQ(diagrams()->governingLine()->text(), "Vx max: 6.10b: 1.15·Gk + 1.5·Qk1; Qk1: kenttä 1; keskipitkä");
+    moveTo(diagrams()->shearDiagram(), 5500);
+    EXPECT_TRUE(diagrams()->governingLine()->text().startsWith("Vx min: 6.10b: 1.15·Gk + 1.5·Qk1"));
+    // Off the beam the line is empty, as the values are.
+    moveTo(diagrams()->momentDiagram(), -200);
+    EXPECT_EQ(diagrams()->governingLine()->text(), "");
+    EXPECT_TRUE(diagrams()->governingLine()->isVisible());
+}
+
 TEST_F(DiagramsWindowTest, MovingTheMouseLeavesOneCrossHairAndKeepsTheDiagram) {
     DiagramBox* box = diagrams()->momentDiagram();
     box->cachedImage();
