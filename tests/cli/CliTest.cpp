@@ -223,6 +223,35 @@ TEST_F(CliTest, JsonOfASimpleBeamAgreesWithHandCalculation) {
     EXPECT_NE(j["calculationBasis"].get<std::string>().find("Eurokoodi"), std::string::npos);
 }
 
+TEST_F(CliTest, JsonNamesTheCombinationBehindEveryValue) {
+    // One span: the sagging moment and the reactions are 6.10b with qk1
+    // (category A, medium-term) on the span; the permanent class is 1.35·Gk.
+    const CliRun run = RunCommand({"calc", SaveSimpleBeam(5000, 1, 2), "--json"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto j = nlohmann::json::parse(run.out);
+    const auto& g = j["governing"];
+    const auto& table = g["combinations"];
+    const int stations = j["stationCount"];
+    for (const char* side : {"momentMax", "momentMin", "shearMax", "shearMin"}) {
+        ASSERT_EQ(g[side].size(), static_cast<std::size_t>(stations + 1)) << side;
+        for (const auto& index : g[side]) ASSERT_LT(index.get<std::size_t>(), table.size()) << side;
+    }
+    const auto& span = table[g["spanMomentMax"][0].get<std::size_t>()];
+    EXPECT_EQ(span["rule"], "6.10b");
+    EXPECT_EQ(span["combination"], "1.15·Gk + 1.5·Qk1");
+    EXPECT_EQ(span["loaded"]["qk1"]["spans"], nlohmann::json::array({1}));
+    EXPECT_FALSE(span["loaded"].contains("qk2"));
+    EXPECT_EQ(span["durationClass"], "mediumTerm");
+    EXPECT_EQ(table[g["reactionMax"][1].get<std::size_t>()], span);
+    // A pinned end's moment is no combination's.
+    EXPECT_TRUE(table[g["supportMomentMax"][0].get<std::size_t>()]["rule"].is_null());
+    const auto& permanent = j["byClass"]["permanent"]["governing"];
+    const auto& alone = table[permanent["spanMomentMax"][0].get<std::size_t>()];
+    EXPECT_EQ(alone["rule"], "6.10a");
+    EXPECT_EQ(alone["combination"], "1.35·Gk");
+    EXPECT_EQ(alone["durationClass"], "permanent");
+}
+
 TEST_F(CliTest, NationalCodesRunTheirOwnPasses) {
     const CliRun sall = RunCommand({"calc", SaveSimpleBeam(4000, 1, 1, 1.0, 1.0), "--json", "--cases"});
     ASSERT_EQ(sall.code, 0) << sall.err;
