@@ -1,5 +1,6 @@
 // Each printed report of the largest beam written as a PDF file, the graphic
-// page with a design report. Goal: under 200 ms per report.
+// page with a design report. Goal: under 200 ms per report; the calculation
+// document with two designed sections (timber and steel) under 300 ms.
 
 #include "LargestBeam.h"
 #include "design/SectionFamilies.h"
@@ -30,24 +31,33 @@ void EnsureGui() {
     app = std::make_unique<QGuiApplication>(argc, argv);
 }
 
-/// The largest beam calculated, with one C24 design in its report.
-Session DesignedLargestBeam() {
-    Session s = bench::LargestBeam();
-    CalculateSession(s, CalculationStart::LoadWindow);
+void Design(Session& s, const char* key, float width) {
     DesignSelection& sel = s.design.selection;
-    sel.family = *FamilyCodeForKey("C24");
-    sel.width = 73;
+    sel.family = *FamilyCodeForKey(key);
+    sel.width = width;
+    sel.height = 0;
     sel.serviceClass = 1;
     if (const auto kcr = PrepareDesignRun(sel, s.model.isEurocode())) s.model.kcr = *kcr;
     RunDesign(s.model, s.results, s.design);
+}
+
+/// The largest beam calculated, with one C24 design in its report; with
+/// `steel`, an HEA design after it.
+Session DesignedLargestBeam(bool steel = false) {
+    Session s = bench::LargestBeam();
+    CalculateSession(s, CalculationStart::LoadWindow);
+    Design(s, "C24", 73);
+    if (steel) Design(s, "HEA", 0);
     return s;
 }
 
 void BM_ReportPdf(benchmark::State& state, ReportKind kind) {
     EnsureGui();
-    const Session s = DesignedLargestBeam();
+    const Session s = DesignedLargestBeam(kind == ReportKind::Calculation);
     const ReportContent content{s.model, s.results, s.design.selection.reportText, true, true,
-                                {ReportLanguage::Finnish, "13-12-2026", ','}};
+                                {ReportLanguage::Finnish, "13-12-2026", ','}, s.design.selection.checkHistory};
+    if (kind == ReportKind::Calculation && content.checkedSections.size() != 2)
+        state.SkipWithError("the two designs did not run");
     const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "rakso8-report-bench.pdf";
     for (auto _ : state) {
         const std::string failure = WriteReportPdf(pdf.string(), kind, content);
@@ -59,6 +69,7 @@ void BM_ReportPdf(benchmark::State& state, ReportKind kind) {
 BENCHMARK_CAPTURE(BM_ReportPdf, Numeric, ReportKind::Numeric)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReportPdf, Graphic, ReportKind::Graphic)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReportPdf, Design, ReportKind::Design)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReportPdf, Calculation, ReportKind::Calculation)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rakso8

@@ -27,10 +27,12 @@ namespace rakso8 {
 namespace {
 
 constexpr const char* kReportUsage =
-    "käyttö: rakso8-cli report FILE --kind numeric|graphic|design --pdf OUT.pdf [--english]\n"
+    "käyttö: rakso8-cli report FILE --kind numeric|graphic|design|calculation --pdf OUT.pdf [--english]\n"
     "        [--family KEY [komennon rakso8-cli design mitoitusvalitsimet]]...\n"
     "  graphic: --family-valitsimella sivulla on myös mitoitus ja sen tuloste\n"
     "  design:  --family tarvitaan; mitoitusten tuloste\n"
+    "  calculation: laskelma tarkastajalle: lähtötiedot, yhdistelmät, rasitukset ja\n"
+    "           jokaisen --family-mitoituksen tarkistukset kaavoineen\n"
     "  jokainen --family on yksi mitoitus, jonka valitsimet ovat sen perässä seuraavaan\n"
     "  --family-valitsimeen asti; tuloste luettelee mitoitukset uusin (viimeksi annettu) ensin\n";
 
@@ -38,6 +40,7 @@ std::optional<ReportKind> KindOf(const std::string& text) {
     if (text == "numeric") return ReportKind::Numeric;
     if (text == "graphic") return ReportKind::Graphic;
     if (text == "design") return ReportKind::Design;
+    if (text == "calculation") return ReportKind::Calculation;
     return std::nullopt;
 }
 
@@ -104,7 +107,7 @@ bool ReadReportOptions(const CommandOptions& options, ReportKind& kind, std::vec
     const auto parsed = kindText ? KindOf(*kindText) : std::nullopt;
     if (!parsed) {
         err << (kindText ? "rakso8-cli: tuntematon tulosteen laji '" + *kindText + "'\n"
-                         : std::string("rakso8-cli: --kind numeric|graphic|design puuttuu\n"))
+                         : std::string("rakso8-cli: --kind numeric|graphic|design|calculation puuttuu\n"))
             << kReportUsage;
         return false;
     }
@@ -141,8 +144,10 @@ bool RunDesigns(const std::vector<CommandOptions>& runs, Session& session, std::
     const DesignState loaded = session.design;
     for (const CommandOptions& run : runs) {
         std::string history = std::move(session.design.selection.reportText);
+        std::vector<CheckedSection> checks = std::move(session.design.selection.checkHistory);
         session.design = loaded;
         session.design.selection.reportText = std::move(history);
+        session.design.selection.checkHistory = std::move(checks);
         if (!RunDesignFromOptions(run, session, err)) return false;
     }
     return true;
@@ -186,7 +191,8 @@ int WritePdf(const std::string& path, ReportKind kind, const ReportContent& cont
 
 std::string ReportHelp() {
     return std::string(kReportUsage) +
-           "  --kind numeric|graphic|design  numeerinen tuloste, graafinen sivu tai mitoitusten tuloste\n"
+           "  --kind numeric|graphic|design|calculation\n"
+           "                          numeerinen tuloste, graafinen sivu, mitoitusten tuloste tai laskelma\n"
            "  --pdf OUT.pdf           kirjoitettava PDF-tiedosto (olemassa oleva korvataan vasta valmiilla)\n"
            "  --english               tuloste englanniksi\n"
            "  --family KEY            yksi mitoitus; sen perässä komennon design valitsimet\n"
@@ -219,7 +225,8 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& /*out*/
                                 session.design.selection.reportText,
                                 designed,
                                 true,
-                                {session.model.reportLanguage, Today(), '.'}};
+                                {session.model.reportLanguage, Today(), '.'},
+                                session.design.selection.checkHistory};
     return WritePdf(*options.value("--pdf"), kind, content, err);
 }
 

@@ -1,6 +1,7 @@
 #include "design/DesignRun.h"
 
 #include "design/SectionFamilies.h"
+#include "design/blocks/CheckRecords.h"
 #include "design/blocks/ExtraInformation.h"
 #include "design/blocks/SteelReport.h"
 #include "design/blocks/TimberReport.h"
@@ -142,6 +143,8 @@ DesignRunOutcome RunDesign(const BeamModel& model, const CalculationResults& res
         return Refused(design.steelRefusal);
     if (!DesignResultsAreFinite(design)) return Refused(kDesignResultsNotFinite);
     sel.reportText = outcome.block + sel.reportText;
+    sel.checkHistory.insert(sel.checkHistory.begin(),
+                            BuildCheckedSection(model, results, design, input.report.decimalSeparator));
     return outcome;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "design/CheckRecord.h"
 #include "design/SectionDeflections.h"
 #include "design/SectionFamilies.h"
 #include "design/timber/TimberRecords.h"
 
 #include <string>
+#include <vector>
 
 namespace rakso8 {
 
@@ -46,6 +48,7 @@ struct DesignSelection {
     double logDiameter = 0;
     double logCount = 1;
     std::string reportText;          // the design report, newest block first
+    std::vector<CheckedSection> checkHistory;  // the checks of the same runs, newest first
 
     bool operator==(const DesignSelection&) const = default;
 };

@@ -95,6 +95,7 @@ FamilyComparisonRow CompareFamily(BeamModel& model, const CalculationResults& re
     DesignState design;
     design.selection = choices;
     design.selection.reportText.clear();
+    design.selection.checkHistory.clear();
     DesignSelection& sel = design.selection;
     ChooseFamily(sel, code, model.isEurocode());
     LeaveSizesToProgram(sel, choices);

@@ -78,12 +78,12 @@ public:
           l_(GraphicPageLayout(content.designed)),
           s_(GraphicPageScales(l_, m_, rounded_.maxAbsMoment, rounded_.maxAbsShear)) {}
 
-    double draw() {
+    double draw(bool withHeader) {
         SetPageScale(c_);
         c_.setFontFamily("Arial");
         c_.setFont(kTextSize, false);
         c_.setForeColor(kBlack);
-        header();
+        if (withHeader) header();
         frames();
         loadOutlines();
         dimensions();
@@ -406,8 +406,8 @@ std::string EnglishCategoryName(const std::string& category, bool qk2) {
     return category;
 }
 
-double DrawGraphicPage(Canvas& page, const ReportContent& content) {
-    return GraphicPage(page, content).draw();
+double DrawGraphicPage(Canvas& page, const ReportContent& content, bool withHeader) {
+    return GraphicPage(page, content).draw(withHeader);
 }
 
 void DrawGraphicReport(ReportPages& pages, const ReportContent& content) {

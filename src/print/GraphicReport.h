@@ -40,7 +40,8 @@ GraphicScales GraphicPageScales(const GraphicLayout& layout, const BeamModel& mo
 std::string EnglishCategoryName(const std::string& category, bool qk2);
 
 /// The graphic page drawn on `page`, which it scales; returns the y below
-/// its text block where the design report begins (at x = 200).
-double DrawGraphicPage(Canvas& page, const ReportContent& content);
+/// its text block where the design report begins (at x = 200). A page in a
+/// document with a head of its own leaves out the page's two header lines.
+double DrawGraphicPage(Canvas& page, const ReportContent& content, bool withHeader = true);
 
 }  // namespace rakso8

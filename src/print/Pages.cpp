@@ -138,6 +138,7 @@ ReportInfo ReportInformation(ReportKind kind, const ReportContent& content) {
         case ReportKind::Numeric: report = english ? "numeric report" : "numeerinen tuloste"; break;
         case ReportKind::Graphic: report = english ? "graphic report" : "graafinen tuloste"; break;
         case ReportKind::Design: report = english ? "design report" : "mitoitustuloste"; break;
+        case ReportKind::Calculation: report = english ? "structural calculation" : "laskelma"; break;
     }
     const std::string id = PrintedBeamId(content.model.beamId);
     return {id.empty() ? report : id + " - " + report, PrintedDesigner(content.model.designerName),
@@ -171,13 +172,15 @@ void DrawReport(ReportPages& pages, ReportKind kind, const ReportContent& conten
         case ReportKind::Numeric: DrawNumericReport(laidOut, content); break;
         case ReportKind::Graphic: DrawGraphicReport(laidOut, content); break;
         case ReportKind::Design: DrawDesignReport(laidOut, content); break;
+        case ReportKind::Calculation: DrawCalculationDocument(laidOut, content); break;
     }
     const int count = laidOut.count();
     for (int i = 0; i < count; ++i) {
         // A page is finished before the next one starts, as a printer needs.
         Canvas& page = i == 0 ? first : pages.newPage();
         laidOut.page(i).replay(page);
-        DrawPageFrame(page, content, i + 1, count);
+        if (kind == ReportKind::Calculation) DrawCalculationFrame(page, content, i + 1, count);
+        else DrawPageFrame(page, content, i + 1, count);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/CheckRecord.h"
 #include "drawing/Canvas.h"
 #include "drawing/RecordingCanvas.h"
 #include "model/BeamModel.h"
@@ -90,7 +91,7 @@ void StartDesignPage(Canvas& page);
 /// to the page width as the flow's page in hand measures them.
 void FlowDesignLines(PageFlow& flow, const std::string& designReport);
 
-enum class ReportKind { Numeric, Graphic, Design };
+enum class ReportKind { Numeric, Graphic, Design, Calculation };
 
 /// What the printed reports read: the beam, its results, the design report
 /// history, and the state that selects what is printed.
@@ -101,6 +102,7 @@ struct ReportContent {
     bool designed = false;     // a design has run since the last calculation
     bool calculated = true;    // the results belong to the model
     ReportOptions options;
+    std::vector<CheckedSection> checkedSections{};  // the designs' checks, newest first
 };
 
 /// The numeric report (BuildNumericReport) on pages: Arial 10, tab columns
@@ -131,5 +133,19 @@ ReportInfo ReportInformation(ReportKind kind, const ReportContent& content);
 
 /// The head (from the second page on) and the foot of page `number` of `count`.
 void DrawPageFrame(Canvas& page, const ReportContent& content, int number, int count);
+
+/// The calculation document ("Laskelma", "Structural calculation") of a
+/// calculated beam, for a checking engineer: the input (geometry, loads,
+/// categories with ψ and duration classes, method and factors), the loading
+/// sketch with the moment and shear diagrams, the combinations with the
+/// factors the run used and how the imposed load was patterned, the extreme
+/// values per span and support with the combination that governs each, every
+/// check of each designed section (`checkedSections`, printed in the order
+/// designed) with its clause, formula, values, result and utilisation, and a
+/// summary of all checks with the governing one of each section marked.
+void DrawCalculationDocument(ReportPages& pages, const ReportContent& content);
+/// The document's head on every page (beam id, date, program and version,
+/// designer) and its foot "sivu N/M" ("page N/M").
+void DrawCalculationFrame(Canvas& page, const ReportContent& content, int number, int count);
 
 }  // namespace rakso8

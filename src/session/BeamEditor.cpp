@@ -73,14 +73,13 @@ BeamEditor::BeamEditor(Session& session) : session_(session) {}
 BeamEditor::Snapshot BeamEditor::snapshot() const {
     Snapshot state{session_.model, session_.design.selection};
     state.choices.reportText.clear();
+    state.choices.checkHistory.clear();
     return state;
 }
 
 void BeamEditor::restore(const Snapshot& state) {
     session_.model = state.model;
-    std::string report = std::move(session_.design.selection.reportText);
-    session_.design.selection = state.choices;
-    session_.design.selection.reportText = std::move(report);
+    replaceChoices(state.choices);
 }
 
 void BeamEditor::beginGroup() {
@@ -585,10 +584,13 @@ EditOutcome BeamEditor::forgetWidth() {
 }
 
 void BeamEditor::replaceChoices(const DesignSelection& choices) {
+    // The report of the runs is no choice: it stays as it is.
     DesignSelection& sel = session_.design.selection;
     std::string report = std::move(sel.reportText);
+    std::vector<CheckedSection> checks = std::move(sel.checkHistory);
     sel = choices;
     sel.reportText = std::move(report);
+    sel.checkHistory = std::move(checks);
 }
 
 EditOutcome BeamEditor::askDesign(const DesignSelection& choices) {
@@ -609,7 +611,9 @@ EditOutcome BeamEditor::keepDesignRun(const DesignOutcome& outcome) {
     design = outcome.design;
     design.ranWith = outcome.design.selection;
     design.ranWith.reportText.clear();
+    design.ranWith.checkHistory.clear();
     choices.reportText = outcome.design.selection.reportText;
+    choices.checkHistory = outcome.design.selection.checkHistory;
     design.selection = std::move(choices);
     return kept;
 }

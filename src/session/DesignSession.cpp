@@ -17,10 +17,12 @@ DesignOutcome DesignSession(const Session& session, const DesignRequest& request
     DesignState design = session.design;
     design.selection = request.choices;
     design.selection.reportText = session.design.selection.reportText;
+    design.selection.checkHistory = session.design.selection.checkHistory;
     BeamModel beam = session.model;
     if (const auto kcr = PrepareDesignRun(design.selection, beam.isEurocode())) beam.kcr = *kcr;
     outcome.settledChoices = design.selection;
     outcome.settledChoices.reportText.clear();
+    outcome.settledChoices.checkHistory.clear();
     outcome.kcr = beam.kcr;
 
     DesignRunOutcome run = RunDesign(beam, session.results, design, {request.logSizeText, request.report});

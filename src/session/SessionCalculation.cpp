@@ -23,6 +23,7 @@ CalculationReport CalculateSession(Session& session, CalculationStart start) {
     session.results = std::move(results);
     session.calculationBasis = BuildCalculationBasis(model, session.results);
     session.design.selection.reportText.clear();
+    session.design.selection.checkHistory.clear();
     model.lastRunLoadWidth = model.loadWidth;
     session.calculated = 1;
     report.warnings = std::move(outcome.warnings);

@@ -93,10 +93,12 @@ void MainWindow::createMenus() {
     printSubmenu_ = fileMenu_->addMenu(QStringLiteral("Tulosta"));
     printNumericAction_ = printSubmenu_->addAction(QStringLiteral("&Numeerinen"));
     printGraphicAction_ = printSubmenu_->addAction(QStringLiteral("&Graafinen"));
+    printCalculationAction_ = printSubmenu_->addAction(QStringLiteral("&Laskelma"));
     printSubmenu_->addSeparator();
     numericPdfAction_ = printSubmenu_->addAction(QStringLiteral("Numeerinen P&DF-tiedostoksi..."));
     graphicPdfAction_ = printSubmenu_->addAction(QStringLiteral("Graafinen PD&F-tiedostoksi..."));
     designPdfAction_ = printSubmenu_->addAction(QStringLiteral("Mitoitus PDF-&tiedostoksi..."));
+    calculationPdfAction_ = printSubmenu_->addAction(QStringLiteral("Laskelma PDF-tiedostoksi..."));
     saveAction_ = fileMenu_->addAction(QStringLiteral("T&alletus Tiedostoon"));
     saveAction_->setShortcut(QKeySequence::Save);
     quitAction_ = fileMenu_->addAction(QStringLiteral("L&opeta"));
@@ -125,6 +127,10 @@ void MainWindow::createMenus() {
     connect(numericPdfAction_, &QAction::triggered, this, [this] { printMenu(true, true); });
     connect(graphicPdfAction_, &QAction::triggered, this, [this] { printMenu(false, true); });
     connect(designPdfAction_, &QAction::triggered, this, &MainWindow::saveDesignReportAsPdf);
+    connect(printCalculationAction_, &QAction::triggered, this, [this] { printCalculation(false); });
+    connect(calculationPdfAction_, &QAction::triggered, this, [this] { printCalculation(true); });
+    connect(&workflow_, &Workflow::changed, this, &MainWindow::updatePrintMenu);
+    updatePrintMenu();
     connect(quitAction_, &QAction::triggered, this, &MainWindow::quit);
 
     connect(undoAction_, &QAction::triggered, this, &MainWindow::undo);
@@ -462,6 +468,27 @@ void MainWindow::printMenu(bool numeric, bool pdf) {
     } else if (printGraphic) {
         printGraphic();
     }
+}
+
+void MainWindow::updatePrintMenu() {
+    const bool ready = workflow_.resultsCurrent() && !NothingToDesign(session().results);
+    printCalculationAction_->setEnabled(ready);
+    calculationPdfAction_->setEnabled(ready);
+}
+
+void MainWindow::printCalculation(bool pdf) {
+    // The items are disabled without current results; a shortcut may still reach here.
+    if (!workflow_.resultsCurrent() || NothingToDesign(session().results)) {
+        messages_.inform(QStringLiteral("Laske palkki ensin"));
+        return;
+    }
+    if (pdf) {
+        if (saveAsPdf) saveAsPdf(ReportKind::Calculation);
+        return;
+    }
+    if (!messages_.askOkCancel(QStringLiteral("Tulostus oletuskirjoittimella"), QStringLiteral("Kirjoitintulostus")))
+        return;
+    printing_->print(ReportKind::Calculation);
 }
 
 bool MainWindow::designPrintable() {

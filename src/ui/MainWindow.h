@@ -149,6 +149,10 @@ public:
     QAction* numericPdfAction() const { return numericPdfAction_; }
     QAction* graphicPdfAction() const { return graphicPdfAction_; }
     QAction* designPdfAction() const { return designPdfAction_; }
+    /// The calculation document, on the printer and as PDF: enabled while
+    /// there are results of the beam as it stands.
+    QAction* printCalculationAction() const { return printCalculationAction_; }
+    QAction* calculationPdfAction() const { return calculationPdfAction_; }
     QAction* saveAction() const { return saveAction_; }
     QAction* quitAction() const { return quitAction_; }
     QAction* spansWindowAction() const { return spansWindowAction_; }
@@ -181,6 +185,8 @@ private:
     void showDiagrams();
     /// The checks and the question of the print menu, then the printout on
     /// the printer or, with `pdf`, into a PDF file.
+    void printCalculation(bool pdf);
+    void updatePrintMenu();
     void printMenu(bool numeric, bool pdf = false);
     /// The design report of the last design run straight into a PDF file.
     void saveDesignReportAsPdf();
@@ -221,6 +227,8 @@ private:
     QAction* numericPdfAction_ = nullptr;
     QAction* graphicPdfAction_ = nullptr;
     QAction* designPdfAction_ = nullptr;
+    QAction* printCalculationAction_ = nullptr;
+    QAction* calculationPdfAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     QAction* spansWindowAction_ = nullptr;

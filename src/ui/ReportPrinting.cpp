@@ -26,6 +26,7 @@ const char* KindName(ReportKind kind) {
         case ReportKind::Numeric: return "numeerinen";
         case ReportKind::Graphic: return "graafinen";
         case ReportKind::Design: return "mitoitus";
+        case ReportKind::Calculation: return "laskelma";
     }
     return "";
 }
@@ -55,7 +56,8 @@ ReportContent ReportPrinting::content() const {
             s.design.selection.reportText,
             stage == Workflow::Stage::Designed,
             window_.workflow().resultsCurrent(),
-            {s.model.reportLanguage, Today(), SystemDecimalSeparator()}};
+            {s.model.reportLanguage, Today(), SystemDecimalSeparator()},
+            s.design.selection.checkHistory};
 }
 
 void ReportPrinting::withNotice(const std::function<void()>& draw) {

@@ -178,7 +178,7 @@ TEST_F(ReportCommandTest, RefusalsExitWith2AndLeaveTheFileAlone) {
     const fs::path pdf = dir / "out.pdf";
     const std::string out = pdf.string();
     const std::vector<Case> cases{
-        {{"--pdf", out}, "--kind numeric|graphic|design puuttuu"},
+        {{"--pdf", out}, "--kind numeric|graphic|design|calculation puuttuu"},
         {{"--kind", "table", "--pdf", out}, "tuntematon tulosteen laji 'table'"},
         {{"--kind", "numeric"}, "--pdf OUT.pdf puuttuu"},
         {{"--kind", "design", "--pdf", out}, "mitoitustuloste tarvitsee mitoituksen: anna --family KEY"},

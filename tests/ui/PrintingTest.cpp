@@ -230,5 +230,39 @@ TEST_F(PrintingTest, TheMenuSavesTheDesignReportOfTheDesignWindowAsPdf) {
     EXPECT_GT(printed.indexOf(section), id) << section.toStdString();
 }
 
+TEST_F(PrintingTest, TheCalculationDocumentNeedsCurrentResultsAndCarriesTheWindowsDesign) {
+    // Enabled after the calculation of SetUp; an edit of the beam takes the results away.
+    EXPECT_TRUE(main->calculationPdfAction()->isEnabled());
+    EXPECT_TRUE(main->printCalculationAction()->isEnabled());
+
+    DesignWindow* design = main->designWindow();
+    ASSERT_TRUE(design->openFromDiagrams());
+    QTest::mouseClick(design->calculateButton(), Qt::LeftButton);
+    ASSERT_EQ(main->workflow().stage(), Workflow::Stage::Designed) << messages.texts().join("|").toStdString();
+    messages.shown.clear();
+
+    const QString path = dir.filePath(QStringLiteral("laskelma.pdf"));
+    answerSaveDialog(path);
+    main->calculationPdfAction()->trigger();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
+    ASSERT_TRUE(IsPdf(path));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Laskelma"))) << printed.left(300).toStdString();
+    // The section the window designed, with its checks.
+    ASSERT_FALSE(session.design.selection.checkHistory.empty());
+    const QString title = QString::fromStdString(session.design.selection.checkHistory.front().title);
+    EXPECT_TRUE(printed.contains(QStringLiteral("4.1 ") + title)) << title.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("EN 1995-1-1 6.1.6")));
+
+    // A new span length leaves no results to print.
+    typeInto(spans()->memberLengthBox(1), "5000");
+    pressValmis();
+    EXPECT_FALSE(main->calculationPdfAction()->isEnabled());
+    EXPECT_FALSE(main->printCalculationAction()->isEnabled());
+}
+
 }  // namespace
 }  // namespace rakso8
