@@ -15,7 +15,7 @@ bool IsEmpty(const Governing& g) {
 }
 
 /// A factor as the passes used it, to six decimals (1.35·0.9 is 1.215).
-std::string Factor(double f) { return ShortestDecimal(RoundTo(f, 6)); }
+std::string Factor(double f, char separator) { return WithSeparator(ShortestDecimal(RoundTo(f, 6)), separator); }
 
 /// The pass whose factor the permanent part carries.
 int PermanentPass(const BeamModel& model, PermanentPart part) {
@@ -76,23 +76,23 @@ std::string CombinationRuleText(const BeamModel& model, const Governing& g) {
     return DesignCodeText(model.designCode);
 }
 
-std::string CombinationFormulaText(const BeamModel& model, const Governing& g) {
+std::string CombinationFormulaText(const BeamModel& model, const Governing& g, char separator) {
     if (IsEmpty(g)) return "";
     std::string text;
     if (g.permanent != PermanentPart::None)
-        text = Factor(FactorsOfPass(model, PermanentPass(model, g.permanent)).gammaG) + "·Gk";
+        text = Factor(FactorsOfPass(model, PermanentPass(model, g.permanent)).gammaG, separator) + "·Gk";
     if (!model.isEurocode()) {
-        if (g.qk1 != 0) Append(text, Factor(FactorsOfPass(model, 1).gammaQ) + "·Qk", " + ");
+        if (g.qk1 != 0) Append(text, Factor(FactorsOfPass(model, 1).gammaQ, separator) + "·Qk", " + ");
         return text;
     }
-    const std::string gammaQ = Factor(FactorsOfPass(model, 6).gammaQ);
+    const std::string gammaQ = Factor(FactorsOfPass(model, 6).gammaQ, separator);
     if (g.qk1 != 0) {
         const bool accompanying = g.imposed == ImposedPart::Qk2Leading;
-        Append(text, (accompanying ? Factor(model.qk1Psi0) + "·" : std::string()) + gammaQ + "·Qk1", " + ");
+        Append(text, (accompanying ? Factor(model.qk1Psi0, separator) + "·" : std::string()) + gammaQ + "·Qk1", " + ");
     }
     if (g.qk2 != 0) {
         const bool accompanying = g.imposed == ImposedPart::Qk1Leading;
-        Append(text, (accompanying ? Factor(model.qk2Psi0) + "·" : std::string()) + gammaQ + "·Qk2", " + ");
+        Append(text, (accompanying ? Factor(model.qk2Psi0, separator) + "·" : std::string()) + gammaQ + "·Qk2", " + ");
     }
     return text;
 }
@@ -117,9 +117,9 @@ std::string DurationClassText(int durationClass, ReportLanguage language) {
     return (language == ReportLanguage::Finnish ? kFinnish : kEnglish)[durationClass];
 }
 
-std::string GoverningLine(const BeamModel& model, const Governing& g, ReportLanguage language) {
+std::string GoverningLine(const BeamModel& model, const Governing& g, ReportLanguage language, char separator) {
     if (IsEmpty(g)) return language == ReportLanguage::Finnish ? "ei kuormaa" : "no load";
-    std::string text = CombinationRuleText(model, g) + ": " + CombinationFormulaText(model, g);
+    std::string text = CombinationRuleText(model, g) + ": " + CombinationFormulaText(model, g, separator);
     Append(text, LoadedPartsText(model, g, language), "; ");
     Append(text, DurationClassText(g.durationClass, language), "; ");
     return text;

@@ -18,7 +18,8 @@ std::string CombinationRuleText(const BeamModel& model, const Governing& governi
 /// for example "1.15·Gk + 1.5·Qk1 + 0.7·1.5·Qk2" (an accompanying load
 /// written as ψ0·γQ). Only the loads the value holds are written; the
 /// national methods carry both imposed loads as "Qk". "" for no load.
-std::string CombinationFormulaText(const BeamModel& model, const Governing& governing);
+/// Numbers with `decimalSeparator`.
+std::string CombinationFormulaText(const BeamModel& model, const Governing& governing, char decimalSeparator = '.');
 
 /// The loaded parts of each imposed load, for example
 /// "Qk1: kentät 1–3, vasen uloke; Qk2: kiinteä osa" or in English
@@ -30,6 +31,7 @@ std::string DurationClassText(int durationClass, ReportLanguage language);
 
 /// Rule, combination, loaded parts and duration class in one line:
 /// "6.10b: 1.15·Gk + 1.5·Qk1; Qk1: kentät 1, 3; keskipitkä".
-std::string GoverningLine(const BeamModel& model, const Governing& governing, ReportLanguage language);
+std::string GoverningLine(const BeamModel& model, const Governing& governing, ReportLanguage language,
+                          char decimalSeparator = '.');
 
 }  // namespace rakso8

@@ -225,7 +225,7 @@ DiagramReading ReadDiagrams(const BeamModel& model, const CalculationResults& re
 }
 
 std::string ReadoutGoverningLine(const BeamModel& model, const CalculationResults& results, double x,
-                                 bool moments) {
+                                 bool moments, char decimalSeparator) {
     if (results.stationCount < 1) return "";
     const StationInterval at = StationIntervalAt(results.stationX, results.stationCount, x);
     const int station = at.t < 0.5 ? at.left : at.right;
@@ -238,7 +238,7 @@ std::string ReadoutGoverningLine(const BeamModel& model, const CalculationResult
         moments ? (maxSide ? g.momentMax : g.momentMin) : (maxSide ? g.shearMax : g.shearMin);
     if (Index(station) >= records.size()) return "";
     const char* label = moments ? (maxSide ? "Mx max: " : "Mx min: ") : (maxSide ? "Vx max: " : "Vx min: ");
-    return label + GoverningLine(model, records[Index(station)], ReportLanguage::Finnish);
+    return label + GoverningLine(model, records[Index(station)], ReportLanguage::Finnish, decimalSeparator);
 }
 
 namespace {

@@ -78,7 +78,7 @@ DiagramReading ReadDiagrams(const BeamModel& model, const CalculationResults& re
 /// tie, as "Mx max: 6.10b: 1.15·Gk + 1.5·Qk1; Qk1: kentät 1, 3; keskipitkä".
 /// "" when there are no stations.
 std::string ReadoutGoverningLine(const BeamModel& model, const CalculationResults& results, double x,
-                                 bool moments);
+                                 bool moments, char decimalSeparator = '.');
 
 /// What a result value is: a moment (N·mm, shown in kNm) or a force (N,
 /// shown in kN).

@@ -184,8 +184,7 @@ struct Writer {
     std::string kNm(double v) const { return fixed(v / 1e6, "0.00"); }
     std::string kN(double v) const { return fixed(v / 1e3, "0.00"); }
     ReportLanguage language() const { return english ? ReportLanguage::English : ReportLanguage::Finnish; }
-    std::string governing(const Governing& g) const { return GoverningLine(m, g, language()); }
-    std::string separated(std::string text) const { return WithSeparator(std::move(text), sep); }
+    std::string governing(const Governing& g) const { return GoverningLine(m, g, language(), sep); }
 };
 
 // --- Input ---------------------------------------------------------------------
@@ -294,7 +293,7 @@ std::string Formula(const Writer& w, PermanentPart permanent, ImposedPart impose
     g.imposed = imposed;
     g.qk1 = qk1;
     g.qk2 = qk2;
-    return w.separated(CombinationFormulaText(w.m, g));
+    return CombinationFormulaText(w.m, g, w.sep);
 }
 
 void CombinationSection(Flow& f, const Writer& w) {
@@ -502,7 +501,7 @@ void SummarySection(Flow& f, const Writer& w) {
             bold.push_back(i == governing);
         }
     }
-    f.table({{kLeft, 240}, {kLeft + 250, 560}, {kLeft + 820, 430}, {kLeft + 1260, 170, true}, {kLeft + 1450, 250}},
+    f.table({{kLeft, 240}, {kLeft + 250, 470}, {kLeft + 730, 530}, {kLeft + 1270, 170, true}, {kLeft + 1450, 250}},
             {w.t("Poikkileikkaus", "Section"), w.t("Tarkistus", "Check"), w.t("Kohta", "Clause"),
              w.t("Käyttöaste", "Utilisation"), w.t("Tulos", "Verdict")},
             rows, bold);

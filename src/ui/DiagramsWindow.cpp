@@ -286,7 +286,7 @@ void DiagramsWindow::readOut(double x, bool overMoments) {
     readoutLabel(3)->setText(QStringLiteral("Mxmin=") + Text(ReadoutText(reading.momentMin, Quantity::Moment, separator)));
     readoutLabel(1)->setText(QStringLiteral("Vxmax=") + Text(ReadoutText(reading.shearMax, Quantity::Force, separator)));
     readoutLabel(2)->setText(QStringLiteral("Vxmin=") + Text(ReadoutText(reading.shearMin, Quantity::Force, separator)));
-    showGoverning(ReadoutGoverningLine(session.model, r, x, overMoments));
+    showGoverning(ReadoutGoverningLine(session.model, r, x, overMoments, separator));
 }
 
 void DiagramsWindow::designSection() {

@@ -301,8 +301,13 @@ TEST_F(BeamEditorTest, ANewEditAfterUndoDropsTheRedo) {
 TEST_F(BeamEditorTest, UndoKeepsTheDesignReport) {
     editor.chooseFixity(true, false);
     session.design.selection.reportText = "block";
+    session.design.selection.checkHistory = {CheckedSection{"C24 50 x 200", "EN 1995-1-1", {}}};
     editor.undo();
     EXPECT_EQ(session.design.selection.reportText, "block");
+    ASSERT_EQ(session.design.selection.checkHistory.size(), 1u);
+    EXPECT_EQ(session.design.selection.checkHistory.front().title, "C24 50 x 200");
+    editor.redo();
+    EXPECT_EQ(session.design.selection.checkHistory.size(), 1u);
 }
 
 TEST_F(BeamEditorTest, ANewBeamOrAnOpenedFileStartsTheHistoryAnew) {

@@ -424,6 +424,11 @@ TEST(GoverningText, OneLineNamesRuleFactorsPartsAndClass) {
               "6.10b: 1.15·Gk + 1.5·Qk1 + " + psi2 +
                   "·1.5·Qk2; Qk1: spans 1–3, 5, right cantilever; Qk2: fixed share, span 4; medium-term");
     EXPECT_EQ(GoverningLine(s.model, Governing{}, ReportLanguage::English), "no load");
+    // A comma locale writes the factors with commas; the rule keeps its point.
+    g.qk2 = 0;
+    g.imposed = ImposedPart::Qk1;
+    EXPECT_EQ(GoverningLine(s.model, g, ReportLanguage::Finnish, ','),
+              "6.10b: 1,15·Gk + 1,5·Qk1; Qk1: kentät 1–3, 5, oikea uloke; keskipitkä");
 }
 
 TEST(GoverningText, ConsequenceClassFactorsAreThoseOfThePasses) {

@@ -363,10 +363,12 @@ TEST(CalculateSession, MissingKfiReadsAsOneEverywhere) {
 TEST(CalculateSession, StateOfTheRun) {
     Session s = Beam({5000}, 1, 2);
     s.design.selection.reportText = "an earlier design";
+    s.design.selection.checkHistory = {CheckedSection{"C24 50 x 200", "EN 1995-1-1", {}}};
     const CalculationReport outcome = CalculateSession(s, CalculationStart::LoadWindow);
     EXPECT_TRUE(outcome.warnings.empty());
     EXPECT_EQ(s.calculated, 1);
     EXPECT_TRUE(s.design.selection.reportText.empty());
+    EXPECT_TRUE(s.design.selection.checkHistory.empty());
     EXPECT_EQ(s.model.lastRunLoadWidth, 1000);
     // The text of this run: the Eurocode pair 1.15 / 1.5 of class CC2 on gk and qk1.
     const std::vector<std::string> basis = Lines(s.calculationBasis);
