@@ -1,5 +1,6 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/JsonStyle.h"
 #include "design/DesignChoices.h"
 #include "design/FamilyComparison.h"
 #include "model/Numeric.h"
@@ -108,7 +109,9 @@ json TableJson(const BeamModel& model, const std::vector<FamilyComparisonRow>& r
                         {"deflection", row.deflection},
                         {"deflectionLimit", row.deflectionLimit},
                         {"massPerMetre", row.massPerMetre}});
-    return {{"designCode", DesignCodeText(model.designCode)}, {"rows", list}};
+    return Stamped({{"designCode", DesignCodeText(model.designCode)}, {"rows", list}},
+                   {{"massPerMetre", "kg/m"}, {"deflection", "mm"}, {"deflectionLimit", "mm"},
+                    {"utilisation", "design value / resistance"}, {"size", "mm"}});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/JsonStyle.h"
 #include "design/DesignChoices.h"
 #include "design/SectionFamilies.h"
 #include "design/DesignRun.h"
@@ -86,6 +87,20 @@ std::string PositionName(int p) {
     return "span" + std::to_string(p);
 }
 
+nlohmann::json TimberUnits() {
+    return {{"moment", "kNm"},      {"force", "kN"},   {"stress", "N/mm²"},  {"length", "mm"},
+            {"deflection", "mm"},   {"mass", "kg/m²"}, {"frequency", "Hz"}, {"designMoment", "kNm"},
+            {"designShear", "kN"}};
+}
+
+nlohmann::json SteelUnits() {
+    return {{"moment", "kNm"},          {"force", "kN"},          {"stress", "N/mm²"},
+            {"length", "mm"},           {"deflection", "mm"},     {"area", "mm²"},
+            {"shearArea", "mm²"},       {"shearAreaOld", "cm²"},  {"secondMoment", "cm⁴"},
+            {"sectionModulus", "cm³"},  {"torsionConstant", "cm⁴"}, {"warpingConstant", "cm⁶"},
+            {"massPerMetre", "kg/m"}};
+}
+
 std::vector<int> Positions(const BeamModel& m) {
     std::vector<int> positions;
     if (m.leftCantilever > 0) positions.push_back(kLeftCantilever);
@@ -103,9 +118,9 @@ json SteelJson(const Session& s, const std::string& extraInformationText) {
     j["designCode"] = DesignCodeText(m.designCode);
     j["fy"] = sel.fy;
     j["deflectionDivisor"] = sel.deflectionDivisor;
-    j["section"] = {{"width", sel.width}, {"height", sel.height}, {"wallThickness", sel.wallThickness}};
+    j["section"] = {{"width", FloatValue(sel.width)}, {"height", sel.height}, {"wallThickness", sel.wallThickness}};
     const SteelSection& st = d.steelSection;
-    j["SteelSection"] = {{"diameter", st.diameter},
+    j["steelSection"] = {{"diameter", st.diameter},
                          {"depth", st.depth},
                          {"webThickness", st.webThickness},
                          {"flangeThickness", st.flangeThickness},
@@ -124,10 +139,10 @@ json SteelJson(const Session& s, const std::string& extraInformationText) {
                          {"flangeClass", st.flangeClass},
                          {"webClass", st.webClass}};
     const DesignResult& r = d.result;
-    j["DesignResult"] = {{"momentCapacity", r.momentCapacity},
+    j["designResult"] = {{"momentCapacity", r.momentCapacity},
                          {"shearCapacity", r.shearCapacity},
                          {"verdict", VerdictText(r.verdict)},
-                         {"combinedOk", r.combinedOk},
+                         {"combinedOk", r.combinedOk != 0},
                          {"maxInteraction", r.maxInteraction},
                          {"maxInteractionX", r.maxInteractionX},
                          {"maxInteractionM", r.maxInteractionM},
@@ -135,7 +150,7 @@ json SteelJson(const Session& s, const std::string& extraInformationText) {
                          {"reducedMomentCapacity", r.reducedMomentCapacity},
                          {"reducedMomentX", r.reducedMomentX},
                          {"stationInteraction", r.stationInteraction},
-                         {"stationOk", r.stationOk}};
+                         {"stationOk", r.stationOk != 0}};
     j["designMoment"] = s.results.maxAbsMoment / 1e6;
     j["designShear"] = s.results.maxAbsShear / 1000.0;
     json deflections = json::object();
@@ -145,7 +160,7 @@ json SteelJson(const Session& s, const std::string& extraInformationText) {
         if (m.isEurocode()) row["wFreq"] = d.deflections.wFreq[i];
         deflections[PositionName(p)] = row;
     }
-    j["SectionDeflections"] = deflections;
+    j["sectionDeflections"] = deflections;
     const TubeBucklingScreening& buckling = d.tubeBuckling;
     j["lateralTorsionalBuckling"] = {{"ltbHeadingText", WithoutCarriageReturns(buckling.ltbHeadingText)},
                                      {"ltbVerdictText", WithoutCarriageReturns(buckling.ltbVerdictText)},
@@ -171,23 +186,29 @@ json TimberJson(const Session& s, const std::string& extraInformationText) {
     if (IsRoundLog(sel.sectionFamily))
         j["section"] = {{"N", sel.logCount}, {"D", sel.logDiameter}};
     else
-        j["section"] = {{"b", sel.width}, {"h", sel.height}};
-    j["serviceClass"] = sel.serviceClass;
-    if (m.isEurocode()) j["kcr"] = m.kcr;
+        j["section"] = {{"b", FloatValue(sel.width)}, {"h", sel.height}};
+    j["serviceClass"] = static_cast<int>(sel.serviceClass);
+    if (m.isEurocode()) j["kcr"] = FloatValue(m.kcr);
     j["deflectionDivisor"] = sel.deflectionDivisor;
     j["floorGluing"] = sel.floorGluing;
     j["carriesLoads"] = Classes(std::array<bool, kDurationClassCount>{
         r.hasG != 0, r.hasLongTerm != 0, r.hasMediumTerm != 0, r.hasShortTerm != 0, r.hasInstantaneous != 0});
 
     const TimberDesignValues& v = d.timberValues;
-    j["TimberDesignValues"] = {{"fmk", v.fmk},        {"fc90k", v.fc90k},     {"fvk", v.fvk},
+    j["timberDesignValues"] = {{"fmk", v.fmk},        {"fc90k", v.fc90k},     {"fvk", v.fvk},
                                {"fmd", v.fmd},        {"fc90d", v.fc90d},     {"fvd", v.fvd},
-                               {"E0mean", v.E0mean},  {"E005", v.E005},       {"kmodPerm", v.kmodPerm},
-                               {"kmodLong", v.kmodLong}, {"kmodMedium", v.kmodMedium},
-                               {"kmodShort", v.kmodShort}, {"kmodInst", v.kmodInst},
-                               {"kmodRef", v.kmodRef}, {"kdef", v.kdef},     {"gammaM", v.gammaM}};
+                               {"E0mean", v.E0mean},  {"E005", v.E005},
+                               // The factors come from single-precision tables.
+                               {"kmodPerm", FloatValue(static_cast<float>(v.kmodPerm))},
+                               {"kmodLong", FloatValue(static_cast<float>(v.kmodLong))},
+                               {"kmodMedium", FloatValue(static_cast<float>(v.kmodMedium))},
+                               {"kmodShort", FloatValue(static_cast<float>(v.kmodShort))},
+                               {"kmodInst", FloatValue(static_cast<float>(v.kmodInst))},
+                               {"kmodRef", FloatValue(static_cast<float>(v.kmodRef))},
+                               {"kdef", FloatValue(static_cast<float>(v.kdef))},
+                               {"gammaM", v.gammaM}};
     const TimberCapacities& c = d.timberCapacities;
-    j["TimberCapacities"] = {{"kh", c.kh},       {"fmdh", c.fmdh},   {"MRref", c.MRref},
+    j["timberCapacities"] = {{"kh", c.kh},       {"fmdh", c.fmdh},   {"MRref", c.MRref},
                              {"VRref", c.VRref}, {"fmd", Classes(c.fmd)}, {"fvd", Classes(c.fvd)},
                              {"fc90d", Classes(c.fc90d)}, {"MR", Classes(c.MR)}, {"VR", Classes(c.VR)},
                              {"sigma", Classes(c.sigma)}, {"tau", Classes(c.tau)}};
@@ -205,7 +226,7 @@ json TimberJson(const Session& s, const std::string& extraInformationText) {
         }
         deflections[PositionName(p)] = row;
     }
-    j["SectionDeflections"] = deflections;
+    j["sectionDeflections"] = deflections;
 
     json bearing = json::array();
     for (int sIdx = 1; sIdx <= m.supportCount && sIdx <= kMaxSupports; ++sIdx) {
@@ -242,7 +263,7 @@ json TimberJson(const Session& s, const std::string& extraInformationText) {
             json spacing = json::object();
             for (int p : Positions(m))
                 spacing[PositionName(p)] = d.lateralSupports.spacing[static_cast<std::size_t>(p)];
-            j["LateralSupportSpacings"] = spacing;
+            j["lateralSupportSpacings"] = spacing;
         }
     }
     j["strengthOk"] = d.indicators.strengthOk;
@@ -343,7 +364,9 @@ int RunDesignCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (!extraInformationText) return 2;
     if (options.has("--json")) {
         const bool timber = session.design.ranWith.material == MaterialKind::Timber;
-        out << (timber ? TimberJson(session, *extraInformationText) : SteelJson(session, *extraInformationText)).dump(1)
+        out << (timber ? Stamped(TimberJson(session, *extraInformationText), TimberUnits())
+                       : Stamped(SteelJson(session, *extraInformationText), SteelUnits()))
+                       .dump(1)
             << "\n";
         return 0;
     }

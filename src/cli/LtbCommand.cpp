@@ -1,5 +1,6 @@
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "cli/JsonStyle.h"
 #include "design/steel/LateralTorsionalBuckling.h"
 #include "model/Numeric.h"
 
@@ -113,7 +114,15 @@ int RunLtbCommand(const std::vector<std::string>& args, std::ostream& out, std::
         j["resistance"] = r.resistance;
         j["Mcr"] = r.shownCriticalMoment;
         j["MbRd"] = r.shownResistance;
-        out << j.dump(1) << "\n";
+        out << Stamped(std::move(j), {{"length", "mm"},
+                                      {"sectionModulus", "cm³"},
+                                      {"secondMoment", "cm⁴"},
+                                      {"torsionConstant", "cm⁴"},
+                                      {"warpingConstant", "cm⁶"},
+                                      {"moment", "kNm"},
+                                      {"stress", "N/mm²"}})
+                   .dump(1)
+            << "\n";
         return 0;
     }
     out << KeyOf(family) << " " << ShortestDecimal(selection.height) << "  fy=" << ShortestDecimal(fy)

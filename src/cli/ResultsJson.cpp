@@ -1,6 +1,7 @@
 #include "cli/ResultsJson.h"
 
 #include "analysis/GoverningText.h"
+#include "cli/JsonStyle.h"
 
 #include <algorithm>
 #include <vector>
@@ -168,14 +169,14 @@ json ResultsToJson(const Session& session, bool withCases) {
     const CalculationResults& r = session.results;
     json j;
     j["designCode"] = DesignCodeText(m.designCode);
-    j["kfi"] = static_cast<double>(m.kfi);
+    j["kfi"] = FloatValue(m.kfi);
     j["consequenceClass"] = ConsequenceClassText(m.consequenceClass);
     j["reliabilityClass"] = ReliabilityClassText(m.consequenceClass);
     j["qk1Category"] = m.qk1Category;
     j["qk2Category"] = m.qk2Category;
     j["qk1Psi0"] = m.qk1Psi0;
     j["qk1Psi1"] = m.qk1Psi1;
-    j["qk1Psi2"] = static_cast<double>(m.qk1Psi2);
+    j["qk1Psi2"] = FloatValue(m.qk1Psi2);
     j["qk2Psi0"] = m.qk2Psi0;
     j["qk2Psi1"] = m.qk2Psi1;
     j["qk2Psi2"] = m.qk2Psi2;
@@ -187,13 +188,13 @@ json ResultsToJson(const Session& session, bool withCases) {
     j["supportCount"] = m.supportCount;
     j["supportPositions"] = OneBased(m.supportPositions, m.supportCount);
     j["totalLength"] = m.totalLength;
-    j["hasG"] = r.hasG;
-    j["hasQ1"] = r.hasQ1;
-    j["hasQ2"] = r.hasQ2;
-    j["hasLongTerm"] = r.hasLongTerm;
-    j["hasMediumTerm"] = r.hasMediumTerm;
-    j["hasShortTerm"] = r.hasShortTerm;
-    j["hasInstantaneous"] = r.hasInstantaneous;
+    j["hasG"] = r.hasG != 0;
+    j["hasQ1"] = r.hasQ1 != 0;
+    j["hasQ2"] = r.hasQ2 != 0;
+    j["hasLongTerm"] = r.hasLongTerm != 0;
+    j["hasMediumTerm"] = r.hasMediumTerm != 0;
+    j["hasShortTerm"] = r.hasShortTerm != 0;
+    j["hasInstantaneous"] = r.hasInstantaneous != 0;
     j["loadRatioFactor"] = r.loadRatioFactor;
     j["stationCount"] = r.stationCount;
     j["stationX"] = Stations(r.stationX, r.stationCount);
@@ -242,7 +243,12 @@ json ResultsToJson(const Session& session, bool withCases) {
         }
         j["cases"] = cases;
     }
-    return j;
+    return Stamped(std::move(j), {{"force", "N"},
+                                  {"moment", "N·mm"},
+                                  {"length", "mm"},
+                                  {"deflection", "mm·EI/1000 with EI in N·mm²: divide by EI/1000 of the section"},
+                                  {"distributedLoad", "kN/m²"},
+                                  {"pointLoad", "kN"}});
 }
 
 }  // namespace rakso8

@@ -97,7 +97,7 @@ TEST_F(CalculationDocumentTest, TimberAndSteelNumbersAreThoseOfCalcAndDesign) {
     }
 
     // Timber, medium-term bending and shear: the capacities and stresses of design --json.
-    const json& caps = timber["TimberCapacities"];
+    const json& caps = timber["timberCapacities"];
     const std::string bending = LineStarting(lines, "σm,d = 9");
     ASSERT_FALSE(bending.empty());
     EXPECT_NEAR(NumberAfter(bending, "σm,d = "), caps["sigma"]["mediumTerm"].get<double>(), 0.0051);
@@ -109,7 +109,7 @@ TEST_F(CalculationDocumentTest, TimberAndSteelNumbersAreThoseOfCalcAndDesign) {
     EXPECT_NE(LineStarting(lines, "Taivutus, keskipitkä EN 1995-1-1 6.1.6 61 % OK"), "");
 
     // Steel: the capacities of design --json.
-    const json& result = steel["DesignResult"];
+    const json& result = steel["designResult"];
     const std::string moment = LineStarting(lines, "MEd = ", " ≤ Mc,Rd = ");
     ASSERT_FALSE(moment.empty());
     EXPECT_NEAR(NumberAfter(moment, "Mc,Rd = "), result["momentCapacity"].get<double>(), 0.00051);

@@ -252,6 +252,33 @@ TEST_F(CliTest, JsonNamesTheCombinationBehindEveryValue) {
     EXPECT_EQ(alone["durationClass"], "permanent");
 }
 
+TEST_F(CliTest, JsonStatesItsUnitsAndPrintsFactorsAsGiven) {
+    const CliRun calc = RunCommand({"calc", SaveSimpleBeam(5000, 1, 2), "--json"});
+    ASSERT_EQ(calc.code, 0) << calc.err;
+    const auto j = nlohmann::json::parse(calc.out);
+    EXPECT_EQ(j["schemaVersion"], 2);
+    EXPECT_EQ(j["units"]["moment"], "N·mm");
+    EXPECT_TRUE(j["hasG"].is_boolean());
+    // ψ2 of category A is 0.3 in single precision: printed as given.
+    EXPECT_NE(calc.out.find("\"qk1Psi2\": 0.3,"), std::string::npos);
+
+    const CliRun design = RunCommand({"design", SaveSimpleBeam(5000, 1, 2), "--family", "C24", "--json"});
+    ASSERT_EQ(design.code, 0) << design.err;
+    const auto d = nlohmann::json::parse(design.out);
+    EXPECT_EQ(d["schemaVersion"], 2);
+    EXPECT_EQ(d["units"]["moment"], "kNm");
+    EXPECT_TRUE(d["serviceClass"].is_number_integer());
+    EXPECT_NE(design.out.find("\"kmodInst\": 1.1,"), std::string::npos);
+    EXPECT_TRUE(d.contains("timberCapacities"));
+    EXPECT_FALSE(d.contains("TimberCapacities"));
+
+    const CliRun steel = RunCommand({"design", SaveSimpleBeam(5000, 1, 2), "--family", "IPE", "--json"});
+    ASSERT_EQ(steel.code, 0) << steel.err;
+    const auto st = nlohmann::json::parse(steel.out);
+    EXPECT_TRUE(st["designResult"]["combinedOk"].is_boolean());
+    EXPECT_EQ(st["units"]["secondMoment"], "cm⁴");
+}
+
 TEST_F(CliTest, NationalCodesRunTheirOwnPasses) {
     const CliRun sall = RunCommand({"calc", SaveSimpleBeam(4000, 1, 1, 1.0, 1.0), "--json", "--cases"});
     ASSERT_EQ(sall.code, 0) << sall.err;
@@ -321,7 +348,7 @@ TEST_F(CliTest, RoofCategoryKeepsTheClassOfTheDefaultCategory) {
     ASSERT_EQ(run.code, 0) << run.err;
     const auto j = nlohmann::json::parse(run.out);
     EXPECT_EQ(j["qk1Duration"], "Keskipitkä");
-    EXPECT_EQ(j["hasMediumTerm"], 1);
+    EXPECT_EQ(j["hasMediumTerm"], true);
     // The medium-term class carries the roof load: (1.15·1 + 1.5·2)·5²/8 kNm.
     EXPECT_NEAR(j["byClass"]["mediumTerm"]["governingMoment"].get<double>() / 1e6, 12.97, 0.13);
 }

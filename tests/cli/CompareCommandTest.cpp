@@ -45,8 +45,8 @@ TEST(CompareCommand, AgreesWithDesignFamilyByFamily) {
         EXPECT_EQ(row["passes"].get<bool>(),
                   design["strengthOk"].get<bool>() && design["deflectionOk"].get<bool>())
             << key;
-        if (design.contains("SteelSection")) {
-            EXPECT_NEAR(row["massPerMetre"].get<double>(), design["SteelSection"]["massPerMetre"].get<double>(),
+        if (design.contains("steelSection")) {
+            EXPECT_NEAR(row["massPerMetre"].get<double>(), design["steelSection"]["massPerMetre"].get<double>(),
                         1e-9)
                 << key;
             const double height = design["section"]["height"];

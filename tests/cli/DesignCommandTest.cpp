@@ -36,10 +36,10 @@ TEST(DesignCommand, JsonCarriesTheRecordsAndTheBlock) {
     EXPECT_EQ(j["familyKey"], "C24");
     EXPECT_DOUBLE_EQ(j["section"]["b"].get<double>(), 50);
     EXPECT_FLOAT_EQ(j["kcr"].get<float>(), 0.67f);  // service class 1
-    EXPECT_NEAR(j["TimberDesignValues"]["kdef"].get<double>(), 0.6, 1e-12);
-    EXPECT_TRUE(j["TimberCapacities"]["MR"].contains("permanent"));
-    EXPECT_TRUE(j["SectionDeflections"].contains("span1"));
-    EXPECT_TRUE(j["LateralSupportSpacings"].contains("span1"));
+    EXPECT_NEAR(j["timberDesignValues"]["kdef"].get<double>(), 0.6, 1e-12);
+    EXPECT_TRUE(j["timberCapacities"]["MR"].contains("permanent"));
+    EXPECT_TRUE(j["sectionDeflections"].contains("span1"));
+    EXPECT_TRUE(j["lateralSupportSpacings"].contains("span1"));
     EXPECT_EQ(j["bearing"].size(), 2u);
     EXPECT_TRUE(j["strengthOk"].get<bool>());
     EXPECT_TRUE(j["deflectionOk"].get<bool>());

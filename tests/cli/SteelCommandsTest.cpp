@@ -37,11 +37,11 @@ TEST(SteelDesignCommand, AGivenSizeIsCheckedAsGiven) {
     ASSERT_EQ(run.code, 0) << run.err;
     const nlohmann::json j = nlohmann::json::parse(run.out);
     EXPECT_EQ(j["section"]["height"].get<double>(), 120);
-    EXPECT_DOUBLE_EQ(j["SteelSection"]["secondMoment"].get<double>(), 317.8);
+    EXPECT_DOUBLE_EQ(j["steelSection"]["secondMoment"].get<double>(), 317.8);
     EXPECT_TRUE(j["strengthOk"].get<bool>());
     EXPECT_FALSE(j["deflectionOk"].get<bool>());
-    EXPECT_NEAR(j["SectionDeflections"]["span1"]["wInst"].get<double>(), 17.4, 0.2);
-    EXPECT_EQ(j["DesignResult"]["verdict"], "Yli");
+    EXPECT_NEAR(j["sectionDeflections"]["span1"]["wInst"].get<double>(), 17.4, 0.2);
+    EXPECT_EQ(j["designResult"]["verdict"], "Yli");
     EXPECT_EQ(j["block"].get<std::string>().rfind("IPE 120 ", 0), 0u);
 }
 
@@ -60,7 +60,7 @@ TEST(SteelDesignCommand, TubeScreeningInJson) {
     EXPECT_EQ(j["familyKey"], "RNPU");
     // A square tube in S355 screens against 112.9·(h − t).
     EXPECT_NEAR(j["lateralTorsionalBuckling"]["ltbSlendernessLimit"].get<double>(), 112.9, 1e-9);
-    EXPECT_EQ(j["DesignResult"]["verdict"], "ok");
+    EXPECT_EQ(j["designResult"]["verdict"], "ok");
     EXPECT_NE(j["extraInformation"].get<std::string>().find("Vakioteräslaji S355J2H"), std::string::npos);
 }
 
