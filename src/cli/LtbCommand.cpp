@@ -100,7 +100,7 @@ int RunLtbCommand(const std::vector<std::string>& args, std::ostream& out, std::
         j["nominalSize"] = selection.height;
         j["fy"] = fy;
         j["section"] = {{"depth", section.depth},
-                        {"width", selection.width},
+                        {"width", FloatValue(selection.width)},
                         {"minorSecondMoment", section.minorSecondMoment},
                         {"torsionConstant", section.torsionConstant},
                         {"warpingConstant", section.warpingConstant},

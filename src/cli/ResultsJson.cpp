@@ -40,11 +40,13 @@ json CaseJson(const LoadCaseResult& c, const BeamModel& m, int stationCount) {
 json PassCasesJson(const PassCases& p, const BeamModel& m, int stationCount) {
     json spans = json::array();
     for (int k = 1; k <= m.spanCount; ++k) spans.push_back(CaseJson(p.Q1Span[static_cast<std::size_t>(k)], m, stationCount));
-    return {{"G", CaseJson(p.G, m, stationCount)},
-            {"Q2Fixed", CaseJson(p.Q2Fixed, m, stationCount)},
-            {"Q1Span", spans},
-            {"Q1LeftCantilever", CaseJson(p.Q1LeftCantilever, m, stationCount)},
-            {"Q1RightCantilever", CaseJson(p.Q1RightCantilever, m, stationCount)}};
+    // The permanent load, the fixed share of qk2, and the moving load on
+    // each span and each cantilever alone.
+    return {{"permanent", CaseJson(p.G, m, stationCount)},
+            {"fixedShare", CaseJson(p.Q2Fixed, m, stationCount)},
+            {"spans", spans},
+            {"leftCantilever", CaseJson(p.Q1LeftCantilever, m, stationCount)},
+            {"rightCantilever", CaseJson(p.Q1RightCantilever, m, stationCount)}};
 }
 
 void AddEnvelopes(json& j, const StationEnvelopes& e, int stationCount) {

@@ -215,11 +215,11 @@ TEST_F(CliTest, JsonOfASimpleBeamAgreesWithHandCalculation) {
     // Eurocode runs passes 3..8 only.
     EXPECT_FALSE(j["cases"].contains("1"));
     ASSERT_TRUE(j["cases"].contains("3"));
-    const auto& g = j["cases"]["3"]["G"];
+    const auto& g = j["cases"]["3"]["permanent"];
     ASSERT_FALSE(g.is_null());
     // Pass 3 is 0.9·Gk: its reactions carry 0.9·1·5 = 4.5 kN.
     EXPECT_NEAR((g["reaction"][0].get<double>() + g["reaction"][1].get<double>()) / 1e3, 4.5, 1e-6);
-    EXPECT_TRUE(j["cases"]["3"]["Q1LeftCantilever"].is_null());
+    EXPECT_TRUE(j["cases"]["3"]["leftCantilever"].is_null());
     EXPECT_NE(j["calculationBasis"].get<std::string>().find("Eurokoodi"), std::string::npos);
 }
 
