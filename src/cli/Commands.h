@@ -7,6 +7,9 @@
 
 namespace rakso8 {
 
+enum class ReportKind;
+struct ReportContent;
+
 // The commands of rakso8-cli. `args` are the words after the command name.
 // Each returns the exit code: 0 done, 2 refused with one message on `err`.
 
@@ -25,6 +28,16 @@ std::string DesignHelp();
 std::string LtbHelp();
 std::string CompareHelp();
 std::string ReportHelp();
+
+/// Writes a report as a PDF file; returns the reason of a failure (Finnish,
+/// without the path) or "". Drawing pages needs the Qt renderer, which only
+/// the report helper links: it sets the writer and runs `report` itself.
+/// rakso8-cli, whose other commands load no Qt library, leaves it unset and
+/// hands `report` to the helper (kReportHelperName beside it, or in
+/// ../libexec/rakso8 when installed).
+using ReportPdfWriter = std::string (*)(const std::string& path, ReportKind kind, const ReportContent& content);
+void SetReportPdfWriter(ReportPdfWriter writer);
+inline constexpr const char* kReportHelperName = "rakso8-report";
 
 struct CommandOptions;
 struct Session;

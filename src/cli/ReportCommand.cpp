@@ -5,17 +5,13 @@
 #include "project/ProjectFile.h"
 #include "session/DesignSession.h"
 
-#ifdef RAKSO8_HAVE_RENDER
-#include "render/ReportRenderer.h"
-
-#include <QByteArray>
-#include <QGuiApplication>
-#endif
-
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <iostream>
 #include <sys/stat.h>
 #include <memory>
+#include <unistd.h>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -153,37 +149,54 @@ bool RunDesigns(const std::vector<CommandOptions>& runs, Session& session, std::
     return true;
 }
 
-#ifdef RAKSO8_HAVE_RENDER
-/// Qt's notes about its platform (no runtime folder and the like) are not
-/// the command's output; its errors still show.
-void OnlyQtErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) fprintf(stderr, "%s\n", qPrintable(message));
+/// The writer of the program that draws: the report helper sets it.
+ReportPdfWriter& Writer() {
+    static ReportPdfWriter writer = nullptr;
+    return writer;
 }
-
-/// Fonts and PDF writing need a GUI application; the command line makes one
-/// on the offscreen platform, so no display is needed.
-std::unique_ptr<QGuiApplication> GuiForPages() {
-    if (QCoreApplication::instance()) return nullptr;
-    qInstallMessageHandler(OnlyQtErrors);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "rakso8-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-#endif
 
 int WritePdf(const std::string& path, ReportKind kind, const ReportContent& content, std::ostream& err) {
-#ifdef RAKSO8_HAVE_RENDER
-    const auto app = GuiForPages();
-    const std::string failure = WriteReportPdf(path, kind, content);
+    const std::string failure = Writer()(path, kind, content);
     if (failure.empty()) return 0;
     err << "rakso8-cli: " << NotSavedMessage(path, failure) << "\n";
-#else
-    (void)kind;
-    (void)content;
-    err << "rakso8-cli: " << NotSavedMessage(path, "tässä ohjelman käännöksessä ei ole tulostesivuja (käännetty ilman RAKSO8_BUILD_GUI)") << "\n";
-#endif
+    return 2;
+}
+
+/// The folder of the running program, from /proc/self/exe; "" when unknown.
+std::string ProgramFolder() {
+    char path[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return "";
+    const std::string self(path, static_cast<std::size_t>(n));
+    const auto slash = self.rfind('/');
+    return slash == std::string::npos ? "" : self.substr(0, slash);
+}
+
+/// Hands the report command to the helper that draws the pages: beside the
+/// program in a build, in ../libexec/rakso8 when installed. It takes over
+/// this process; only a helper that cannot be started returns here.
+int HandToReportHelper(const std::vector<std::string>& args, std::ostream& err) {
+    const std::string folder = ProgramFolder();
+    std::string helper;
+    for (const std::string& candidate : {folder + "/" + kReportHelperName, folder + "/../libexec/rakso8/" + kReportHelperName})
+        if (!folder.empty() && access(candidate.c_str(), X_OK) == 0) {
+            helper = candidate;
+            break;
+        }
+    if (helper.empty()) {
+        err << "rakso8-cli: tulosteiden apuohjelmaa " << kReportHelperName
+            << " ei löydy (ohjelma on käännetty ilman tulostesivuja tai asennus on vajaa)\n";
+        return 2;
+    }
+    std::vector<std::string> words{kReportHelperName, "report"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::cout.flush();
+    err.flush();
+    execv(helper.c_str(), argv.data());
+    err << "rakso8-cli: tulosteiden apuohjelmaa " << helper << " ei voitu käynnistää\n";
     return 2;
 }
 
@@ -199,7 +212,11 @@ std::string ReportHelp() {
            "                          (rakso8-cli design --help)\n";
 }
 
+void SetReportPdfWriter(ReportPdfWriter writer) { Writer() = writer; }
+
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& /*out*/, std::ostream& err) {
+    // Only the helper draws: the command line itself loads no Qt library.
+    if (!Writer()) return HandToReportHelper(args, err);
     std::vector<std::string> valueNames = DesignValueOptions();
     valueNames.insert(valueNames.end(), {"--kind", "--pdf"});
     CommandOptions options;

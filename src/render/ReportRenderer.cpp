@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <cstdio>
 #include <memory>
 
 namespace rakso8 {
@@ -128,6 +130,29 @@ std::string WriteReportPdf(const std::string& path, ReportKind kind, const Repor
     if (FileReason reason = ReplaceFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size()))))
         return *reason;
     return {};
+}
+
+namespace {
+
+/// Qt's notes about its platform (no runtime folder and the like) are not
+/// the command's output; its errors still show.
+void OnlyQtErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+}  // namespace
+
+std::string WriteReportPdfOffscreen(const std::string& path, ReportKind kind, const ReportContent& content) {
+    std::unique_ptr<QGuiApplication> app;
+    if (!QCoreApplication::instance()) {
+        qInstallMessageHandler(OnlyQtErrors);
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "rakso8-cli";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return WriteReportPdf(path, kind, content);
 }
 
 }  // namespace rakso8

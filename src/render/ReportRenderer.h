@@ -23,4 +23,10 @@ bool RenderReport(QPagedPaintDevice& device, ReportKind kind, const ReportConten
 std::string WriteReportPdf(const std::string& path, ReportKind kind, const ReportContent& content,
                            const std::vector<std::string>& keep = {});
 
+/// WriteReportPdf for a program without windows: fonts and PDF pages need a
+/// GUI application, so one is made on the offscreen platform (no display
+/// needed) unless the program has one; Qt's notes about its platform stay
+/// quiet, its errors still show.
+std::string WriteReportPdfOffscreen(const std::string& path, ReportKind kind, const ReportContent& content);
+
 }  // namespace rakso8
