@@ -48,6 +48,7 @@ void RunSearch(benchmark::State& state, Session session, const char* key, float 
     for (auto _ : state) {
         sel.height = 0;
         sel.reportText.clear();
+        sel.checkHistory.clear();
         benchmark::DoNotOptimize(RunDesign(session.model, session.results, session.design));
     }
     if (sel.height != expectedHeight)

@@ -135,30 +135,37 @@ DesignRunOutcome RunDesign(const BeamModel& model, const CalculationResults& res
 
     DesignRunOutcome outcome;
     outcome.ran = true;
-    DesignTexts texts = BuildDesignReport(model, results, design, labels, input.report);
-    outcome.block = std::move(texts.block);
-    outcome.extraInformationText = std::move(texts.extraInformationText);
+    if (input.texts) {
+        DesignTexts texts = BuildDesignReport(model, results, design, labels, input.report);
+        outcome.block = std::move(texts.block);
+        outcome.extraInformationText = std::move(texts.extraInformationText);
+    } else {
+        RunChecks(model, results, design);
+    }
     // A steel request that matches no section is refused; the report stays.
     if (!IsTimber(sel.sectionFamily) && !design.steelRefusal.empty())
         return Refused(design.steelRefusal);
     if (!DesignResultsAreFinite(design)) return Refused(kDesignResultsNotFinite);
+    if (!input.texts) return outcome;
     sel.reportText = outcome.block + sel.reportText;
     sel.checkHistory.insert(sel.checkHistory.begin(),
                             BuildCheckedSection(model, results, design, input.report.decimalSeparator));
     return outcome;
 }
 
+bool RunChecks(const BeamModel& model, const CalculationResults& results, DesignState& design) {
+    PrepareMaterialValues(model, results, design);
+    if (IsTimber(design.selection.sectionFamily)) RunTimberChecks(model, results, design);
+    else RunSteelChecks(model, results, design);
+    return DesignResultsAreFinite(design);
+}
+
 DesignTexts BuildDesignReport(const BeamModel& model, const CalculationResults& results, DesignState& design,
                               const DurationLabels& labels, const ReportOptions& options) {
-    PrepareMaterialValues(model, results, design);
-    if (IsTimber(design.selection.sectionFamily)) {
-        RunTimberChecks(model, results, design);
-        if (!DesignResultsAreFinite(design)) return {};
+    if (!RunChecks(model, results, design)) return {};
+    if (IsTimber(design.selection.sectionFamily))
         return {TimberReportBlock(model, results, design, labels, options),
                 BuildExtraInformation(model, results, design, options)};
-    }
-    RunSteelChecks(model, results, design);
-    if (!DesignResultsAreFinite(design)) return {};
     return {SteelReportBlock(model, results, design, options), BuildSteelExtraInformation(model, design, options)};
 }
 

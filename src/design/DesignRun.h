@@ -41,6 +41,10 @@ std::optional<float> PrepareDesignRun(DesignSelection& selection, bool eurocode)
 struct DesignRunInput {
     std::string logSizeText = "?";  // round logs: the text of the width box ("?", "170", "6x170")
     ReportOptions report;
+    /// False for a run whose checks alone are wanted (the family
+    /// comparison): no report block, extra information or check records are
+    /// formed, and the report history stays as it was.
+    bool texts = true;
 };
 
 /// The outcome of one run: a refusal (message and optional title, nothing
@@ -70,12 +74,17 @@ bool DesignResultsAreFinite(const DesignState& design);
 /// One press of "&LASKE" without the window, on a selection that
 /// PrepareDesignRun has settled: forms the duration labels, reads the
 /// round-log size, builds the report block (BuildDesignReport) and puts it
-/// in front of the report history. A log text that is not a log size is
+/// in front of the report history, with the run's checks (BuildCheckedSection)
+/// in front of the check history. A log text that is not a log size is
 /// refused and the run stops (the window then shows "?" in the width box).
 /// A run whose results are not all finite (DesignResultsAreFinite) is
 /// refused with kDesignResultsNotFinite and leaves the report as it was.
 DesignRunOutcome RunDesign(const BeamModel& model, const CalculationResults& results, DesignState& design,
                            const DesignRunInput& input = {});
+
+/// Forms the material values and runs the checks of the selection, setting
+/// the two indicators; false when a result is not finite (DesignResultsAreFinite).
+bool RunChecks(const BeamModel& model, const CalculationResults& results, DesignState& design);
 
 /// The texts of one run: the report block and the extra information.
 struct DesignTexts {

@@ -110,9 +110,10 @@ FamilyComparisonRow CompareFamily(BeamModel& model, const CalculationResults& re
         row.reason = "Ei mitoitusta sallittujen jännitysten mukaan!";
         return row;
     }
-    const DesignRunOutcome outcome = RunDesign(model, results, design, DesignRunInput{"?", {}});
-    if (!outcome.ran || outcome.block.empty()) {
-        row.reason = outcome.ran ? "ei mitoitusta" : outcome.message;
+    // The comparison reads the checks, never the report: the run forms no texts.
+    const DesignRunOutcome outcome = RunDesign(model, results, design, DesignRunInput{"?", {}, false});
+    if (!outcome.ran) {
+        row.reason = outcome.message;
         return row;
     }
     Utilisation u;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace rakso8 {
 
@@ -126,7 +127,7 @@ void EurocodeTimberStrength(const BeamModel& m, const CalculationResults& r, con
                          " N/mm²; Md = " + n.kNm(Md) + " ≤ MRd = " + n.kNm(caps.MR[i]) + " kNm";
         bending.utilisation = Ratio(Md, caps.MR[i]);
         bending.verdict = VerdictOf(bending.utilisation);
-        out.push_back(bending);
+        out.push_back(std::move(bending));
 
         CheckRecord shear;
         shear.nameFi = std::string("Leikkaus, ") + kClassFi[i];
@@ -144,7 +145,7 @@ void EurocodeTimberStrength(const BeamModel& m, const CalculationResults& r, con
                        " N/mm²; Vd = " + n.kN(Vd) + " ≤ VRd = " + n.kN(caps.VR[i]) + " kN";
         shear.utilisation = Ratio(Vd, caps.VR[i]);
         shear.verdict = VerdictOf(shear.utilisation);
-        out.push_back(shear);
+        out.push_back(std::move(shear));
     }
 }
 
@@ -167,7 +168,7 @@ void NationalTimberStrength(const BeamModel& m, const CalculationResults& r, con
     bending.result = "Md = " + n.kNm(Md) + " ≤ MR = " + n.kNm(caps.MRref) + " kNm";
     bending.utilisation = Ratio(Md, caps.MRref);
     bending.verdict = VerdictOf(bending.utilisation);
-    out.push_back(bending);
+    out.push_back(std::move(bending));
 
     CheckRecord shear;
     shear.nameFi = "Leikkaus";
@@ -179,7 +180,7 @@ void NationalTimberStrength(const BeamModel& m, const CalculationResults& r, con
     shear.result = "Vd = " + n.kN(Vd) + " ≤ VR = " + n.kN(caps.VRref) + " kN";
     shear.utilisation = Ratio(Vd, caps.VRref);
     shear.verdict = VerdictOf(shear.utilisation);
-    out.push_back(shear);
+    out.push_back(std::move(shear));
 }
 
 void BearingRecords(const BeamModel& m, const CalculationResults& r, const DesignState& d, const Numbers& n,
@@ -210,7 +211,7 @@ void BearingRecords(const BeamModel& m, const CalculationResults& r, const Desig
         } else {
             record.result = "l ≥ " + n.plain(b.l1) + " mm (" + n.plain(b.l2) + " mm)";
         }
-        out.push_back(record);
+        out.push_back(std::move(record));
     }
 }
 
@@ -229,7 +230,7 @@ void VibrationRecords(const BeamModel& m, const DesignState& d, const Numbers& n
                          {"s", n.plain(m.loadWidth), "mm"},
                          {"E0,mean", n.plain(d.timberValues.E0mean), "N/mm²"}};
         record.result = "f1 = " + n.plain(v.f1[i]) + " Hz; w(1 kN) = " + n.mm(d.deflections.w1kN[i]) + " mm";
-        out.push_back(record);
+        out.push_back(std::move(record));
     }
 }
 
@@ -251,7 +252,7 @@ void LateralSupportRecords(const BeamModel& m, const DesignState& d, const Numbe
                          {"fm,k", n.plain(d.timberValues.fmk), "N/mm²"}};
         record.result = "sivutukiväli ≤ " + n.plain(spacing) + " mm";
         record.resultEn = "lateral support spacing ≤ " + n.plain(spacing) + " mm";
-        out.push_back(record);
+        out.push_back(std::move(record));
     }
 }
 
@@ -307,7 +308,7 @@ void DeflectionRecords(const BeamModel& m, const DesignState& d, const Numbers& 
             record.result = "w = " + n.mm(e.value) + " mm ≤ " + n.mm(e.allowed) + " mm";
             record.utilisation = e.utilisation;
             record.verdict = VerdictOf(e.utilisation);
-            out.push_back(record);
+            out.push_back(std::move(record));
         }
     }
 }
@@ -346,7 +347,7 @@ void SteelStrength(const BeamModel& m, const CalculationResults& r, const Design
     if (eurocode) classes.values.push_back({"ε", n.fixed(std::sqrt(235 / fy), "0.000"), ""});
     classes.result = "laippa/uuma " + std::to_string(s.flangeClass) + "/" + std::to_string(s.webClass);
     classes.resultEn = "flange/web " + std::to_string(s.flangeClass) + "/" + std::to_string(s.webClass);
-    out.push_back(classes);
+    out.push_back(std::move(classes));
 
     CheckRecord bending;
     bending.nameFi = "Taivutus";
@@ -365,7 +366,7 @@ void SteelStrength(const BeamModel& m, const CalculationResults& r, const Design
     bending.result = "MEd = " + n.kNm(Md) + " ≤ Mc,Rd = " + n.kNm(res.momentCapacity) + " kNm";
     bending.utilisation = Ratio(Md, res.momentCapacity);
     bending.verdict = VerdictOf(bending.utilisation);
-    out.push_back(bending);
+    out.push_back(std::move(bending));
 
     CheckRecord shear;
     shear.nameFi = "Leikkaus";
@@ -382,7 +383,7 @@ void SteelStrength(const BeamModel& m, const CalculationResults& r, const Design
     shear.result = "VEd = " + n.kN(Vd) + " ≤ Vpl,Rd = " + n.kN(res.shearCapacity) + " kN";
     shear.utilisation = Ratio(Vd, res.shearCapacity);
     shear.verdict = VerdictOf(shear.utilisation);
-    out.push_back(shear);
+    out.push_back(std::move(shear));
 
     CheckRecord combined;
     combined.nameFi = "Taivutus ja leikkaus";
@@ -402,7 +403,7 @@ void SteelStrength(const BeamModel& m, const CalculationResults& r, const Design
         combined.resultEn = eurocode ? "VEd ≤ 0.5·Vpl,Rd everywhere: no reduction" : "not significant";
         combined.verdict = res.combinedOk != 0 ? CheckVerdict::Information : CheckVerdict::Fails;
     }
-    out.push_back(combined);
+    out.push_back(std::move(combined));
 
     if (!d.tubeBuckling.ltbVerdictText.empty()) {
         CheckRecord ltb;
@@ -413,7 +414,7 @@ void SteelStrength(const BeamModel& m, const CalculationResults& r, const Design
         ltb.formulaEn = "L/(h − t) ≤ limit";
         ltb.values = {{"L/(h − t)max", n.fixed(d.tubeBuckling.ltbSlendernessLimit, "0.0"), ""}};
         ltb.result = d.tubeBuckling.ltbVerdictText;
-        out.push_back(ltb);
+        out.push_back(std::move(ltb));
     }
 }
 
