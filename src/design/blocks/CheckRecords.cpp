@@ -405,6 +405,20 @@ void SteelStrength(const BeamModel& m, const CalculationResults& r, const Design
     }
     out.push_back(std::move(combined));
 
+    if (eurocode && IsRolled(d.selection.sectionFamily)) {
+        // The run checks the section, not its buckling: say so rather than
+        // let a missing line read as a passed check.
+        CheckRecord ltb;
+        ltb.nameFi = "Kiepahdus";
+        ltb.nameEn = "Lateral-torsional buckling";
+        ltb.clause = "EN 1993-1-1 6.3.2";
+        ltb.formula = "MEd ≤ Mb,Rd = χLT·Wy·fy/γM1";
+        ltb.result = "ei mitoitusajossa: puristettu laippa oletetaan sivusuunnassa tuetuksi; "
+                     "tarkista Mcr-laskimella (rakso8-cli ltb)";
+        ltb.resultEn = "not part of the design run: the compression flange is taken as laterally restrained; "
+                       "check with the Mcr calculator (rakso8-cli ltb)";
+        out.push_back(std::move(ltb));
+    }
     if (!d.tubeBuckling.ltbVerdictText.empty()) {
         CheckRecord ltb;
         ltb.nameFi = "Kiepahdus, alustava tarkastelu";

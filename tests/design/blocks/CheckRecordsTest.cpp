@@ -119,6 +119,23 @@ TEST(CheckRecords, PermissibleStressTimberChecksByHand) {
     EXPECT_NEAR(deflection->utilisation, 1.39, 0.005);
 }
 
+// A rolled section's buckling is not part of the design run: the document
+// says so in a line of its own instead of leaving it out.
+TEST(CheckRecords, RolledSectionSaysItsBucklingWasNotChecked) {
+    Session s = test::Calculated({});
+    Select(s, "IPE", 0, 0);
+    ASSERT_TRUE(test::RunDesignOn(s).ran);
+    const CheckedSection& section = s.design.selection.checkHistory.front();
+    EXPECT_EQ(section.method, "EN 1993-1-1");
+    const CheckRecord* buckling = Find(section, "Kiepahdus");
+    ASSERT_NE(buckling, nullptr);
+    EXPECT_EQ(buckling->clause, "EN 1993-1-1 6.3.2");
+    EXPECT_EQ(buckling->verdict, CheckVerdict::Information);
+    EXPECT_NE(buckling->result.find("ei mitoitusajossa"), std::string::npos);
+    ASSERT_NE(Find(section, "Taivutus"), nullptr);
+    EXPECT_EQ(Find(section, "Taivutus")->clause, "EN 1993-1-1 6.2.5");
+}
+
 TEST(CheckRecords, NewestRunFirstAsTheReport) {
     Session s = test::Calculated({});
     Select(s, "C24", 50, 250);
