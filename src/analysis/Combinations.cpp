@@ -1,6 +1,7 @@
 #include "analysis/Combinations.h"
 
 #include "analysis/Envelope.h"
+#include "model/ResultTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -133,21 +134,9 @@ struct RecordContext {
     int qk2Class = kPermanentClass;
 };
 
-/// The duration class of an imposed load's duration; a load without one
-/// makes no combination shorter.
-int ClassOfDuration(LoadDuration d) {
-    switch (d) {
-        case LoadDuration::LongTerm: return kLongTermClass;
-        case LoadDuration::MediumTerm: return kMediumTermClass;
-        case LoadDuration::ShortTerm: return kShortTermClass;
-        case LoadDuration::Instantaneous: return kInstantaneousClass;
-        case LoadDuration::None: break;
-    }
-    return kPermanentClass;
-}
-
+/// A load without a duration (−1) makes no combination shorter.
 RecordContext ContextOf(const BeamModel& model, const CalculationResults& r) {
-    return {r.hasG == 1, model.isEurocode(), ClassOfDuration(model.qk1Duration), ClassOfDuration(model.qk2Duration)};
+    return {r.hasG == 1, model.isEurocode(), DurationClassOf(model.qk1Duration), DurationClassOf(model.qk2Duration)};
 }
 
 bool IncludesQk1(ImposedPart i) {

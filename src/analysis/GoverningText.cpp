@@ -54,8 +54,8 @@ std::string PatternText(LoadPattern cases, ReportLanguage language) {
         const char* word = spans.size() == 1 ? (fi ? "kenttä " : "span ") : (fi ? "kentät " : "spans ");
         parts.push_back(word + SpanList(spans));
     }
-    if (cases & kLeftCantileverCase) parts.emplace_back(fi ? "vasen uloke" : "left cantilever");
-    if (cases & kRightCantileverCase) parts.emplace_back(fi ? "oikea uloke" : "right cantilever");
+    if (cases & kLeftCantileverCase) parts.push_back(MemberText(kLeftCantilever, language));
+    if (cases & kRightCantileverCase) parts.push_back(MemberText(kRightCantilever, language));
     if (cases & kOnSupportCase) parts.emplace_back(fi ? "tuella" : "on the support");
     std::string text;
     for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
@@ -106,15 +106,6 @@ std::string LoadedPartsText(const BeamModel& model, const Governing& g, ReportLa
     if (g.qk1 != 0) Append(text, "Qk1: " + PatternText(g.qk1, language), "; ");
     if (g.qk2 != 0) Append(text, "Qk2: " + PatternText(g.qk2, language), "; ");
     return text;
-}
-
-std::string DurationClassText(int durationClass, ReportLanguage language) {
-    static constexpr const char* kFinnish[] = {"pysyvä", "pitkäaikainen", "keskipitkä", "lyhytaikainen",
-                                               "hetkellinen"};
-    static constexpr const char* kEnglish[] = {"permanent", "long-term", "medium-term", "short-term",
-                                               "instantaneous"};
-    if (durationClass < 0 || durationClass >= kDurationClassCount) return "";
-    return (language == ReportLanguage::Finnish ? kFinnish : kEnglish)[durationClass];
 }
 
 std::string GoverningLine(const BeamModel& model, const Governing& g, ReportLanguage language, char separator) {

@@ -3,6 +3,7 @@
 #include "model/BeamModel.h"
 #include "model/Governing.h"
 #include "model/ReportOptions.h"
+#include "model/ResultTexts.h"
 
 #include <string>
 
@@ -25,9 +26,6 @@ std::string CombinationFormulaText(const BeamModel& model, const Governing& gove
 /// "Qk1: kentät 1–3, vasen uloke; Qk2: kiinteä osa" or in English
 /// "Qk1: spans 1–3, left cantilever; Qk2: fixed share". "" when none.
 std::string LoadedPartsText(const BeamModel& model, const Governing& governing, ReportLanguage language);
-
-/// "pysyvä" … "hetkellinen", or "permanent" … "instantaneous"; "" for −1.
-std::string DurationClassText(int durationClass, ReportLanguage language);
 
 /// Rule, combination, loaded parts and duration class in one line:
 /// "6.10b: 1.15·Gk + 1.5·Qk1; Qk1: kentät 1, 3; keskipitkä".

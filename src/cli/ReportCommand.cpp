@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <iostream>
 #include <sys/stat.h>
 #include <memory>
 #include <unistd.h>
@@ -193,7 +192,6 @@ int HandToReportHelper(const std::vector<std::string>& args, std::ostream& err) 
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
-    std::cout.flush();
     err.flush();
     execv(helper.c_str(), argv.data());
     err << "rakso8-cli: tulosteiden apuohjelmaa " << helper << " ei voitu käynnistää\n";

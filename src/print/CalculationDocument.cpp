@@ -189,22 +189,7 @@ struct Writer {
 
 // --- Input ---------------------------------------------------------------------
 
-std::string MemberName(const Writer& w, int p) {
-    if (p == kLeftCantilever) return w.t("vasen uloke", "left cantilever");
-    if (p == kRightCantilever) return w.t("oikea uloke", "right cantilever");
-    return w.t("kenttä ", "span ") + std::to_string(p);
-}
-
-int ClassOfLoadDuration(LoadDuration d) {
-    switch (d) {
-        case LoadDuration::LongTerm: return kLongTermClass;
-        case LoadDuration::MediumTerm: return kMediumTermClass;
-        case LoadDuration::ShortTerm: return kShortTermClass;
-        case LoadDuration::Instantaneous: return kInstantaneousClass;
-        case LoadDuration::None: break;
-    }
-    return -1;
-}
+std::string MemberName(const Writer& w, int p) { return MemberText(p, w.language()); }
 
 void GeometrySection(Flow& f, const Writer& w) {
     const BeamModel& m = w.m;
@@ -261,9 +246,9 @@ void CategorySection(Flow& f, const Writer& w) {
     };
     const std::vector<std::vector<std::string>> rows{
         {"qk1", name(m.qk1Category, false), w.num(m.qk1Psi0), w.num(m.qk1Psi1), w.num(static_cast<double>(m.qk1Psi2)),
-         DurationClassText(ClassOfLoadDuration(m.qk1Duration), w.language())},
+         DurationClassText(DurationClassOf(m.qk1Duration), w.language())},
         {"qk2", name(m.qk2Category, true), w.num(m.qk2Psi0), w.num(m.qk2Psi1), w.num(m.qk2Psi2),
-         DurationClassText(ClassOfLoadDuration(m.qk2Duration), w.language())}};
+         DurationClassText(DurationClassOf(m.qk2Duration), w.language())}};
     f.table({{kLeft, 130}, {kLeft + 150, 530}, {kLeft + 700, 120, true}, {kLeft + 840, 120, true},
              {kLeft + 980, 120, true}, {kLeft + 1140, 500}},
             {w.t("Kuorma", "Load"), w.t("Luokka", "Category"), "ψ0", "ψ1", "ψ2", w.t("Aikaluokka", "Duration class")},
@@ -460,7 +445,6 @@ void DesignSection(Flow& f, const Writer& w) {
         f.keep(6 * kLine);
         f.subheading("4." + std::to_string(++number) + "  " + section.title + "  (" + section.method + ")");
         for (const CheckRecord& check : section.checks) {
-            std::vector<std::string> lines;
             const std::string name = w.english ? check.nameEn : check.nameFi;
             const std::string verdict = UtilisationText(w, check.utilisation) + "  " + VerdictText(w, check.verdict);
             // Name and clause in bold, the verdict at the right edge.
@@ -533,13 +517,7 @@ void DrawCalculationDocument(ReportPages& pages, const ReportContent& content) {
 
 void DrawCalculationFrame(Canvas& page, const ReportContent& content, int number, int count) {
     const bool english = content.options.english();
-    SetPageScale(page);
-    page.setForeColor(kBlack);
-    page.setPenWidth(1);
-    page.setLineStyle(LineStyle::Solid);
-    page.setDashPattern(0, 0);
-    page.setFontFamily("Arial");
-    page.setFont(8, false);
+    StartPageFrame(page);
     page.text(kLeft, kPageMargin, (english ? "Beam Id: " : "Palkin tunnus: ") + PrintedBeamId(content.model.beamId));
     const std::string date = (english ? "Date " : "Pvm ") + content.options.date;
     page.text(kRight - page.textWidth(date), kPageMargin, date);
@@ -547,8 +525,7 @@ void DrawCalculationFrame(Canvas& page, const ReportContent& content, int number
               std::string("Rakso8 v.") + kProgramVersion + (english ? "   Structural engineer: " : "   Laskennan suoritti: ") +
                   PrintedDesigner(content.model.designerName));
     page.line(kLeft, kPageMargin + 100, kRight, kPageMargin + 100);
-    const std::string foot = (english ? "page " : "sivu ") + std::to_string(number) + "/" + std::to_string(count);
-    page.text((kPageWidth - page.textWidth(foot)) / 2, kFootTop, foot);
+    DrawPageFoot(page, content, number, count);
 }
 
 }  // namespace rakso8

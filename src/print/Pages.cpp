@@ -145,8 +145,7 @@ ReportInfo ReportInformation(ReportKind kind, const ReportContent& content) {
             english ? "Rakso8 beam calculation" : "Rakso8 palkkilaskelma"};
 }
 
-void DrawPageFrame(Canvas& page, const ReportContent& content, int number, int count) {
-    const bool english = content.options.english();
+void StartPageFrame(Canvas& page) {
     SetPageScale(page);
     page.setForeColor(kBlack);
     page.setPenWidth(1);
@@ -154,15 +153,24 @@ void DrawPageFrame(Canvas& page, const ReportContent& content, int number, int c
     page.setDashPattern(0, 0);
     page.setFontFamily("Arial");
     page.setFont(8, false);
+}
+
+void DrawPageFoot(Canvas& page, const ReportContent& content, int number, int count) {
+    const std::string foot =
+        (content.options.english() ? "page " : "sivu ") + std::to_string(number) + "/" + std::to_string(count);
+    page.text((kPageWidth - page.textWidth(foot)) / 2, kFootTop, foot);
+}
+
+void DrawPageFrame(Canvas& page, const ReportContent& content, int number, int count) {
+    const bool english = content.options.english();
+    StartPageFrame(page);
     if (number > 1) {
         // The graphic page's header line, where the text of every report
         // stays clear of it.
         page.text(200, kPageMargin, (english ? "Beam Id: " : "Palkin tunnus: ") + PrintedBeamId(content.model.beamId));
         page.text(1570, kPageMargin, (english ? " Date " : " Pvm ") + content.options.date);
     }
-    const std::string foot =
-        (english ? "page " : "sivu ") + std::to_string(number) + "/" + std::to_string(count);
-    page.text((kPageWidth - page.textWidth(foot)) / 2, kFootTop, foot);
+    DrawPageFoot(page, content, number, count);
 }
 
 void DrawReport(ReportPages& pages, ReportKind kind, const ReportContent& content) {

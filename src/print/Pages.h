@@ -133,6 +133,10 @@ ReportInfo ReportInformation(ReportKind kind, const ReportContent& content);
 
 /// The head (from the second page on) and the foot of page `number` of `count`.
 void DrawPageFrame(Canvas& page, const ReportContent& content, int number, int count);
+/// The page scale, pen and font (Arial 8) in which the heads and feet are drawn.
+void StartPageFrame(Canvas& page);
+/// "sivu N/M" ("page N/M") centred at the foot of the page.
+void DrawPageFoot(Canvas& page, const ReportContent& content, int number, int count);
 
 /// The calculation document ("Laskelma", "Structural calculation") of a
 /// calculated beam, for a checking engineer: the input (geometry, loads,

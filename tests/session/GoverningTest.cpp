@@ -9,6 +9,7 @@
 #include "model/LoadCategories.h"
 #include "project/ProjectFile.h"
 #include "session/Session.h"
+#include "session/SessionBeams.h"
 #include "session/SessionCalculation.h"
 
 #include <gtest/gtest.h>
@@ -20,26 +21,9 @@
 namespace rakso8 {
 namespace {
 
-constexpr int kRowA = 0, kRowSnow = 8, kRowWind = 11;
-
-Session Beam(std::initializer_list<int> spans, double gk, double qk1, double qk2 = 0, double gammaG = 1.15,
-             double gammaQ = 1.5) {
-    Session s;
-    BeamModel& m = s.model;
-    int k = 1;
-    for (int length : spans) m.memberLengths[static_cast<std::size_t>(k++)] = length;
-    ApplySpanGeometry(m);
-    m.loadWidth = 1000;
-    m.pointCount = 2;
-    m.distributedLoads[1] = {0, gk, qk1, qk2};
-    m.distributedLoads[2] = {m.totalLength, gk, qk1, qk2};
-    SelectQk1Category(m, kRowA);
-    SelectQk2Category(m, kRowSnow);
-    m.gammaG = gammaG;
-    m.gammaQ = gammaQ;
-    m.designCode = DesignCodeFromFactors(gammaG, gammaQ);
-    return s;
-}
+using test::Beam;
+using test::Example;
+using test::kRowWind;
 
 Session Calculated(Session s) {
     EXPECT_TRUE(CalculateSession(s, CalculationStart::LoadWindow).calculated());
@@ -228,15 +212,6 @@ TEST_P(EveryRecordRebuildsItsValue, FromTheStoredCases) {
     }
 }
 
-Session Example(const std::string& name) {
-    Session s;
-    if (const FileError error = OpenProject(s, std::string(RAKSO8_SOURCE_DIR) + "/examples/" + name))
-        ADD_FAILURE() << name << ": " << *error;
-    ApplySpanGeometry(s.model);
-    ApplyLoadWindowDefaults(s.model);
-    return s;
-}
-
 /// Three spans and two cantilevers with point loads on the supports and in
 /// the spans, a fixed share of qk2, and qk2 of wind, so that the classes
 /// differ from the final envelopes.
@@ -416,7 +391,8 @@ TEST(GoverningText, OneLineNamesRuleFactorsPartsAndClass) {
     g.durationClass = kMediumTermClass;
     g.qk1 = SpanCase(1) | SpanCase(2) | SpanCase(3) | SpanCase(5) | kRightCantileverCase;
     g.qk2 = kFixedShareCase | SpanCase(4);
-    const std::string psi2 = ShortestDecimal(RoundTo(s.model.qk2Psi0, 6));
+    const std::string psi2 = "0.7";  // ψ0 of snow (the qk2 category of Beam)
+    ASSERT_NEAR(s.model.qk2Psi0, 0.7, 1e-12);
     EXPECT_EQ(GoverningLine(s.model, g, ReportLanguage::Finnish),
               "6.10b: 1.15·Gk + 1.5·Qk1 + " + psi2 +
                   "·1.5·Qk2; Qk1: kentät 1–3, 5, oikea uloke; Qk2: kiinteä osa, kenttä 4; keskipitkä");

@@ -10,6 +10,7 @@
 #include "model/Geometry.h"
 #include "model/LoadCategories.h"
 #include "project/ProjectFile.h"
+#include "session/SessionBeams.h"
 #include "support/TextLines.h"
 
 #include <gtest/gtest.h>
@@ -27,31 +28,13 @@ namespace {
 using test::Lines;
 using test::StationAt;
 
-constexpr int kRowA = 0, kRowE = 4, kRowRoof = 7, kRowSnow = 8, kRowWind = 11;
-
-/// A beam of the given spans and cantilevers (mm) with a load width of
-/// 1000 mm, uniform loads gk, qk1, qk2 (kN/m) over its whole length,
-/// category A for qk1 and snow for qk2, and the factor pair (γG, γQ).
-Session Beam(std::initializer_list<int> spans, double gk, double qk1, double qk2 = 0,
-             double gammaG = 1.15, double gammaQ = 1.5, int left = 0, int right = 0) {
-    Session s;
-    BeamModel& m = s.model;
-    int k = 1;
-    for (int length : spans) m.memberLengths[static_cast<std::size_t>(k++)] = length;
-    m.leftCantilever = left;
-    m.rightCantilever = right;
-    ApplySpanGeometry(m);
-    m.loadWidth = 1000;
-    m.pointCount = 2;
-    m.distributedLoads[1] = {0, gk, qk1, qk2};
-    m.distributedLoads[2] = {m.totalLength, gk, qk1, qk2};
-    SelectQk1Category(m, kRowA);
-    SelectQk2Category(m, kRowSnow);
-    m.gammaG = gammaG;
-    m.gammaQ = gammaQ;
-    m.designCode = DesignCodeFromFactors(gammaG, gammaQ);
-    return s;
-}
+using test::Beam;
+using test::Example;
+using test::kRowA;
+using test::kRowE;
+using test::kRowRoof;
+using test::kRowSnow;
+using test::kRowWind;
 
 double Near(double expected, double relative) { return std::fabs(expected) * relative; }
 
@@ -937,15 +920,6 @@ TEST_P(CaseEquilibrium, ReactionsOfEveryCaseCarryItsFactoredLoad) {
     Session s = GetParam().beam();
     ASSERT_TRUE(CalculateSession(s, CalculationStart::LoadWindow).calculated());
     ExpectEveryCaseBalanced(s);
-}
-
-Session Example(const std::string& name) {
-    Session s;
-    const FileError error = OpenProject(s, std::string(RAKSO8_SOURCE_DIR) + "/examples/" + name);
-    if (error) ADD_FAILURE() << name << ": " << *error;
-    ApplySpanGeometry(s.model);
-    ApplyLoadWindowDefaults(s.model);
-    return s;
 }
 
 Session Built(const test::BeamBuilder& builder) {

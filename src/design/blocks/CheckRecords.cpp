@@ -5,20 +5,15 @@
 #include "design/timber/LateralBuckling.h"
 #include "design/timber/StrengthChecks.h"
 #include "model/Numeric.h"
+#include "model/ResultTexts.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
 namespace rakso8 {
 
 namespace {
-
-constexpr std::array<const char*, kDurationClassCount> kClassFi{"pysyvä", "pitkäaikainen", "keskipitkä",
-                                                                "lyhytaikainen", "hetkellinen"};
-constexpr std::array<const char*, kDurationClassCount> kClassEn{"permanent", "long-term", "medium-term",
-                                                                "short-term", "instantaneous"};
 
 /// Numbers as the design report writes them, with the run's separator.
 struct Numbers {
@@ -40,6 +35,12 @@ double Ratio(double design, double resistance) {
     return resistance > 0 ? std::fabs(design) / resistance : (design == 0 ? 0 : 1e9);
 }
 
+/// A check's utilisation, design value / resistance, and its verdict.
+void Judge(CheckRecord& check, double design, double resistance) {
+    check.utilisation = Ratio(design, resistance);
+    check.verdict = VerdictOf(check.utilisation);
+}
+
 bool ClassLoaded(const CalculationResults& r, int c) {
     switch (c) {
         case kPermanentClass: return r.hasG != 0;
@@ -50,16 +51,10 @@ bool ClassLoaded(const CalculationResults& r, int c) {
     }
 }
 
-std::string MemberFi(int p) {
-    if (p == kLeftCantilever) return "vasen uloke";
-    if (p == kRightCantilever) return "oikea uloke";
-    return "kenttä " + std::to_string(p);
-}
-std::string MemberEn(int p) {
-    if (p == kLeftCantilever) return "left cantilever";
-    if (p == kRightCantilever) return "right cantilever";
-    return "span " + std::to_string(p);
-}
+std::string ClassFi(int c) { return DurationClassText(c, ReportLanguage::Finnish); }
+std::string ClassEn(int c) { return DurationClassText(c, ReportLanguage::English); }
+std::string MemberFi(int p) { return MemberText(p, ReportLanguage::Finnish); }
+std::string MemberEn(int p) { return MemberText(p, ReportLanguage::English); }
 
 double MemberLength(const BeamModel& m, int p) {
     if (p == kLeftCantilever) return m.leftCantilever;
@@ -112,8 +107,8 @@ void EurocodeTimberStrength(const BeamModel& m, const CalculationResults& r, con
         const double Vd = r.governingShearByClass[i] / 1000;
 
         CheckRecord bending;
-        bending.nameFi = std::string("Taivutus, ") + kClassFi[i];
-        bending.nameEn = std::string("Bending, ") + kClassEn[i];
+        bending.nameFi = "Taivutus, " + ClassFi(c);
+        bending.nameEn = "Bending, " + ClassEn(c);
         bending.clause = "EN 1995-1-1 6.1.6";
         bending.formula = s.log ? "σm,d = Md/W ≤ fm,d = kmod·kh·fm,k/γM"
                                 : "σm,d = 6·Md/(b·h²) ≤ fm,d = kmod·kh·fm,k/γM";
@@ -125,13 +120,12 @@ void EurocodeTimberStrength(const BeamModel& m, const CalculationResults& r, con
         bending.values.push_back({"γM", n.plain(v.gammaM), ""});
         bending.result = "σm,d = " + n.stress(caps.sigma[i]) + " N/mm² ≤ fm,d = " + n.stress(caps.fmd[i]) +
                          " N/mm²; Md = " + n.kNm(Md) + " ≤ MRd = " + n.kNm(caps.MR[i]) + " kNm";
-        bending.utilisation = Ratio(Md, caps.MR[i]);
-        bending.verdict = VerdictOf(bending.utilisation);
+        Judge(bending, Md, caps.MR[i]);
         out.push_back(std::move(bending));
 
         CheckRecord shear;
-        shear.nameFi = std::string("Leikkaus, ") + kClassFi[i];
-        shear.nameEn = std::string("Shear, ") + kClassEn[i];
+        shear.nameFi = "Leikkaus, " + ClassFi(c);
+        shear.nameEn = "Shear, " + ClassEn(c);
         shear.clause = "EN 1995-1-1 6.1.7";
         shear.formula = s.log ? "τd = 1.5·Vd/A ≤ fv,d = kmod·fv,k/γM"
                               : "τd = 1.5·Vd/(kcr·b·h) ≤ fv,d = kmod·fv,k/γM";
@@ -143,8 +137,7 @@ void EurocodeTimberStrength(const BeamModel& m, const CalculationResults& r, con
         shear.values.push_back({"γM", n.plain(v.gammaM), ""});
         shear.result = "τd = " + n.stress(caps.tau[i]) + " N/mm² ≤ fv,d = " + n.stress(caps.fvd[i]) +
                        " N/mm²; Vd = " + n.kN(Vd) + " ≤ VRd = " + n.kN(caps.VR[i]) + " kN";
-        shear.utilisation = Ratio(Vd, caps.VR[i]);
-        shear.verdict = VerdictOf(shear.utilisation);
+        Judge(shear, Vd, caps.VR[i]);
         out.push_back(std::move(shear));
     }
 }
@@ -166,8 +159,7 @@ void NationalTimberStrength(const BeamModel& m, const CalculationResults& r, con
     bending.values = {{"Md", n.kNm(Md), "kNm"}, {"Cf", n.fixed(caps.kh, "0.00"), ""},
                       {"fm", n.fixed(v.fmd, "0.00"), "N/mm²"}, {"W", n.fixed(s.W / 1000, "0.0"), "cm³"}};
     bending.result = "Md = " + n.kNm(Md) + " ≤ MR = " + n.kNm(caps.MRref) + " kNm";
-    bending.utilisation = Ratio(Md, caps.MRref);
-    bending.verdict = VerdictOf(bending.utilisation);
+    Judge(bending, Md, caps.MRref);
     out.push_back(std::move(bending));
 
     CheckRecord shear;
@@ -178,8 +170,7 @@ void NationalTimberStrength(const BeamModel& m, const CalculationResults& r, con
     shear.values = {{"Vd", n.kN(Vd), "kN"}, {"fv", n.fixed(v.fvd, "0.00"), "N/mm²"},
                     {"A", n.fixed(s.A / 100, "0.0"), "cm²"}};
     shear.result = "Vd = " + n.kN(Vd) + " ≤ VR = " + n.kN(caps.VRref) + " kN";
-    shear.utilisation = Ratio(Vd, caps.VRref);
-    shear.verdict = VerdictOf(shear.utilisation);
+    Judge(shear, Vd, caps.VRref);
     out.push_back(std::move(shear));
 }
 
@@ -206,8 +197,8 @@ void BearingRecords(const BeamModel& m, const CalculationResults& r, const Desig
                              {"b", n.plain(d.selection.width), "mm"},
                              {"fc,90,d", n.stress(d.timberCapacities.fc90d[g]), "N/mm²"},
                              {"kc", n.fixed(b.kc1ByClass[g], "0.00"), ""}};
-            record.result = "l ≥ " + n.plain(b.lmax1) + " mm (" + n.plain(b.lmax2) + " mm); " + kClassFi[g];
-            record.resultEn = "l ≥ " + n.plain(b.lmax1) + " mm (" + n.plain(b.lmax2) + " mm); " + kClassEn[g];
+            record.result = "l ≥ " + n.plain(b.lmax1) + " mm (" + n.plain(b.lmax2) + " mm); " + ClassFi(governing);
+            record.resultEn = "l ≥ " + n.plain(b.lmax1) + " mm (" + n.plain(b.lmax2) + " mm); " + ClassEn(governing);
         } else {
             record.result = "l ≥ " + n.plain(b.l1) + " mm (" + n.plain(b.l2) + " mm)";
         }
@@ -364,8 +355,7 @@ void SteelStrength(const BeamModel& m, const CalculationResults& r, const Design
                       {"fy", n.plain(fy), "N/mm²"}};
     if (eurocode) bending.values.push_back({"γM0", n.plain(gammaM0), ""});
     bending.result = "MEd = " + n.kNm(Md) + " ≤ Mc,Rd = " + n.kNm(res.momentCapacity) + " kNm";
-    bending.utilisation = Ratio(Md, res.momentCapacity);
-    bending.verdict = VerdictOf(bending.utilisation);
+    Judge(bending, Md, res.momentCapacity);
     out.push_back(std::move(bending));
 
     CheckRecord shear;
@@ -381,8 +371,7 @@ void SteelStrength(const BeamModel& m, const CalculationResults& r, const Design
         shear.values.push_back({"Av", n.plain(s.shearAreaOld), "cm²"});
     }
     shear.result = "VEd = " + n.kN(Vd) + " ≤ Vpl,Rd = " + n.kN(res.shearCapacity) + " kN";
-    shear.utilisation = Ratio(Vd, res.shearCapacity);
-    shear.verdict = VerdictOf(shear.utilisation);
+    Judge(shear, Vd, res.shearCapacity);
     out.push_back(std::move(shear));
 
     CheckRecord combined;

@@ -15,16 +15,7 @@
 namespace rakso8 {
 namespace {
 
-DesignSelection& Select(Session& s, const char* key, float b, double h) {
-    DesignSelection& sel = s.design.selection;
-    sel.family = *FamilyCodeForKey(key);
-    sel.width = b;
-    sel.height = h;
-    sel.serviceClass = 2;
-    sel.kcrIndex = 1;
-    sel.deflectionDivisor = 300;
-    return sel;
-}
+using test::Select;
 
 const CheckRecord* Find(const CheckedSection& section, const std::string& nameFi) {
     for (const CheckRecord& check : section.checks)

@@ -24,13 +24,7 @@ protected:
     /// The report block and the extra information of `key` b × h.
     std::string Report(const char* key, float b, double h) {
         Session s = test::Calculated({});
-        DesignSelection& sel = s.design.selection;
-        sel.family = *FamilyCodeForKey(key);
-        sel.width = b;
-        sel.height = h;
-        sel.serviceClass = 2;
-        sel.kcrIndex = 1;
-        sel.deflectionDivisor = 300;
+        test::Select(s, key, b, h);
         const DesignRunOutcome outcome = test::RunDesignOn(s, "?", separator());
         EXPECT_TRUE(outcome.ran) << outcome.message;
         return outcome.block + outcome.extraInformationText;

@@ -20,6 +20,7 @@ namespace rakso8 {
 namespace {
 
 using test::Lines;
+using test::Select;
 
 void ExpectSameLines(const std::string& actual, const std::vector<std::string>& expected) {
     const std::vector<std::string> lines = Lines(actual);
@@ -28,17 +29,6 @@ void ExpectSameLines(const std::string& actual, const std::vector<std::string>& 
         const std::string e = i < expected.size() ? expected[i] : "<missing>";
         EXPECT_EQ(a, e) << "line " << i + 1;
     }
-}
-
-DesignSelection& Select(Session& s, const char* key, float b, double h) {
-    DesignSelection& sel = s.design.selection;
-    sel.family = *FamilyCodeForKey(key);
-    sel.width = b;
-    sel.height = h;
-    sel.serviceClass = 2;
-    sel.kcrIndex = 1;  // the service-class list shows "kcr=1.00" for class 2
-    sel.deflectionDivisor = 300;
-    return sel;
 }
 
 // One span L = 4000, joists at 600 mm, gk = 0.5 and qk1 = 2.0 kN/m² (category A),
