@@ -39,13 +39,7 @@ double LumpedMidspanDeflectionTimesEI(double w, double L) {
 Session Designed(const test::UniformBeam& beam, const char* key, float b, double h,
                  double divisor = 300) {
     Session s = test::Calculated(beam);
-    DesignSelection& sel = s.design.selection;
-    sel.family = *FamilyCodeForKey(key);
-    sel.width = b;
-    sel.height = h;
-    sel.serviceClass = 2;
-    sel.kcrIndex = 1;  // the service-class list shows "kcr=1.00" for class 2
-    sel.deflectionDivisor = divisor;
+    test::Select(s, key, b, h).deflectionDivisor = divisor;
     EXPECT_TRUE(test::RunDesignOn(s).ran);
     return s;
 }
