@@ -76,23 +76,24 @@ void RunPasses(const BeamModel& model, CalculationResults& r) {
         r.deflectionByPass[Index(pass)] = MemberArray{};
     }
     SolverRun run = StartSolverRun(model, r);
-    bool kept = false;
     for (int pass = first; pass <= r.lastDesignPass; ++pass) {
         r.designPass = pass;
         const PassFactors factors = FactorsOfPass(model, pass);
+        // Each pass solves into its own cases of the previous run, so that
+        // the cases it leaves unsolved, unsolved then too, are zero already.
+        PassCases& kept = r.casesByPass[Index(pass)];
+        std::swap(r.cases, kept);
         SolvePass(model, factors, run, r);
         PassEnvelope& envelope = r.passEnvelope[Index(pass)];
         FoldPassEnvelope(model, factors, r, envelope);
         r.deflectionByPass[Index(pass)] = envelope.deflection;
         r.passDeflection = envelope.deflection;
         r.loadRatioFactor = envelope.loadRatioFactor;
-        // The pass's cases are kept by swapping storage with the copy of
-        // the previous run (cases that did not run are not kept); the cases
-        // of the last pass stay in `r.cases` as well.
-        kept = r.cases.ran;
-        if (kept) std::swap(r.cases, r.casesByPass[Index(pass)]);
+        std::swap(r.cases, kept);
     }
-    if (kept) r.cases = r.casesByPass[Index(r.lastDesignPass)];
+    // Between passes `r.cases` holds nothing: every pass's cases are in
+    // `casesByPass`.
+    r.cases = PassCases{};
 }
 
 void Line(std::string& text, const std::string& line = {}) {

@@ -93,10 +93,14 @@ inline Combined Combine(PassValues p, bool isMax, Imposed imposed, double psi1, 
     return c;
 }
 
+/// True where 1.35·KFI·Gk alone is worse than the combination.
+inline bool P4Worse(const Combined& combined, Value p4, bool isMax) {
+    return isMax ? p4.v >= combined.value.v : p4.v <= combined.value.v;
+}
+
 /// 1.35·KFI·Gk alone where it is worse than the combination.
 inline Combined WithP4(const Combined& combined, Value p4, bool isMax) {
-    const bool p4Worse = isMax ? p4.v >= combined.value.v : p4.v <= combined.value.v;
-    return p4Worse ? Combined{p4, PermanentPart::Alone, ImposedPart::None} : combined;
+    return P4Worse(combined, p4, isMax) ? Combined{p4, PermanentPart::Alone, ImposedPart::None} : combined;
 }
 
 /// The permanent class: 1.35·KFI·Gk unless 0.9·Gk is worse on that side.
@@ -211,6 +215,12 @@ void GatherSide(const EurocodePasses& p, const Side& side, std::size_t size, Sid
     out.qk2Cases = q2.size() >= size ? q2.data() : out.noCases.data();
 }
 
+/// The five pass values of station i of one side.
+inline PassValues ValuesAt(const SideArrays& a, std::size_t i) {
+    auto at = [&](std::size_t k) { return Value{a.value[k][i], a.companion[k][i]}; };
+    return {at(0), at(1), at(2), at(3), at(4)};
+}
+
 /// Where one side of a combination goes: the extreme, its companion and the
 /// record of each station, every array `size` long.
 struct SideOutput {
@@ -231,12 +241,43 @@ void CombineSide(const SideArrays& a, double psi1, double psi2, std::size_t size
     double* companion = output.companion->data();
     Governing* record = output.record->data();
     for (std::size_t i = 0; i < size; ++i) {
-        auto at = [&](std::size_t k) { return Value{a.value[k][i], a.companion[k][i]}; };
-        const PassValues values{at(0), at(1), at(2), at(3), at(4)};
+        const PassValues values = ValuesAt(a, i);
         const Combined v = CombineBy(rule, values, isMax, psi1, psi2);
         value[i] = v.value.v;
         companion[i] = v.value.c;
         record[i] = Record(v, a.qk1Cases[i], a.qk2Cases[i], context);
+    }
+}
+
+/// One side of a class that includes both imposed loads, and of the overall
+/// envelope with it: the overall rule is that same combination unless
+/// 1.35·KFI·Gk alone is worse (`CombineBy` of both rules), so one pass over
+/// the stations gives both.
+template <bool isMax>
+void CombineSideWithOverall(const SideArrays& a, double psi1, double psi2, std::size_t size,
+                            const RecordContext& context, const SideOutput& output, const SideOutput& overall) {
+    double* value = output.value->data();
+    double* companion = output.companion->data();
+    Governing* record = output.record->data();
+    double* overallValue = overall.value->data();
+    double* overallCompanion = overall.companion->data();
+    Governing* overallRecord = overall.record->data();
+    for (std::size_t i = 0; i < size; ++i) {
+        const PassValues values = ValuesAt(a, i);
+        const Combined v = Combine(values, isMax, Imposed::Both, psi1, psi2);
+        value[i] = v.value.v;
+        companion[i] = v.value.c;
+        record[i] = Record(v, a.qk1Cases[i], a.qk2Cases[i], context);
+        if (P4Worse(v, values.p4, isMax)) {
+            const Combined alone{values.p4, PermanentPart::Alone, ImposedPart::None};
+            overallValue[i] = alone.value.v;
+            overallCompanion[i] = alone.value.c;
+            overallRecord[i] = Record(alone, a.qk1Cases[i], a.qk2Cases[i], context);
+        } else {
+            overallValue[i] = v.value.v;
+            overallCompanion[i] = v.value.c;
+            overallRecord[i] = record[i];
+        }
     }
 }
 
@@ -260,14 +301,27 @@ SideCombiner CombinerOf(const ClassRule& rule) {
     return rule.overall ? ImposedCombiner<isMax, true>(rule.imposed) : ImposedCombiner<isMax, false>(rule.imposed);
 }
 
+/// True for the rule of a class whose combination also gives the overall
+/// envelope (`CombineSideWithOverall`).
+bool SharesOverall(const ClassRule& rule) {
+    return !rule.permanent && !rule.overall && rule.imposed == Imposed::Both;
+}
+
 /// Station envelopes with companions, and the combination behind each
-/// value, for one combination rule.
+/// value, for one combination rule; for a rule that `SharesOverall`, also
+/// those of the overall envelope when `overall` is given.
 void CombineStations(const EurocodePasses& p, const ClassRule& rule, double psi1, double psi2, std::size_t size,
-                     const RecordContext& context, const SideOutputs& outputs) {
+                     const RecordContext& context, const SideOutputs& outputs,
+                     const SideOutputs* overall = nullptr) {
     SideArrays a;
     for (std::size_t s = 0; s < std::size(kSides); ++s) {
         const Side& side = kSides[s];
         GatherSide(p, side, size, a);
+        if (overall && SharesOverall(rule)) {
+            if (side.isMax) CombineSideWithOverall<true>(a, psi1, psi2, size, context, outputs[s], (*overall)[s]);
+            else CombineSideWithOverall<false>(a, psi1, psi2, size, context, outputs[s], (*overall)[s]);
+            continue;
+        }
         const SideCombiner combine = side.isMax ? CombinerOf<true>(rule) : CombinerOf<false>(rule);
         combine(a, psi1, psi2, size, context, outputs[s]);
     }
@@ -425,7 +479,10 @@ Combined PermanentPlaceValue(double p3, double p4, double p5, bool isMax) {
     return best;
 }
 
-void CombineClass(const BeamModel& model, CalculationResults& r, const EurocodePasses& p, int c) {
+/// Combines class c; `overall`, when given, receives the overall envelope's
+/// stations from a class whose rule `SharesOverall`.
+void CombineClass(const BeamModel& model, CalculationResults& r, const EurocodePasses& p, int c,
+                  const SideOutputs* overall) {
     const std::size_t k = Index(c);
     const ClassRule rule = RuleOf(model, c);
     const RecordContext context = ContextOf(model, r);
@@ -438,7 +495,7 @@ void CombineClass(const BeamModel& model, CalculationResults& r, const EurocodeP
                                {&r.momentMinByClass[k], &companions, &records.stations.momentMin},
                                {&r.shearMaxByClass[k], &companions, &records.stations.shearMax},
                                {&r.shearMinByClass[k], &companions, &records.stations.shearMin}}};
-    CombineStations(p, rule, model.qk1Psi0, model.qk2Psi0, size, context, outputs);
+    CombineStations(p, rule, model.qk1Psi0, model.qk2Psi0, size, context, outputs, overall);
     GoverningValue(r.momentMaxByClass[k], r.momentMinByClass[k], r, r.governingMomentByClass[k],
                    r.governingMomentXByClass[k]);
     GoverningValue(r.shearMaxByClass[k], r.shearMinByClass[k], r, r.governingShearByClass[k],
@@ -489,7 +546,9 @@ void OverallSupportMoment(const EurocodePasses& p, int s, bool isMax, double psi
                     CasesAt(p.p7.patterns.*cases, (p.p7.*station)[i]), context);
 }
 
-void CombineOverall(const BeamModel& model, CalculationResults& r, const EurocodePasses& p) {
+/// The overall envelope; its stations only when no class has given them
+/// (`stationsDone`).
+void CombineOverall(const BeamModel& model, CalculationResults& r, const EurocodePasses& p, bool stationsDone) {
     const double psi1 = model.qk1Psi0;
     const double psi2 = model.qk2Psi0;
     const RecordContext context = ContextOf(model, r);
@@ -497,10 +556,8 @@ void CombineOverall(const BeamModel& model, CalculationResults& r, const Eurocod
     ClassRule rule;
     rule.overall = true;
     rule.imposed = Imposed::Both;
-    const std::size_t size = Index(r.stationCount) + 1;
-    r.envelope.resize(size);
-    records.stations.resize(size);
-    CombineStations(p, rule, psi1, psi2, size, context, OutputsOf(r.envelope, records.stations));
+    if (!stationsDone)
+        CombineStations(p, rule, psi1, psi2, Index(r.stationCount) + 1, context, OutputsOf(r.envelope, records.stations));
     CombineReactions(p, rule, psi1, psi2, SupportCountOf(model), context, r.reactionMax, r.reactionMin,
                      records.reactionMax, records.reactionMin);
 
@@ -644,9 +701,20 @@ void CombineEurocode(const BeamModel& model, CalculationResults& r) {
     const std::array<bool, kDurationClassCount> combined = CombinedClasses(r);
     ClearDurationClasses(r, combined);
     const EurocodePasses passes = PassesOf(r);
-    for (int c = kPermanentClass; c < kDurationClassCount; ++c)
-        if (combined[Index(c)]) CombineClass(model, r, passes, c);
-    CombineOverall(model, r, passes);
+    const std::size_t size = Index(r.stationCount) + 1;
+    r.envelope.resize(size);
+    r.governing.stations.resize(size);
+    // The first class that includes both imposed loads combines the
+    // overall envelope's stations along with its own.
+    const SideOutputs overall = OutputsOf(r.envelope, r.governing.stations);
+    bool overallDone = false;
+    for (int c = kPermanentClass; c < kDurationClassCount; ++c) {
+        if (!combined[Index(c)]) continue;
+        const bool shares = !overallDone && SharesOverall(RuleOf(model, c));
+        CombineClass(model, r, passes, c, shares ? &overall : nullptr);
+        overallDone = overallDone || shares;
+    }
+    CombineOverall(model, r, passes, overallDone);
     FinishGoverningEnvelopes(r);
 }
 

@@ -68,20 +68,22 @@ void StartEnvelopes(const BeamModel& model, const CalculationResults& results, P
         out.reactionMax[Index(s)] = out.reactionMin[Index(s)] = g.reaction[Index(s)];
 }
 
-/// The eight envelope values and four patterns of one station, held while
-/// every case is added to them.
+/// The eight envelope values of one station, held while every case is
+/// added to them.
 struct StationFold {
     double momentMax, momentMin, shearMax, shearMin;
     double shearAtMomentMax, shearAtMomentMin, momentAtShearMax, momentAtShearMin;
-    LoadPattern momentMaxCases, momentMinCases, shearMaxCases, shearMinCases;
+
+    StationFold(const StationEnvelopes& e, std::size_t k)
+        : momentMax(e.momentMax[k]), momentMin(e.momentMin[k]), shearMax(e.shearMax[k]), shearMin(e.shearMin[k]),
+          shearAtMomentMax(e.shearAtMomentMax[k]), shearAtMomentMin(e.shearAtMomentMin[k]),
+          momentAtShearMax(e.momentAtShearMax[k]), momentAtShearMin(e.momentAtShearMin[k]) {}
 
     /// Adds one case's moment m and shear v where they make an extreme
     /// worse; a zero contribution goes to both sides so that the companions
-    /// stay consistent. The case joins a side's pattern only where it moved
-    /// the value. Written as selects rather than branches, since the signs
-    /// change along the beam; a side that does not take the value keeps it
-    /// exactly (also a −0).
-    void add(double m, double v, LoadPattern bit) {
+    /// stay consistent. A side that does not take the value keeps it exactly
+    /// (also a −0).
+    void add(double m, double v) {
         const bool mUp = m >= 0, mDown = m <= 0, vUp = v >= 0, vDown = v <= 0;
         momentMax = mUp ? momentMax + m : momentMax;
         shearAtMomentMax = mUp ? shearAtMomentMax + v : shearAtMomentMax;
@@ -91,16 +93,44 @@ struct StationFold {
         momentAtShearMax = vUp ? momentAtShearMax + m : momentAtShearMax;
         shearMin = vDown ? shearMin + v : shearMin;
         momentAtShearMin = vDown ? momentAtShearMin + m : momentAtShearMin;
-        momentMaxCases |= m > 0 ? bit : LoadPattern{0};
-        momentMinCases |= m < 0 ? bit : LoadPattern{0};
-        shearMaxCases |= v > 0 ? bit : LoadPattern{0};
-        shearMinCases |= v < 0 ? bit : LoadPattern{0};
+    }
+
+    void store(StationEnvelopes& e, std::size_t k) const {
+        e.momentMax[k] = momentMax;
+        e.momentMin[k] = momentMin;
+        e.shearMax[k] = shearMax;
+        e.shearMin[k] = shearMin;
+        e.shearAtMomentMax[k] = shearAtMomentMax;
+        e.shearAtMomentMin[k] = shearAtMomentMin;
+        e.momentAtShearMax[k] = momentAtShearMax;
+        e.momentAtShearMin[k] = momentAtShearMin;
     }
 };
 
-/// Adds the imposed cases, in their order, at every station. The stations
-/// are the outer loop: each station's envelope stays in registers while all
-/// cases pass, and the sums are formed in the same order as case by case.
+/// Adds a case to the patterns of stations 1..last: it joins a side's
+/// pattern only where it moved the value. Selects, several stations at a
+/// time.
+void AddToPatterns(const FoldedCase& c, std::size_t last, StationPatterns& patterns) {
+    const double* m = c.result->moment.data();
+    const double* v = c.result->shear.data();
+    const LoadPattern bit = c.bit;
+    LoadPattern* __restrict momentMax = patterns.momentMax.data();
+    LoadPattern* __restrict momentMin = patterns.momentMin.data();
+    LoadPattern* __restrict shearMax = patterns.shearMax.data();
+    LoadPattern* __restrict shearMin = patterns.shearMin.data();
+#pragma omp simd
+    for (std::size_t k = 1; k <= last; ++k) {
+        momentMax[k] |= m[k] > 0 ? bit : LoadPattern{0};
+        momentMin[k] |= m[k] < 0 ? bit : LoadPattern{0};
+        shearMax[k] |= v[k] > 0 ? bit : LoadPattern{0};
+        shearMin[k] |= v[k] < 0 ? bit : LoadPattern{0};
+    }
+}
+
+/// Adds the imposed cases, in their order, at every station. For the values
+/// the stations are the outer loop: each station's envelope stays in
+/// registers while all cases pass, and the sums are formed in the same order
+/// as case by case.
 void FoldCases(const std::vector<FoldedCase>& cases, int stationCount, StationEnvelopes& e,
                StationPatterns& patterns) {
     if (e.momentMax.empty() || patterns.momentMax.empty()) return;
@@ -113,24 +143,11 @@ void FoldCases(const std::vector<FoldedCase>& cases, int stationCount, StationEn
         folded.push_back(c);
     }
     for (std::size_t k = 1; k <= last; ++k) {
-        StationFold f{e.momentMax[k],        e.momentMin[k],        e.shearMax[k],
-                      e.shearMin[k],         e.shearAtMomentMax[k], e.shearAtMomentMin[k],
-                      e.momentAtShearMax[k], e.momentAtShearMin[k], patterns.momentMax[k],
-                      patterns.momentMin[k], patterns.shearMax[k],  patterns.shearMin[k]};
-        for (const FoldedCase& c : folded) f.add(c.result->moment[k], c.result->shear[k], c.bit);
-        e.momentMax[k] = f.momentMax;
-        e.momentMin[k] = f.momentMin;
-        e.shearMax[k] = f.shearMax;
-        e.shearMin[k] = f.shearMin;
-        e.shearAtMomentMax[k] = f.shearAtMomentMax;
-        e.shearAtMomentMin[k] = f.shearAtMomentMin;
-        e.momentAtShearMax[k] = f.momentAtShearMax;
-        e.momentAtShearMin[k] = f.momentAtShearMin;
-        patterns.momentMax[k] = f.momentMaxCases;
-        patterns.momentMin[k] = f.momentMinCases;
-        patterns.shearMax[k] = f.shearMaxCases;
-        patterns.shearMin[k] = f.shearMinCases;
+        StationFold f(e, k);
+        for (const FoldedCase& c : folded) f.add(c.result->moment[k], c.result->shear[k]);
+        f.store(e, k);
     }
+    for (const FoldedCase& c : folded) AddToPatterns(c, last, patterns);
 }
 
 /// 1 − s/4 with s = |g| / (|g| + |q|); 1 when both are 0.

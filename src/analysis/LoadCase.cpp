@@ -161,12 +161,29 @@ void WalkSpan(const BeamGeometry& g, const CaseLoads& loads, const SupportArray&
     const double inverseLength = 1.0 / length;
     shears.left[i] = reactionLeft + shift;
     shears.right[i] = reactionLeft - total + shift;
-    RunningSums sums;
+    const double left = sm[i], right = sm[i + 1];
+    auto moment = [&](double d, double passed) {
+        return d * reactionLeft + (left * (length - d) + right * d) * inverseLength - passed;
+    };
+    if (loaded) {
+        RunningSums sums;
+        for (int j = r.first; j <= r.last; ++j) {
+            sums.passStation(g, loads, j, j == r.first);
+            out.moment[j] = moment(x[j] - x0, sums.moment);
+            out.shear[j] = reactionLeft - sums.force + shift;
+        }
+        return;
+    }
+    // Most spans of most cases carry no load: the same formulas with the
+    // sums at +0, over several stations at a time.
+    const double* at = x.data();
+    double* m = out.moment.data();
+    double* v = out.shear.data();
+    const double shear = reactionLeft - 0.0 + shift;
+#pragma omp simd
     for (int j = r.first; j <= r.last; ++j) {
-        if (loaded) sums.passStation(g, loads, j, j == r.first);
-        const double d = x[j] - x0;
-        out.moment[j] = d * reactionLeft + (sm[i] * (length - d) + sm[i + 1] * d) * inverseLength - sums.moment;
-        out.shear[j] = reactionLeft - sums.force + shift;
+        m[j] = moment(at[j] - x0, 0.0);
+        v[j] = shear;
     }
 }
 

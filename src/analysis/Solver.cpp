@@ -36,34 +36,59 @@ void RoundStations(const BeamModel& model, CalculationResults& results) {
     results.stationX[results.stationCount] = model.totalLength;
 }
 
-/// Factors the base loads of element j for the pass:
+/// The loads of one element in a pass, before the pass factors.
+struct PassLoads {
+    double g = 0, q1 = 0, q2 = 0;
+};
+
+/// Writes every element's loads of the pass, `loadsOf(j)`, factored and as
+/// they are for the deflections.
+template <typename LoadsOf>
+void WriteElementLoads(std::size_t size, const PassFactors& factors, CalculationResults& r, DeflectionLoads& d,
+                       LoadsOf loadsOf) {
+    for (std::size_t j = 0; j < size; ++j) {
+        const PassLoads l = loadsOf(j);
+        r.elementG[j] = factors.gammaG * l.g;
+        r.elementQ1[j] = factors.gammaQ * l.q1;
+        r.elementQ2[j] = factors.gammaQ * l.q2;
+        d.G[j] = l.g;
+        d.Q1[j] = l.q1;
+        d.Q2[j] = l.q2;
+    }
+}
+
+/// Factors the base loads of the elements for the pass:
 ///   1, 2  G·γG (0.9 in pass 2), moving γQ·(Q1 + m·Q2), fixed γQ·f·Q2;
 ///   3–5   G·γG only (0.9, 1.35·KFI, the user's γG);
 ///   6     moving γQ·Q1;   7  moving γQ·m·Q2, fixed γQ·f·Q2;   8  unit loads (set apart).
 /// m and f are the moving and fixed shares of qk2. The deflection loads are the
-/// same loads without the factors.
-void FactorElement(const BeamModel& model, const PassFactors& factors, int pass, std::size_t j,
-                   CalculationResults& r, DeflectionLoads& d) {
-    const BaseForces b = BaseAt(r, j);
+/// same loads without the factors. One loop per kind of pass, so that the
+/// pass is not decided again at every element.
+void FactorElements(const BeamModel& model, const PassFactors& factors, int pass, std::size_t size,
+                    CalculationResults& r, DeflectionLoads& d) {
     const double m = model.qk2MovingPercent / 100.0;
     const double f = model.qk2FixedPercent / 100.0;
-    double g = 0, q1 = 0, q2 = 0;  // unfactored loads of the pass
+    auto write = [&](auto loadsOf) { WriteElementLoads(size, factors, r, d, loadsOf); };
     switch (pass) {
         case 1:
-        case 2: g = b.G, q1 = b.Q1 + m * b.Q2, q2 = f * b.Q2; break;
+        case 2:
+            write([&](std::size_t j) {
+                const BaseForces b = BaseAt(r, j);
+                return PassLoads{b.G, b.Q1 + m * b.Q2, f * b.Q2};
+            });
+            break;
         case 3:
         case 4:
-        case 5: g = b.G; break;
-        case 6: q1 = b.Q1; break;
-        case 7: q1 = m * b.Q2, q2 = f * b.Q2; break;
-        default: break;
+        case 5: write([&](std::size_t j) { return PassLoads{At(r.baseElementG, j), 0, 0}; }); break;
+        case 6: write([&](std::size_t j) { return PassLoads{0, At(r.baseElementQ1, j), 0}; }); break;
+        case 7:
+            write([&](std::size_t j) {
+                const double q2 = At(r.baseElementQ2, j);
+                return PassLoads{0, m * q2, f * q2};
+            });
+            break;
+        default: write([](std::size_t) { return PassLoads{}; }); break;
     }
-    r.elementG[j] = factors.gammaG * g;
-    r.elementQ1[j] = factors.gammaQ * q1;
-    r.elementQ2[j] = factors.gammaQ * q2;
-    d.G[j] = g;
-    d.Q1[j] = q1;
-    d.Q2[j] = q2;
 }
 
 /// Pass 8: a unit force at station 1 of the left cantilever, at the middle
@@ -103,9 +128,10 @@ void SetUpPass(const BeamModel& model, const PassFactors& factors, CalculationRe
     for (StationArray* a : {&r.elementG, &r.elementQ1, &r.elementQ2, &r.elementGX, &r.elementQ1X,
                             &r.elementQ2X, &d.G, &d.Q1, &d.Q2})
         a->resize(size, 0.0);
+    FactorElements(model, factors, pass, size, r, d);
+    const StationArray& movingX = pass == 7 ? r.baseElementQ2X : r.baseElementQ1X;
     for (std::size_t j = 0; j < size; ++j) {
-        FactorElement(model, factors, pass, j, r, d);
-        r.elementQ1X[j] = At(pass == 7 ? r.baseElementQ2X : r.baseElementQ1X, j);
+        r.elementQ1X[j] = At(movingX, j);
         r.elementQ2X[j] = At(r.baseElementQ2X, j);
     }
     if (pass == 8) PlaceUnitLoads(g, r, d);
@@ -125,22 +151,31 @@ void ForEachCase(PassCases& cases, F f) {
     f(cases.Q1RightCantilever);
 }
 
+/// The cases of a pass that hold values from an earlier pass or run.
+using CasesToClear = std::array<bool, kMaxSpans + 5>;
+
 /// Marks every case unsolved and sizes its arrays. The values are left as
-/// they are: a solved case gets every station written, and the cases left
-/// unsolved are zeroed afterwards (`ZeroUnsolvedCases`), so no array is
-/// cleared only to be written again.
-void StartCases(PassCases& cases, std::size_t stations) {
+/// they are: a solved case gets every station written, and of the cases left
+/// unsolved only those solved before need zeroing (`ZeroUnsolvedCases`),
+/// since an unsolved case is all zeros (and a vector grows with zeros).
+CasesToClear StartCases(PassCases& cases, std::size_t stations) {
+    CasesToClear solvedBefore{};
+    std::size_t i = 0;
     cases.ran = false;
-    ForEachCase(cases, [stations](LoadCaseResult& c) {
+    ForEachCase(cases, [&](LoadCaseResult& c) {
+        solvedBefore[i++] = c.solved;
         c.solved = false;
         c.moment.resize(stations);
         c.shear.resize(stations);
     });
+    return solvedBefore;
 }
 
-void ZeroUnsolvedCases(PassCases& cases) {
-    ForEachCase(cases, [](LoadCaseResult& c) {
-        if (c.solved) return;
+void ZeroUnsolvedCases(PassCases& cases, const CasesToClear& solvedBefore) {
+    std::size_t i = 0;
+    ForEachCase(cases, [&](LoadCaseResult& c) {
+        const bool holdsValues = solvedBefore[i++];
+        if (c.solved || !holdsValues) return;
         std::fill(c.moment.begin(), c.moment.end(), 0.0);
         std::fill(c.shear.begin(), c.shear.end(), 0.0);
         c.reaction = {};
@@ -200,15 +235,15 @@ SolverRun StartSolverRun(const BeamModel& model, CalculationResults& results) {
 void SolvePass(const BeamModel& model, const PassFactors& factors, SolverRun& run, CalculationResults& results) {
     const int pass = results.designPass;
     const std::size_t stations = static_cast<std::size_t>(std::max(results.stationCount, 0)) + 1;
-    StartCases(results.cases, stations);
+    const CasesToClear solvedBefore = StartCases(results.cases, stations);
     if (!run.solvable || pass < 1 || pass > kPassCount) {
-        ZeroUnsolvedCases(results.cases);
+        ZeroUnsolvedCases(results.cases, solvedBefore);
         return;
     }
     const BeamGeometry& geometry = run.geometry;
     SetUpPass(model, factors, results, geometry, run.deflectionLoads);
     SolveCases(factors, geometry, run.deflectionLoads, results);
-    ZeroUnsolvedCases(results.cases);
+    ZeroUnsolvedCases(results.cases, solvedBefore);
     ClearPassDeflections(pass, results.cases);
     results.elementQ1X = results.baseElementQ1X;
     results.elementQ1X.resize(stations + 1, 0.0);

@@ -47,7 +47,9 @@ SolverRun StartSolverRun(const BeamModel& model, CalculationResults& results);
 /// `hasG` and `solvedSpanCount`. Then solves, by moment distribution, every
 /// load case of the pass into `results.cases`: the permanent load, the fixed
 /// share of qk2, the moving load on each span alone and on each cantilever
-/// alone. A case that is not solved stays cleared with `solved` false.
+/// alone. A case that is not solved is left all zeros with `solved` false;
+/// since an unsolved case is all zeros already, only the cases that were
+/// solved before are cleared.
 /// Each solved case holds moment (N·mm) and shear (N) at stations
 /// 0..stationCount, reactions (N) at supports 1..supportCount and
 /// stiffness-multiplied deflections of members 1..8 with the left and right

@@ -56,8 +56,19 @@ TEST(RunCalculation, ResultsDependOnTheModelAlone) {
         BeamBuilder().Spans({3000, 3000, 3000}).Uniform(1, 1).Point(1500, 2, 1).Code(DesignCode::LimitState, 1.2, 1.6).Build();
     const BeamModel permissible =
         BeamBuilder().RightCantilever(800).Spans({4500}).Uniform(2, 1).Code(DesignCode::PermissibleStress, 1, 1).Build();
-    const std::pair<const BeamModel*, const BeamModel*> cases[] = {
-        {&limitState, &eurocode}, {&eurocode, &limitState}, {&eurocode, &permissible}, {&permissible, &limitState}};
+    // Same method, but the earlier beam loads cases that this one leaves
+    // unsolved: a third span, a right cantilever, a fixed share of qk2.
+    const BeamModel eurocodeWider = BeamBuilder()
+                                        .LeftCantilever(900)
+                                        .Spans({4000, 5000, 3500})
+                                        .RightCantilever(1200)
+                                        .Uniform(2, 3, 1.5)
+                                        .Qk2FixedPercent(40)
+                                        .Code(DesignCode::Eurocode, 1.15, 1.5)
+                                        .Build();
+    const std::pair<const BeamModel*, const BeamModel*> cases[] = {{&limitState, &eurocode},   {&eurocode, &limitState},
+                                                                   {&eurocode, &permissible},  {&permissible, &limitState},
+                                                                   {&eurocodeWider, &eurocode}};
     for (const auto& [earlier, model] : cases) {
         CalculationResults fresh;
         RunCalculation(*model, fresh);

@@ -38,6 +38,24 @@ TEST(RoundToTest, RoundsHalfUpAlsoForNegativeNumbers) {
     EXPECT_NEAR(RoundTo(-1.2344, 3), -1.234, 1e-12);
 }
 
+/// Rounding works through an integer where the scaled value fits one, and
+/// through the library's floor beyond that: both give the same value, to the
+/// bit and with the sign of a zero, on either side of the limit and of zero.
+TEST(RoundToTest, GivesFloorOfHalfUpToTheBit) {
+    const double values[] = {0.0,     -0.0,    0.49999999999999994, -0.5, -0.50000000000000011, -0.7,
+                             -1.5,    -2.5,    4503599627370495.5,  4503599627370496.0, 4503599627370497.0,
+                             -4503599627370497.0, 9.0e15, -9.0e15, 1e300, -1e300, 123456.789, -98765.4321};
+    for (double x : values) {
+        for (int d : {0, 3, 6, 8}) {
+            const double scale = std::pow(10.0, d);
+            const double expected = std::floor(x * scale + 0.5) / scale;
+            const double rounded = RoundTo(x, d);
+            EXPECT_EQ(rounded, expected) << x << " to " << d;
+            EXPECT_EQ(std::signbit(rounded), std::signbit(expected)) << x << " to " << d;
+        }
+    }
+}
+
 TEST(RoundToTest, EveryNumberOfDecimalsScalesByItsOwnPowerOfTen) {
     // 0.37·10⁻ᵈ to d decimals is 0.4·10⁻ᵈ only when the scale is 10ᵈ.
     for (int d = 0; d <= 24; ++d) {
