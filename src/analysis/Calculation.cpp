@@ -81,17 +81,15 @@ void RunPasses(const BeamModel& model, CalculationResults& r) {
         const PassFactors factors = FactorsOfPass(model, pass);
         // Each pass solves into its own cases of the previous run, so that
         // the cases it leaves unsolved, unsolved then too, are zero already.
-        PassCases& kept = r.casesByPass[Index(pass)];
-        std::swap(r.cases, kept);
-        SolvePass(model, factors, run, r);
+        PassCases& cases = r.casesByPass[Index(pass)];
+        SolvePass(model, factors, run, r, cases);
         PassEnvelope& envelope = r.passEnvelope[Index(pass)];
-        FoldPassEnvelope(model, factors, r, envelope);
+        FoldPassEnvelope(model, factors, r, cases, envelope);
         r.deflectionByPass[Index(pass)] = envelope.deflection;
         r.passDeflection = envelope.deflection;
         r.loadRatioFactor = envelope.loadRatioFactor;
-        std::swap(r.cases, kept);
     }
-    // Between passes `r.cases` holds nothing: every pass's cases are in
+    // `r.cases` is for a pass solved alone: every pass of the run is in
     // `casesByPass`.
     r.cases = PassCases{};
 }

@@ -19,9 +19,8 @@ struct FoldedCase {
 /// The cases of the pass other than the permanent one, in the order in which
 /// they are folded into the station envelopes: the fixed share of qk2, the
 /// moving load on spans 1..n, then on the left and the right cantilever.
-std::vector<FoldedCase> ImposedCases(const BeamModel& model, const CalculationResults& results) {
+std::vector<FoldedCase> ImposedCases(const BeamModel& model, const CalculationResults& results, const PassCases& c) {
     std::vector<FoldedCase> cases;
-    const PassCases& c = results.cases;
     if (results.passHasQ2 == 1 && c.Q2Fixed.solved) cases.push_back({&c.Q2Fixed, kFixedShareCase});
     if (results.passHasQ1 == 1) {
         for (int k = 1; k <= SpanCountOf(model); ++k)
@@ -36,12 +35,12 @@ std::vector<FoldedCase> ImposedCases(const BeamModel& model, const CalculationRe
 
 /// Permanent case at the start of the envelopes in the passes that carry it:
 /// 1–2 of the national methods and 3–5 of the Eurocode.
-bool StartsFromPermanent(const CalculationResults& results) {
-    return results.hasG == 1 && results.designPass >= 1 && results.designPass <= 5 &&
-           results.cases.G.solved;
+bool StartsFromPermanent(const CalculationResults& results, const PassCases& cases) {
+    return results.hasG == 1 && results.designPass >= 1 && results.designPass <= 5 && cases.G.solved;
 }
 
-void StartEnvelopes(const BeamModel& model, const CalculationResults& results, PassEnvelope& out) {
+void StartEnvelopes(const BeamModel& model, const CalculationResults& results, const PassCases& cases,
+                    PassEnvelope& out) {
     const std::size_t size = Index(results.stationCount) + 1;
     StationEnvelopes& e = out.stations;
     out.patterns.reset(size);
@@ -49,13 +48,13 @@ void StartEnvelopes(const BeamModel& model, const CalculationResults& results, P
     out.reactionMin.fill(0.0);
     out.reactionMaxCases.fill(0);
     out.reactionMinCases.fill(0);
-    if (!StartsFromPermanent(results)) {
+    if (!StartsFromPermanent(results, cases)) {
         e.reset(size);
         return;
     }
     // Every station is written from the permanent case below.
     e.resize(size);
-    const LoadCaseResult& g = results.cases.G;
+    const LoadCaseResult& g = cases.G;
     for (std::size_t i = 0; i < size; ++i) {
         const double m = StationValue(g.moment, static_cast<int>(i));
         const double v = StationValue(g.shear, static_cast<int>(i));
@@ -168,9 +167,8 @@ bool IsAtSupport(const BeamModel& model, double x) {
 /// the station of the largest absolute shear) and C (the lumped loads of the
 /// whole beam, except forces standing on a support), each 1 − s/4 where s is
 /// the share of the permanent load.
-double LoadRatioFactor(const BeamModel& model, const CalculationResults& results, const StationEnvelopes& e,
-                       const std::vector<FoldedCase>& imposed) {
-    const LoadCaseResult& g = results.cases.G;
+double LoadRatioFactor(const BeamModel& model, const CalculationResults& results, const LoadCaseResult& g,
+                       const StationEnvelopes& e, const std::vector<FoldedCase>& imposed) {
     const bool withG = g.solved;
     const int n = results.stationCount;
 
@@ -211,8 +209,7 @@ void Widen(double value, LoadPattern bit, double& max, double& min, LoadPattern&
 /// the point loads that stand directly on a support, factored as the pass
 /// factors the loads of the beam.
 void FoldReactions(const BeamModel& model, const PassFactors& factors, const CalculationResults& results,
-                   PassEnvelope& out) {
-    const PassCases& c = results.cases;
+                   const PassCases& c, PassEnvelope& out) {
     const int supports = SupportCountOf(model);
     std::vector<FoldedCase> order;
     if (results.passHasQ2 == 1 && c.Q2Fixed.solved) order.push_back({&c.Q2Fixed, kFixedShareCase});
@@ -287,9 +284,8 @@ void SpanMaxima(const BeamModel& model, const CalculationResults& results, const
 /// Deflection of every span and of the two cantilever tips: the permanent
 /// value raised by every unfavourable imposed value, / 1000. Pass 8 (a unit
 /// load at each midspan) keeps only the deflection of the loaded member.
-void PassDeflections(const CalculationResults& results, MemberArray& d) {
+void PassDeflections(const CalculationResults& results, const PassCases& c, MemberArray& d) {
     d.fill(0.0);
-    const PassCases& c = results.cases;
     const int spans = std::clamp(results.solvedSpanCount, 0, kMaxSpans);
     if (results.designPass == kPassCount) {
         for (int i = 1; i <= spans; ++i)
@@ -323,15 +319,18 @@ void PassDeflections(const CalculationResults& results, MemberArray& d) {
 std::array<StationSpan, kMaxSpans + 1> StationsInsideSpans(const BeamModel& model, const CalculationResults& results,
                                                            int from) {
     std::array<StationSpan, kMaxSpans + 1> inside{};
-    int j = from;
+    const StationArray& x = results.stationX;
+    const int last = std::min(results.stationCount, static_cast<int>(x.size()) - 1);
+    const auto end = x.begin() + std::max(last + 1, 0);
+    auto j = x.begin() + std::clamp(from, 0, std::max(last + 1, 0));
     for (int span = 1; span <= SpanCountOf(model); ++span) {
         const double left = model.supportPositions[Index(span)];
         const double right = model.supportPositions[Index(span + 1)];
-        while (j <= results.stationCount && !(StationValue(results.stationX, j) > left)) ++j;
+        j = std::upper_bound(j, end, left);  // the first station right of the left support
         StationSpan& run = inside[Index(span)];
-        run.first = j;
-        while (j <= results.stationCount && StationValue(results.stationX, j) < right) ++j;
-        run.last = j - 1;
+        run.first = static_cast<int>(j - x.begin());
+        j = std::lower_bound(j, end, right);  // the first at or past the right support
+        run.last = static_cast<int>(j - x.begin()) - 1;
     }
     return inside;
 }
@@ -362,9 +361,15 @@ void SupportMomentsFromEnvelope(const BeamModel& model, const CalculationResults
     // Stations and supports increase: no station right of a support can
     // qualify, and a station left of one support's first candidate lies
     // left of every later support too.
+    const StationArray& x = results.stationX;
+    const int searchable = std::min(n, static_cast<int>(x.size()) - 1);
     int start = 0;
     for (int s = 1; s <= supports; ++s) {
         const double p = model.supportPositions[Index(s)];
+        // The first station k > start at or right of the support; start = k − 1.
+        if (start < searchable)
+            start = static_cast<int>(std::lower_bound(x.begin() + start + 1, x.begin() + searchable + 1, p) -
+                                     x.begin()) - 1;
         while (start <= n - 1 && p > StationValue(results.stationX, start + 1)) ++start;
         for (int j = start; j <= n - 1 && StationValue(results.stationX, j) <= p; ++j) {
             const double next = StationValue(results.stationX, j + 1);
@@ -407,28 +412,33 @@ void SupportMomentsFromEnvelope(const BeamModel& model, const CalculationResults
 
 void FoldPassEnvelope(const BeamModel& model, const PassFactors& factors, const CalculationResults& results,
                       PassEnvelope& out) {
+    FoldPassEnvelope(model, factors, results, results.cases, out);
+}
+
+void FoldPassEnvelope(const BeamModel& model, const PassFactors& factors, const CalculationResults& results,
+                      const PassCases& cases, PassEnvelope& out) {
     out.loadRatioFactor = 1;
     if (results.designPass == kPassCount) {
         // The unit loads serve the deflections only: nothing reads their envelopes.
         out = PassEnvelope{};
-        PassDeflections(results, out.deflection);
+        PassDeflections(results, cases, out.deflection);
         return;
     }
-    StartEnvelopes(model, results, out);
-    const std::vector<FoldedCase> imposed = ImposedCases(model, results);
+    StartEnvelopes(model, results, cases, out);
+    const std::vector<FoldedCase> imposed = ImposedCases(model, results, cases);
     FoldCases(imposed, results.stationCount, out.stations, out.patterns);
 
     if (model.designCode == DesignCode::PermissibleStress)
-        out.loadRatioFactor = LoadRatioFactor(model, results, out.stations, imposed);
+        out.loadRatioFactor = LoadRatioFactor(model, results, cases.G, out.stations, imposed);
 
-    FoldReactions(model, factors, results, out);
+    FoldReactions(model, factors, results, cases, out);
     SupportStations read;
     SupportMomentsFromEnvelope(model, results, out.stations.momentMax, out.stations.momentMin,
                                out.supportMomentMax, out.supportMomentMin, &read);
     out.supportMomentMaxStation = read.max;
     out.supportMomentMinStation = read.min;
     SpanMaxima(model, results, out.stations.momentMax, out.spanMomentMax, out.spanMomentMaxStation);
-    PassDeflections(results, out.deflection);
+    PassDeflections(results, cases, out.deflection);
 }
 
 }  // namespace rakso8

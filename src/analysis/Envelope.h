@@ -23,6 +23,11 @@ namespace rakso8 {
 void FoldPassEnvelope(const BeamModel& model, const PassFactors& factors, const CalculationResults& results,
                       PassEnvelope& out);
 
+/// The same for the cases of the pass kept in `cases` rather than in
+/// `results.cases`.
+void FoldPassEnvelope(const BeamModel& model, const PassFactors& factors, const CalculationResults& results,
+                      const PassCases& cases, PassEnvelope& out);
+
 /// Moments over the supports read from a station envelope: the value at the
 /// station just left of each support (the last station j with
 /// x[j] ≤ support ≤ x[j+1]); on a beam of one support also the extreme of the
@@ -41,7 +46,7 @@ void SupportMomentsFromEnvelope(const BeamModel& model, const CalculationResults
 /// The stations strictly inside each span (left support < x < right
 /// support), from station `from` on: [first, last] per span 1..spanCount,
 /// empty (last < first) where none. The stations increase, so each span's
-/// stations are one run and one sweep finds them all.
+/// stations are one run, found by search.
 struct StationSpan {
     int first = 1;
     int last = 0;

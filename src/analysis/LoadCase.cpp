@@ -93,8 +93,10 @@ EndMoments FixedEndMomentsOf(const BeamGeometry& g, const CaseLoads& loads) {
     EndMoments em;
     for (int i = 1; i <= g.spans.spanCount; ++i) {
         if (!PartLoaded(loads, i)) continue;
+        SpanFixedEndMoments fixed(g.spans.length[i]);
         for (int j = g.span[i].first; j <= g.span[i].last; ++j)
-            AddFixedEndMoments(em, i, g.spans.length[i], loads.force[j], loads.position[j] - g.supportX[i]);
+            fixed.add(loads.force[j], loads.position[j] - g.supportX[i]);
+        fixed.addTo(em, i);
     }
     return em;
 }
@@ -149,12 +151,14 @@ void WalkSpan(const BeamGeometry& g, const CaseLoads& loads, const SupportArray&
     // is the line between the support moments and its shear the constant shift.
     const bool loaded = PartLoaded(loads, i);
     double reactionLeft = 0, total = 0;
-    if (loaded)
+    if (loaded) {
         for (int j = r.first; j <= r.last; ++j) {
             const double p = loads.force[j];
-            reactionLeft += p * (length - (loads.position[j] - x0)) / length;
+            reactionLeft += p * (length - (loads.position[j] - x0));
             total += p;
         }
+        reactionLeft /= length;
+    }
     const double shift = (sm[i + 1] - sm[i]) / length;
     // One division per span instead of two per station: the walk visits
     // every station of every case, and the divisions were most of its time.
@@ -245,14 +249,14 @@ void SetReactions(const BeamGeometry& g, const CaseLoads& loads, const EndShears
 double SpanDeflection(const BeamGeometry& g, const CaseLoads& loads, const SupportArray& m, int i) {
     const double length = g.spans.length[i];
     const double k = g.spans.stiffness[i];
-    double delta = 0;
+    double sum = 0;
     if (PartLoaded(loads, i))
         for (int j = g.span[i].first; j <= g.span[i].last; ++j) {
             const double a0 = loads.position[j] - g.supportX[i];
             const double a = std::clamp(std::min(a0, length - a0), 0.0, length / 2.0);
-            delta += loads.deflectionForce[j] * a * (3 * length * length - 4 * a * a) / (48 * k);
+            sum += loads.deflectionForce[j] * a * (3 * length * length - 4 * a * a);
         }
-    return delta + (m[i] + m[i + 1]) * length * length / (16 * k);
+    return sum / (48 * k) + (m[i] + m[i + 1]) * length * length / (16 * k);
 }
 
 /// Slope (downward positive) of span i at its left end:
@@ -260,26 +264,26 @@ double SpanDeflection(const BeamGeometry& g, const CaseLoads& loads, const Suppo
 double LeftEndRotation(const BeamGeometry& g, const CaseLoads& loads, const SupportArray& m, int i) {
     const double length = g.spans.length[i];
     const double k = g.spans.stiffness[i];
-    double theta = 0;
+    double sum = 0;
     if (PartLoaded(loads, i))
         for (int j = g.span[i].first; j <= g.span[i].last; ++j) {
             const double b = std::clamp(g.supportX[i + 1] - loads.position[j], 0.0, length);
-            theta += loads.deflectionForce[j] * b * (length * length - b * b) / (6 * k * length);
+            sum += loads.deflectionForce[j] * b * (length * length - b * b);
         }
-    return theta + length * (2 * m[i] + m[i + 1]) / (6 * k);
+    return sum / (6 * k * length) + length * (2 * m[i] + m[i + 1]) / (6 * k);
 }
 
 /// θ_R = −Σ P·a·(L² − a²)/(6·k·L) − L·(M_L + 2·M_R)/(6·k).
 double RightEndRotation(const BeamGeometry& g, const CaseLoads& loads, const SupportArray& m, int i) {
     const double length = g.spans.length[i];
     const double k = g.spans.stiffness[i];
-    double theta = 0;
+    double sum = 0;
     if (PartLoaded(loads, i))
         for (int j = g.span[i].first; j <= g.span[i].last; ++j) {
             const double a = std::clamp(loads.position[j] - g.supportX[i], 0.0, length);
-            theta -= loads.deflectionForce[j] * a * (length * length - a * a) / (6 * k * length);
+            sum += loads.deflectionForce[j] * a * (length * length - a * a);
         }
-    return theta - length * (m[i] + 2 * m[i + 1]) / (6 * k);
+    return -sum / (6 * k * length) - length * (m[i] + 2 * m[i + 1]) / (6 * k);
 }
 
 /// Tip deflection of a cantilever clamped at its support, stiffness k: for a
@@ -287,15 +291,16 @@ double RightEndRotation(const BeamGeometry& g, const CaseLoads& loads, const Sup
 /// P·e³/(3·k) + x·P·e²/(2·k).
 double CantileverTipFromLoads(const CaseLoads& loads, int part, const StationRange& r, double support,
                               double tip, double k) {
-    double delta = 0;
-    if (!PartLoaded(loads, part)) return delta;
+    double cubes = 0, squares = 0;  // Σ P·e³ and Σ x·P·e²
+    if (!PartLoaded(loads, part)) return 0.0;
     for (int j = r.first; j <= r.last; ++j) {
         const double e = std::fabs(loads.position[j] - support);
         const double fromTip = std::fabs(tip - loads.position[j]);
         const double p = loads.deflectionForce[j];
-        delta += p * e * e * e / (3 * k) + fromTip * p * e * e / (2 * k);
+        cubes += p * e * e * e;
+        squares += fromTip * p * e * e;
     }
-    return delta;
+    return cubes / (3 * k) + squares / (2 * k);
 }
 
 /// Span deflections (members 1..8) and the cantilever tips (9 left: its own
@@ -350,9 +355,16 @@ BeamGeometry BuildGeometry(const BeamModel& model, const CalculationResults& res
 }
 
 bool PartIsLoaded(const BeamGeometry& g, const StationArray& force, int part) {
-    for (int j = 1; j <= g.stationCount; ++j)
-        if (g.partOf[j] == part && force[j] != 0) return true;
-    return false;
+    // A part's stations are its range, and the station on the last support
+    // when that belongs to it.
+    const StationRange range = part == kLeftCantilever    ? g.left
+                               : part == kRightCantilever ? g.right
+                               : part >= 1 && part <= kMaxSpans ? g.span[Index(part)]
+                                                                : StationRange{};
+    for (int j = range.first; j <= range.last; ++j)
+        if (force[j] != 0) return true;
+    const int onSupport = g.lastSupportStation;
+    return onSupport > 0 && g.partOf[onSupport] == part && force[onSupport] != 0;
 }
 
 void SolveLoadCase(const BeamGeometry& g, const CaseLoads& loads, LoadCaseResult& out) {

@@ -76,12 +76,9 @@ DistributionFactors ComputeDistributionFactors(const SpanSystem& spans) {
 }
 
 void AddFixedEndMoments(EndMoments& moments, int span, double length, double force, double a) {
-    if (!(a > 0 && a < length)) return;
-    const double b = length - a;
-    // P·a·b²/L² and P·a²·b/L², with one division for both.
-    const double scaled = force * a * b / (length * length);
-    moments.left[span] -= scaled * b;
-    moments.right[span] += scaled * a;
+    SpanFixedEndMoments fixed(length);
+    fixed.add(force, a);
+    fixed.addTo(moments, span);
 }
 
 void ReleasePinnedEnds(const SpanSystem& spans, EndMoments& moments) {

@@ -2,6 +2,8 @@
 
 #include "model/Limits.h"
 
+#include <cstddef>
+
 namespace rakso8 {
 
 /// The spans of a continuous beam as the moment distribution sees them.
@@ -46,9 +48,35 @@ struct CantileverMoments {
 /// distributionLeft[s] = K_right/(K_left + K_right).
 DistributionFactors ComputeDistributionFactors(const SpanSystem& spans);
 
-/// Fixed-end moments of a force P at distance a from the left support of span
-/// i (b = L − a): left −P·a·b²/L², right +P·a²·b/L². Forces outside 0 < a < L
-/// add nothing.
+/// Fixed-end moments of one span under point forces P at distances a from
+/// its left support (b = L − a): left −Σ P·a·b²/L², right +Σ P·a²·b/L².
+/// Forces outside 0 < a < L add nothing. The sums are divided by L² once,
+/// when they are added to the span's end moments.
+class SpanFixedEndMoments {
+public:
+    explicit SpanFixedEndMoments(double length) : length_(length) {}
+
+    void add(double force, double a) {
+        if (!(a > 0 && a < length_)) return;
+        const double b = length_ - a;
+        const double pab = force * a * b;
+        left_ += pab * b;
+        right_ += pab * a;
+    }
+
+    void addTo(EndMoments& moments, int span) const {
+        const double squared = length_ * length_;
+        moments.left[static_cast<std::size_t>(span)] -= left_ / squared;
+        moments.right[static_cast<std::size_t>(span)] += right_ / squared;
+    }
+
+private:
+    double length_;
+    double left_ = 0;   // Σ P·a·b², N·mm³
+    double right_ = 0;  // Σ P·a²·b
+};
+
+/// The fixed-end moments of a single force P at distance a on span i.
 void AddFixedEndMoments(EndMoments& moments, int span, double length, double force, double a);
 
 /// Releases pinned outer ends: the moment of a pinned end is carried over

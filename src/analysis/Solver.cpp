@@ -57,6 +57,7 @@ void WriteElementLoads(std::size_t size, const PassFactors& factors, Calculation
     }
 }
 
+
 /// Factors the base loads of the elements for the pass:
 ///   1, 2  G·γG (0.9 in pass 2), moving γQ·(Q1 + m·Q2), fixed γQ·f·Q2;
 ///   3–5   G·γG only (0.9, 1.35·KFI, the user's γG);
@@ -114,6 +115,7 @@ void PlaceUnitLoads(const BeamGeometry& g, CalculationResults& r, DeflectionLoad
     if (g.hasRight()) place(r.stationCount);
 }
 
+/// True when a[1..last] holds a non-zero value.
 bool AnyNonZero(const StationArray& a, int last) {
     for (int j = 1; j <= last && j < static_cast<int>(a.size()); ++j)
         if (a[j] != 0) return true;
@@ -135,9 +137,12 @@ void SetUpPass(const BeamModel& model, const PassFactors& factors, CalculationRe
         r.elementQ2X[j] = At(r.baseElementQ2X, j);
     }
     if (pass == 8) PlaceUnitLoads(g, r, d);
-    r.passHasQ1 = AnyNonZero(r.elementQ1, r.stationCount) ? 1 : 0;
-    r.passHasQ2 = AnyNonZero(r.elementQ2, r.stationCount) ? 1 : 0;
-    r.hasG = (pass != 6 && pass != 7 && AnyNonZero(r.elementG, r.stationCount)) ? 1 : 0;
+    // A load the pass does not carry is zero in every element: only the
+    // loads it carries are looked for.
+    const bool carriesG = pass <= 5, carriesQ1 = pass <= 2 || pass >= 6, carriesQ2 = pass <= 2 || pass == 7;
+    r.passHasQ1 = carriesQ1 && AnyNonZero(r.elementQ1, r.stationCount) ? 1 : 0;
+    r.passHasQ2 = carriesQ2 && AnyNonZero(r.elementQ2, r.stationCount) ? 1 : 0;
+    r.hasG = carriesG && AnyNonZero(r.elementG, r.stationCount) ? 1 : 0;
     r.solvedSpanCount = g.spans.spanCount;
 }
 
@@ -186,8 +191,7 @@ void ZeroUnsolvedCases(PassCases& cases, const CasesToClear& solvedBefore) {
 /// Solves the cases of the pass: permanent, fixed share of qk2, the moving
 /// load on each span and on each cantilever alone.
 void SolveCases(const PassFactors& factors, const BeamGeometry& g, const DeflectionLoads& d,
-                CalculationResults& r) {
-    PassCases& cases = r.cases;
+                const CalculationResults& r, PassCases& cases) {
     if (r.hasG) SolveLoadCase(g, {r.elementG, r.elementGX, d.G, factors.gammaG}, cases.G);
     if (r.passHasQ2)
         SolveLoadCase(g, {r.elementQ2, r.elementQ2X, d.Q2, factors.gammaQ}, cases.Q2Fixed);
@@ -233,21 +237,26 @@ SolverRun StartSolverRun(const BeamModel& model, CalculationResults& results) {
 }
 
 void SolvePass(const BeamModel& model, const PassFactors& factors, SolverRun& run, CalculationResults& results) {
+    SolvePass(model, factors, run, results, results.cases);
+}
+
+void SolvePass(const BeamModel& model, const PassFactors& factors, SolverRun& run, CalculationResults& results,
+               PassCases& cases) {
     const int pass = results.designPass;
     const std::size_t stations = static_cast<std::size_t>(std::max(results.stationCount, 0)) + 1;
-    const CasesToClear solvedBefore = StartCases(results.cases, stations);
+    const CasesToClear solvedBefore = StartCases(cases, stations);
     if (!run.solvable || pass < 1 || pass > kPassCount) {
-        ZeroUnsolvedCases(results.cases, solvedBefore);
+        ZeroUnsolvedCases(cases, solvedBefore);
         return;
     }
     const BeamGeometry& geometry = run.geometry;
     SetUpPass(model, factors, results, geometry, run.deflectionLoads);
-    SolveCases(factors, geometry, run.deflectionLoads, results);
-    ZeroUnsolvedCases(results.cases, solvedBefore);
-    ClearPassDeflections(pass, results.cases);
+    SolveCases(factors, geometry, run.deflectionLoads, results, cases);
+    ZeroUnsolvedCases(cases, solvedBefore);
+    ClearPassDeflections(pass, cases);
     results.elementQ1X = results.baseElementQ1X;
     results.elementQ1X.resize(stations + 1, 0.0);
-    results.cases.ran = true;
+    cases.ran = true;
 }
 
 void SolvePass(const BeamModel& model, const PassFactors& factors, CalculationResults& results) {

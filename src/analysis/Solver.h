@@ -57,6 +57,11 @@ SolverRun StartSolverRun(const BeamModel& model, CalculationResults& results);
 /// of the pass (`casesByPass`) is left to the caller, which folds them first.
 void SolvePass(const BeamModel& model, const PassFactors& factors, SolverRun& run, CalculationResults& results);
 
+/// The same into `cases` rather than `results.cases`: the run solves each
+/// pass into its own entry of `casesByPass`.
+void SolvePass(const BeamModel& model, const PassFactors& factors, SolverRun& run, CalculationResults& results,
+               PassCases& cases);
+
 /// One pass alone: `StartSolverRun`, the pass, and a copy of its cases in
 /// `results.casesByPass[designPass]` when they ran.
 void SolvePass(const BeamModel& model, const PassFactors& factors, CalculationResults& results);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace rakso8 {
 
@@ -65,6 +67,31 @@ StationArray MemberStations(const BeamModel& model) {
 /// whole imposed load.
 double Qk2Part(double qk2) { return qk2 > 0 ? qk2 : 0.0; }
 
+/// The entry kept for each x seen so far, found by search rather than by
+/// testing every entry: up to a hundred point loads are placed on every run.
+/// x is compared with ==, as a scan would; a NaN matches nothing.
+class EntryByPosition {
+public:
+    /// The entry of x, or −1.
+    int find(double x) const {
+        const auto at = lowerBound(x);
+        return at != sorted_.end() && at->first == x ? at->second : -1;
+    }
+
+    void add(double x, int entry) {
+        if (std::isnan(x)) return;
+        sorted_.insert(lowerBound(x), {x, entry});
+    }
+
+private:
+    std::vector<std::pair<double, int>>::const_iterator lowerBound(double x) const {
+        return std::lower_bound(sorted_.begin(), sorted_.end(), x,
+                                [](const std::pair<double, int>& e, double v) { return e.first < v; });
+    }
+
+    std::vector<std::pair<double, int>> sorted_;
+};
+
 struct MergedPointLoad {
     double x = 0;
     double G = 0;   // kN
@@ -78,16 +105,22 @@ struct MergedPointLoad {
 /// imposed load.
 std::vector<MergedPointLoad> MergePointLoads(const BeamModel& model) {
     std::vector<MergedPointLoad> merged;
+    EntryByPosition entries;
     const int count = std::clamp(model.pointLoadCount, 0, kMaxPointLoads);
+    merged.reserve(static_cast<std::size_t>(count));
     for (int r = 1; r <= count; ++r) {
         const PointLoadRow& row = model.pointLoads[r];
         const double x = HoldStation(row.x);
-        auto same = std::find_if(merged.begin(), merged.end(),
-                                 [x](const MergedPointLoad& m) { return m.x == x; });
-        if (same == merged.end()) same = merged.insert(merged.end(), MergedPointLoad{x, 0, 0, 0});
-        same->G += row.Gk;
-        same->Q += row.qSum();
-        same->Q2 += Qk2Part(row.Qk2);
+        int entry = entries.find(x);
+        if (entry < 0) {
+            entry = static_cast<int>(merged.size());
+            merged.push_back(MergedPointLoad{x, 0, 0, 0});
+            entries.add(x, entry);
+        }
+        MergedPointLoad& same = merged[static_cast<std::size_t>(entry)];
+        same.G += row.Gk;
+        same.Q += row.qSum();
+        same.Q2 += Qk2Part(row.Qk2);
     }
     return merged;
 }
@@ -128,6 +161,7 @@ void PlacePointLoads(const BeamModel& model, CalculationResults& results) {
     const std::vector<MergedPointLoad> merged = MergePointLoads(model);
     ResizePointLoads(results, merged.size());
     StationArray& stations = results.stationX;
+    EntryByPosition entries;
     int count = 0;
     for (const MergedPointLoad& load : merged) {
         double at = load.x;
@@ -137,11 +171,10 @@ void PlacePointLoads(const BeamModel& model, CalculationResults& results) {
         // takes only the loads placed exactly on it.
         const double snapped = onSupport ? at : SnapToStation(stations, at);
         if (!IsSupport(model, snapped)) at = snapped;
-        int index = 0;
-        for (int i = 1; i <= count; ++i)
-            if (results.pointLoadAt[i] == at) index = i;
-        if (index == 0) {
+        int index = entries.find(at);
+        if (index < 0) {
             index = ++count;
+            entries.add(at, index);
             results.pointLoadAt[index] = at;
             if (!onSupport && at < model.totalLength) InsertPointLoadStations(stations, at);
         }
@@ -198,11 +231,21 @@ struct Resultant {
 ///                   piece next to the end: F = qe·t/2 + qs·(ℓ − t)/2,
 ///                   moment = (t/3 + o)·qe·t/2 + (2(ℓ − t)/3 + t + o)·qs·(ℓ − t)/2.
 /// Units: load × mm and load × mm².
-Resultant TrapezoidResultant(double qs, double qe, double length, double offset) {
+struct Piece {
+    double length;
+    double offset;
+    double third;      // ℓ/3
+    double twoThirds;  // 2ℓ/3
+};
+
+Piece PieceOf(double length, double offset) { return {length, offset, length / 3.0, 2.0 * length / 3.0}; }
+
+Resultant TrapezoidResultant(double qs, double qe, const Piece& piece) {
+    const double length = piece.length;
+    const double offset = piece.offset;
     if (qs * qe >= 0) {
         return {(qs + qe) * length / 2.0,
-                (length / 3.0 + offset) * qe * length / 2.0 +
-                    (2.0 * length / 3.0 + offset) * qs * length / 2.0};
+                (piece.third + offset) * qe * length / 2.0 + (piece.twoThirds + offset) * qs * length / 2.0};
     }
     const double t = length * std::fabs(qe) / (std::fabs(qs) + std::fabs(qe));
     const double rest = length - t;
@@ -215,18 +258,17 @@ struct ElementSums {
 };
 
 /// Adds the part of segment (a, b) of the distributed-load table that lies on
-/// the element from xa to xb; forces in N (kN/m² × mm × loadWidth mm / 1000).
-void AddSegment(const DistributedLoadRow& a, const DistributedLoadRow& b, double xa, double xb,
-                double loadWidth, ElementSums& sums) {
+/// the element from xa to xb; forces in N (kN/m² × mm × loadWidth mm / 1000,
+/// `scale` being loadWidth / 1000).
+void AddSegment(const DistributedLoadRow& a, const DistributedLoadRow& b, double xa, double xb, double scale,
+                ElementSums& sums) {
     const double from = std::max(a.x, xa);
     const double to = std::min(b.x, xb);
-    const double length = to - from;
-    const double offset = xb - to;
+    const Piece piece = PieceOf(to - from, xb - to);
     const LoadValues s = Interpolate(a, b, from);
     const LoadValues e = Interpolate(a, b, to);
-    const double scale = loadWidth / 1000.0;
     auto add = [&](Resultant& sum, double qs, double qe) {
-        const Resultant r = TrapezoidResultant(qs, qe, length, offset);
+        const Resultant r = TrapezoidResultant(qs, qe, piece);
         sum.force += r.force * scale;
         sum.moment += r.moment * scale;
     };
@@ -264,12 +306,13 @@ ElementSums DistributedSums(const BeamModel& model, const CalculationResults& re
     const double xa = results.stationX[m - 1];
     const double xb = results.stationX[m];
     const int rows = std::clamp(model.pointCount, 0, kMaxDistributedRows);
+    const double scale = model.loadWidth / 1000.0;
     ElementSums sums;
     for (int k = from; k < rows; ++k) {
         const DistributedLoadRow& a = model.distributedLoads[k];
         const DistributedLoadRow& b = model.distributedLoads[k + 1];
         if (inOrder && !(a.x < xb)) break;
-        if (b.x > a.x && a.x < xb && b.x > xa) AddSegment(a, b, xa, xb, model.loadWidth, sums);
+        if (b.x > a.x && a.x < xb && b.x > xa) AddSegment(a, b, xa, xb, scale, sums);
     }
     return sums;
 }

@@ -112,8 +112,8 @@ struct CalculationResults {
     int hasLongTerm = 0, hasMediumTerm = 0, hasShortTerm = 0, hasInstantaneous = 0;
     int solvedSpanCount = 0;
 
-    // Load cases: of the pass being solved (empty once the run is over), and
-    // those of every pass that ran.
+    // Load cases: of a pass solved alone (a run leaves this empty), and those
+    // of every pass that ran.
     PassCases cases;
     std::array<PassCases, kPassCount + 1> casesByPass;  // [1..8]
 
