@@ -1,5 +1,5 @@
 // RunCalculation on the largest beam the editors accept and on a one-span
-// beam. Goal: under 0.5 ms per run for the largest beam.
+// beam. Goal: under 0.1 ms (100 µs of CPU) per run for the largest beam.
 
 #include "LargestBeam.h"
 #include "analysis/Calculation.h"

@@ -11,10 +11,12 @@ constexpr double kSupportTolerance = 0.0001;  // mm
 
 double RelativeStiffness(float k) { return k > 0 ? static_cast<double>(k) : 1.0; }
 
-/// The span (1..n) that a station inside the supports belongs to.
-int SpanOf(const BeamGeometry& g, double x) {
+/// The span (1..n) that a station inside the supports belongs to, searched
+/// from span `from` on: the stations increase, so each one's span is at or
+/// right of the previous one's.
+int SpanOf(const BeamGeometry& g, double x, int from) {
     const int n = g.spans.spanCount;
-    int i = 1;
+    int i = std::max(from, 1);
     while (i < n && x >= g.supportX[i + 1]) ++i;
     return i;
 }
@@ -45,7 +47,7 @@ void ClassifyStations(BeamGeometry& g) {
             g.partOf[j] = previous;
             continue;
         } else if (n >= 1) {
-            part = SpanOf(g, x[j]);
+            part = SpanOf(g, x[j], previous >= 1 && previous <= n ? previous : 1);
         } else {
             part = g.hasLeft() ? kLeftCantilever : kRightCantilever;
         }

@@ -188,11 +188,39 @@ void ZeroUnsolvedCases(PassCases& cases, const CasesToClear& solvedBefore) {
     });
 }
 
+/// The case `from` with its loads times k. The deflections are those of the
+/// unfactored loads and stay as they are.
+void ScaleCase(const LoadCaseResult& from, double k, LoadCaseResult& out) {
+    const std::size_t stations = std::min(from.moment.size(), out.moment.size());
+    for (std::size_t j = 0; j < stations; ++j) {
+        out.moment[j] = k * from.moment[j];
+        out.shear[j] = k * from.shear[j];
+    }
+    for (std::size_t s = 0; s < out.reaction.size(); ++s) out.reaction[s] = k * from.reaction[s];
+    out.deflection = from.deflection;
+    out.solved = true;
+}
+
+/// The permanent case: solved in the first pass of the run that carries it,
+/// the same case times the ratio of the factors in the later ones. Moment
+/// distribution is linear in the loads, so the two differ only by rounding
+/// (within 1e-9 relative).
+void SolvePermanentCase(const PassFactors& factors, SolverRun& run, const CalculationResults& r, LoadCaseResult& out) {
+    if (run.permanent) {
+        ScaleCase(*run.permanent, factors.gammaG / run.permanentFactor, out);
+        return;
+    }
+    SolveLoadCase(run.geometry, {r.elementG, r.elementGX, run.deflectionLoads.G, factors.gammaG}, out);
+    run.permanent = &out;
+    run.permanentFactor = factors.gammaG;
+}
+
 /// Solves the cases of the pass: permanent, fixed share of qk2, the moving
 /// load on each span and on each cantilever alone.
-void SolveCases(const PassFactors& factors, const BeamGeometry& g, const DeflectionLoads& d,
-                const CalculationResults& r, PassCases& cases) {
-    if (r.hasG) SolveLoadCase(g, {r.elementG, r.elementGX, d.G, factors.gammaG}, cases.G);
+void SolveCases(const PassFactors& factors, SolverRun& run, const CalculationResults& r, PassCases& cases) {
+    const BeamGeometry& g = run.geometry;
+    const DeflectionLoads& d = run.deflectionLoads;
+    if (r.hasG) SolvePermanentCase(factors, run, r, cases.G);
     if (r.passHasQ2)
         SolveLoadCase(g, {r.elementQ2, r.elementQ2X, d.Q2, factors.gammaQ}, cases.Q2Fixed);
     if (!r.passHasQ1) return;
@@ -251,7 +279,7 @@ void SolvePass(const BeamModel& model, const PassFactors& factors, SolverRun& ru
     }
     const BeamGeometry& geometry = run.geometry;
     SetUpPass(model, factors, results, geometry, run.deflectionLoads);
-    SolveCases(factors, geometry, run.deflectionLoads, results, cases);
+    SolveCases(factors, run, results, cases);
     ZeroUnsolvedCases(cases, solvedBefore);
     ClearPassDeflections(pass, cases);
     results.elementQ1X = results.baseElementQ1X;

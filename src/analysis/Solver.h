@@ -33,6 +33,11 @@ struct SolverRun {
     bool solvable = false;
     BeamGeometry geometry;
     DeflectionLoads deflectionLoads;
+    // The permanent case as the first pass of the run that carries it solved
+    // it, with its γG: the passes differ in the permanent load by γG alone,
+    // so the later passes scale this case instead of solving it again.
+    const LoadCaseResult* permanent = nullptr;
+    double permanentFactor = 1;
 };
 
 /// Rounds the stations of `results` and lays out the geometry, once per run.

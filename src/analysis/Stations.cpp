@@ -209,10 +209,10 @@ LoadValues RowLoads(const DistributedLoadRow& row) {
     return {row.gk, row.qSum() - q2, q2};
 }
 
-/// Linear interpolation of the loads between rows a and b at x (a.x < b.x).
-LoadValues Interpolate(const DistributedLoadRow& a, const DistributedLoadRow& b, double x) {
-    const LoadValues la = RowLoads(a);
-    const LoadValues lb = RowLoads(b);
+/// Linear interpolation of the loads between rows a and b at x (a.x < b.x);
+/// la and lb are the rows' own loads.
+LoadValues Interpolate(const DistributedLoadRow& a, const LoadValues& la, const DistributedLoadRow& b,
+                       const LoadValues& lb, double x) {
     const double t = (x - a.x) / (b.x - a.x);
     return {la.g + (lb.g - la.g) * t, la.q1 + (lb.q1 - la.q1) * t, la.q2 + (lb.q2 - la.q2) * t};
 }
@@ -265,8 +265,10 @@ void AddSegment(const DistributedLoadRow& a, const DistributedLoadRow& b, double
     const double from = std::max(a.x, xa);
     const double to = std::min(b.x, xb);
     const Piece piece = PieceOf(to - from, xb - to);
-    const LoadValues s = Interpolate(a, b, from);
-    const LoadValues e = Interpolate(a, b, to);
+    const LoadValues la = RowLoads(a);
+    const LoadValues lb = RowLoads(b);
+    const LoadValues s = Interpolate(a, la, b, lb, from);
+    const LoadValues e = Interpolate(a, la, b, lb, to);
     auto add = [&](Resultant& sum, double qs, double qe) {
         const Resultant r = TrapezoidResultant(qs, qe, piece);
         sum.force += r.force * scale;

@@ -215,21 +215,6 @@ double ParseDecimal(std::string_view text) {
 
 double ParseLeadingNumber(std::string_view text) { return ReadLeading(text); }
 
-double RoundTo(double x, int d) {
-    // Powers of ten up to 1e22 are exact doubles, as std::pow gives them;
-    // the table spares the call on every station of every pass.
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const double scale = d >= 0 && d <= 22 ? kPowers[d] : std::pow(10.0, d);
-    const double y = x * scale + 0.5;
-    // floor(y) through an integer where y fits one exactly: the library call
-    // was most of the cost of rounding every station. y is never −0 (0.5 is
-    // added), so the integer's +0 is floor's own result.
-    if (!(std::fabs(y) < 0x1p52)) return std::floor(y) / scale;
-    const double truncated = static_cast<double>(static_cast<std::int64_t>(y));
-    return (truncated > y ? truncated - 1.0 : truncated) / scale;
-}
-
 std::string FormatNumber(double value, std::string_view patternText, char decimalSeparator) {
     const Pattern p = ParsePattern(patternText);
     if (p.percent) value *= 100.0;

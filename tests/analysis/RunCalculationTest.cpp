@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace rakso8 {
 namespace {
 
@@ -77,6 +83,50 @@ TEST(RunCalculation, ResultsDependOnTheModelAlone) {
         ASSERT_FALSE(reused == fresh);
         RunCalculation(*model, reused);
         EXPECT_TRUE(reused == fresh) << DesignCodeText(earlier->designCode) << " then " << DesignCodeText(model->designCode);
+    }
+}
+
+void ExpectSameCase(const LoadCaseResult& run, const LoadCaseResult& alone, const std::string& what) {
+    ASSERT_TRUE(run.solved) << what;
+    ASSERT_EQ(run.moment.size(), alone.moment.size()) << what;
+    double largest = 0;
+    for (double m : alone.moment) largest = std::max(largest, std::fabs(m));
+    for (std::size_t j = 0; j < alone.moment.size(); ++j) {
+        EXPECT_NEAR(run.moment[j], alone.moment[j], 1e-9 * largest) << what << " M at " << j;
+        EXPECT_NEAR(run.shear[j], alone.shear[j], 1e-9 * largest) << what << " V at " << j;
+    }
+    for (std::size_t s = 0; s < alone.reaction.size(); ++s)
+        EXPECT_NEAR(run.reaction[s], alone.reaction[s], 1e-9 * std::fabs(alone.reaction[s]) + 1e-9) << what << " R" << s;
+    for (std::size_t i = 0; i < alone.deflection.size(); ++i)
+        EXPECT_NEAR(run.deflection[i], alone.deflection[i], 1e-9 * std::fabs(alone.deflection[i]) + 1e-9)
+            << what << " deflection " << i;
+}
+
+/// The passes differ in the permanent load by γG alone, and the run solves
+/// that case once: every pass's permanent case must still be the case that
+/// its own factor gives, moments, shears and reactions scaled, deflections
+/// (of the unfactored loads) the same.
+TEST(RunCalculation, PermanentCaseOfEveryPassIsThatOfItsOwnFactor) {
+    const BeamBuilder eurocode = BeamBuilder()
+                                     .LeftCantilever(1200)
+                                     .Spans({4000, 5500, 3000}, {1, 1.4f, 0.8f})
+                                     .RightCantilever(900)
+                                     .Uniform(2.5, 3, 1)
+                                     .Point(2000, 4, 2)
+                                     .Point(9000, 3)
+                                     .Code(DesignCode::Eurocode, 1.15, 1.5, 1.1f);
+    const BeamBuilder limitState =
+        BeamBuilder().Spans({3000, 4200}).Clamped(true, false).Uniform(1.5, 2).Point(5000, 2, 1).Code(DesignCode::LimitState, 1.2, 1.6);
+    const std::pair<const BeamBuilder*, std::vector<int>> beams[] = {{&eurocode, {3, 4, 5}}, {&limitState, {1, 2}}};
+    for (const auto& [builder, passes] : beams) {
+        CalculationResults run;
+        RunCalculation(builder->Build(), run);
+        for (int pass : passes) {
+            BeamModel model = builder->Build();
+            CalculationResults alone;
+            test::SolveOnePass(model, alone, pass);
+            ExpectSameCase(run.casesByPass[Index(pass)].G, alone.cases.G, "pass " + std::to_string(pass));
+        }
     }
 }
 
