@@ -34,11 +34,13 @@ void AddMemberStations(double start, double length, StationArray& x) {
     x.push_back(HoldStation(start + length - length * kSupportOffsetRatio));
 }
 
+/// True when x is the position of a support. The supports increase, so a
+/// search finds it: every point load is tested, most against no support.
 bool IsSupport(const BeamModel& model, double x) {
     const int supports = std::clamp(model.supportCount, 0, kMaxSupports);
-    for (int s = 1; s <= supports; ++s)
-        if (model.supportPositions[s] == x) return true;
-    return false;
+    const auto first = model.supportPositions.begin() + 1;
+    const auto at = std::lower_bound(first, first + supports, x);
+    return at != first + supports && *at == x;
 }
 
 /// The stations of the geometry alone: every member's 13 stations and the
