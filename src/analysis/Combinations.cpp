@@ -267,7 +267,10 @@ void CombineSideWithOverall(const SideArrays& a, double psi1, double psi2, std::
         const Combined v = Combine(values, isMax, Imposed::Both, psi1, psi2);
         value[i] = v.value.v;
         companion[i] = v.value.c;
-        record[i] = Record(v, a.qk1Cases[i], a.qk2Cases[i], context);
+        // Held in a local: read back from the array just written, the record
+        // would wait for its fields' separate stores.
+        const Governing combined = Record(v, a.qk1Cases[i], a.qk2Cases[i], context);
+        record[i] = combined;
         if (P4Worse(v, values.p4, isMax)) {
             const Combined alone{values.p4, PermanentPart::Alone, ImposedPart::None};
             overallValue[i] = alone.value.v;
@@ -276,7 +279,7 @@ void CombineSideWithOverall(const SideArrays& a, double psi1, double psi2, std::
         } else {
             overallValue[i] = v.value.v;
             overallCompanion[i] = v.value.c;
-            overallRecord[i] = record[i];
+            overallRecord[i] = combined;
         }
     }
 }

@@ -274,6 +274,10 @@ void SolvePass(const BeamModel& model, const PassFactors& factors, SolverRun& ru
     const std::size_t stations = static_cast<std::size_t>(std::max(results.stationCount, 0)) + 1;
     const CasesToClear solvedBefore = StartCases(cases, stations);
     if (!run.solvable || pass < 1 || pass > kPassCount) {
+        // Nothing is solved: the pass carries no load and spans nothing, as
+        // in results that no run has touched.
+        results.passHasQ1 = results.passHasQ2 = results.hasG = 0;
+        results.solvedSpanCount = 0;
         ZeroUnsolvedCases(cases, solvedBefore);
         return;
     }

@@ -72,9 +72,12 @@ TEST(RunCalculation, ResultsDependOnTheModelAlone) {
                                         .Qk2FixedPercent(40)
                                         .Code(DesignCode::Eurocode, 1.15, 1.5)
                                         .Build();
-    const std::pair<const BeamModel*, const BeamModel*> cases[] = {{&limitState, &eurocode},   {&eurocode, &limitState},
-                                                                   {&eurocode, &permissible},  {&permissible, &limitState},
-                                                                   {&eurocodeWider, &eurocode}};
+    // A model with no supports solves no pass: nothing of the beam before
+    // may stay behind in its results.
+    const BeamModel nothing = BeamModel{};
+    const std::pair<const BeamModel*, const BeamModel*> cases[] = {
+        {&limitState, &eurocode},  {&eurocode, &limitState},      {&eurocode, &permissible},
+        {&permissible, &limitState}, {&eurocodeWider, &eurocode}, {&eurocode, &nothing}};
     for (const auto& [earlier, model] : cases) {
         CalculationResults fresh;
         RunCalculation(*model, fresh);
