@@ -79,8 +79,9 @@ void RunPasses(const BeamModel& model, CalculationResults& r) {
     for (int pass = first; pass <= r.lastDesignPass; ++pass) {
         r.designPass = pass;
         const PassFactors factors = FactorsOfPass(model, pass);
-        // Each pass solves into its own cases of the previous run, so that
-        // the cases it leaves unsolved, unsolved then too, are zero already.
+        // Each pass solves into its own entry of casesByPass, which holds
+        // its cases of the previous run: a case unsolved then and now is all
+        // zeros already and is not cleared again.
         PassCases& cases = r.casesByPass[Index(pass)];
         SolvePass(model, factors, run, r, cases);
         PassEnvelope& envelope = r.passEnvelope[Index(pass)];

@@ -57,7 +57,6 @@ void WriteElementLoads(std::size_t size, const PassFactors& factors, Calculation
     }
 }
 
-
 /// Factors the base loads of the elements for the pass:
 ///   1, 2  G·γG (0.9 in pass 2), moving γQ·(Q1 + m·Q2), fixed γQ·f·Q2;
 ///   3–5   G·γG only (0.9, 1.35·KFI, the user's γG);
@@ -156,15 +155,18 @@ void ForEachCase(PassCases& cases, F f) {
     f(cases.Q1RightCantilever);
 }
 
-/// The cases of a pass that hold values from an earlier pass or run.
-using CasesToClear = std::array<bool, kMaxSpans + 5>;
+/// Per case of a pass, in the order of `ForEachCase` (the permanent load,
+/// the fixed share, the moving load on spans 0..8, on each cantilever):
+/// whether it was solved before this pass, and so holds values.
+constexpr std::size_t kCasesPerPass = 2 + (kMaxSpans + 1) + 2;
+using CasesSolvedBefore = std::array<bool, kCasesPerPass>;
 
 /// Marks every case unsolved and sizes its arrays. The values are left as
 /// they are: a solved case gets every station written, and of the cases left
 /// unsolved only those solved before need zeroing (`ZeroUnsolvedCases`),
 /// since an unsolved case is all zeros (and a vector grows with zeros).
-CasesToClear StartCases(PassCases& cases, std::size_t stations) {
-    CasesToClear solvedBefore{};
+CasesSolvedBefore StartCases(PassCases& cases, std::size_t stations) {
+    CasesSolvedBefore solvedBefore{};
     std::size_t i = 0;
     cases.ran = false;
     ForEachCase(cases, [&](LoadCaseResult& c) {
@@ -176,7 +178,7 @@ CasesToClear StartCases(PassCases& cases, std::size_t stations) {
     return solvedBefore;
 }
 
-void ZeroUnsolvedCases(PassCases& cases, const CasesToClear& solvedBefore) {
+void ZeroUnsolvedCases(PassCases& cases, const CasesSolvedBefore& solvedBefore) {
     std::size_t i = 0;
     ForEachCase(cases, [&](LoadCaseResult& c) {
         const bool holdsValues = solvedBefore[i++];
@@ -272,7 +274,7 @@ void SolvePass(const BeamModel& model, const PassFactors& factors, SolverRun& ru
                PassCases& cases) {
     const int pass = results.designPass;
     const std::size_t stations = static_cast<std::size_t>(std::max(results.stationCount, 0)) + 1;
-    const CasesToClear solvedBefore = StartCases(cases, stations);
+    const CasesSolvedBefore solvedBefore = StartCases(cases, stations);
     if (!run.solvable || pass < 1 || pass > kPassCount) {
         // Nothing is solved: the pass carries no load and spans nothing, as
         // in results that no run has touched.
