@@ -200,19 +200,27 @@ struct SideArrays {
 };
 
 void GatherSide(const EurocodePasses& p, const Side& side, std::size_t size, SideArrays& out) {
-    if (out.zeros.size() != size) out.zeros.assign(size, 0.0);
-    if (out.noCases.size() != size) out.noCases.assign(size, 0);
+    // The zeros are made only when a pass is short of stations, which a run
+    // never leaves.
+    auto zeros = [&] {
+        if (out.zeros.size() != size) out.zeros.assign(size, 0.0);
+        return out.zeros.data();
+    };
+    auto noCases = [&] {
+        if (out.noCases.size() != size) out.noCases.assign(size, 0);
+        return out.noCases.data();
+    };
     const PassEnvelope* passes[] = {&p.p3, &p.p4, &p.p5, &p.p6, &p.p7};
     for (std::size_t k = 0; k < 5; ++k) {
         const StationArray& v = passes[k]->stations.*side.value;
         const StationArray& c = passes[k]->stations.*side.companion;
-        out.value[k] = v.size() >= size ? v.data() : out.zeros.data();
-        out.companion[k] = c.size() >= size ? c.data() : out.zeros.data();
+        out.value[k] = v.size() >= size ? v.data() : zeros();
+        out.companion[k] = c.size() >= size ? c.data() : zeros();
     }
     const std::vector<LoadPattern>& q1 = p.p6.patterns.*side.cases;
     const std::vector<LoadPattern>& q2 = p.p7.patterns.*side.cases;
-    out.qk1Cases = q1.size() >= size ? q1.data() : out.noCases.data();
-    out.qk2Cases = q2.size() >= size ? q2.data() : out.noCases.data();
+    out.qk1Cases = q1.size() >= size ? q1.data() : noCases();
+    out.qk2Cases = q2.size() >= size ? q2.data() : noCases();
 }
 
 /// The five pass values of station i of one side.

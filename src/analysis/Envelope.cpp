@@ -52,17 +52,17 @@ void StartEnvelopes(const BeamModel& model, const CalculationResults& results, c
         e.reset(size);
         return;
     }
-    // Every station is written from the permanent case below.
+    // Every station is written from the permanent case below: its moments
+    // and shears, copied whole (stations beyond a shorter case read 0).
     e.resize(size);
     const LoadCaseResult& g = cases.G;
-    for (std::size_t i = 0; i < size; ++i) {
-        const double m = StationValue(g.moment, static_cast<int>(i));
-        const double v = StationValue(g.shear, static_cast<int>(i));
-        e.momentMax[i] = e.momentMin[i] = m;
-        e.shearMax[i] = e.shearMin[i] = v;
-        e.shearAtMomentMax[i] = e.shearAtMomentMin[i] = v;
-        e.momentAtShearMax[i] = e.momentAtShearMin[i] = m;
-    }
+    auto copy = [size](const StationArray& from, StationArray& to) {
+        const std::size_t n = std::min(size, from.size());
+        std::copy(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(n), to.begin());
+        std::fill(to.begin() + static_cast<std::ptrdiff_t>(n), to.end(), 0.0);
+    };
+    for (StationArray* a : {&e.momentMax, &e.momentMin, &e.momentAtShearMax, &e.momentAtShearMin}) copy(g.moment, *a);
+    for (StationArray* a : {&e.shearMax, &e.shearMin, &e.shearAtMomentMax, &e.shearAtMomentMin}) copy(g.shear, *a);
     for (int s = 1; s <= SupportCountOf(model); ++s)
         out.reactionMax[Index(s)] = out.reactionMin[Index(s)] = g.reaction[Index(s)];
 }
